@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts or stops a private PostgreSQL server for the tests: a new cluster in
+# a temporary folder, listening on a free loopback port only, with a random
+# password. Run as root it runs the server as the `postgres` user.
+#   pg-server.sh start <folder>   prints KEY=VALUE lines for the tests
+#   pg-server.sh stop <folder>
+set -euo pipefail
+cmd=$1
+dir=$2
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -x "$bin/initdb" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
+  port=""
+  for _ in $(seq 1 200); do
+    p=$(( 20000 + RANDOM % 30000 ))
+    if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then port=$p; break; fi
+  done
+  [ -n "$port" ] || { echo "no free port" >&2; exit 1; }
+  password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  printf '%s\n' "$password" > "$dir/pwfile"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir/pwfile"
+  chmod 600 "$dir/pwfile"
+  as_owner "$bin/initdb" -D "$dir/data" -U kadrilo --pwfile="$dir/pwfile" -A scram-sha-256 -E UTF8 \
+    --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" start >/dev/null \
+    || { cat "$dir/server.log" >&2; exit 1; }
+  echo "KADRILO_PG_HOST=127.0.0.1"
+  echo "KADRILO_PG_PORT=$port"
+  echo "KADRILO_PG_USER=kadrilo"
+  echo "KADRILO_PG_PASSWORD=$password"
+  ;;
+stop)
+  if [ -d "$dir/data" ]; then
+    as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+  fi
+  ;;
+esac

@@ -1,0 +1,233 @@
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqldialect.h"
+#include "platform/sql/sqlscript.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SqlLayer : public DatabaseTest
+{
+protected:
+    bool withSchema() const override { return false; }
+
+    void makeTable(int rows)
+    {
+        ASSERT_TRUE(conn->exec(SqlText("create table t (code varchar(8) primary key, name varchar(80), qty double precision)")))
+            << conn->lastError().toStdString();
+        ASSERT_TRUE(conn->begin());
+        for (int i = 1; i <= rows; ++i) {
+            SqlText sql("insert into t (code, name, qty)");
+            sql << "values (:m_code, :m_name, :m_qty)";
+            ASSERT_TRUE(conn->exec(sql, {{"m_code", QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0'))},
+                                         {"m_name", QStringLiteral("นักเรียน %1 Name").arg(i)},
+                                         {"m_qty", i * 1.5}}))
+                << conn->lastError().toStdString();
+        }
+        ASSERT_TRUE(conn->commit());
+    }
+};
+
+TEST_P(SqlLayer, ThaiTextRoundTripsThroughNamedParameters)
+{
+    makeTable(0);
+    const QString thai = QStringLiteral("ใบกำกับภาษี ผู้ซื้อ ฯ ๑๒๓");
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, name, qty) values (:a, :b, :a2)"),
+                           {{"a", "X1"}, {"b", thai}, {"a2", 2}}));
+    EXPECT_EQ(conn->scalar(SqlText("select name from t where code = :c"), {{"c", "X1"}}).toString(), thai);
+}
+
+TEST_P(SqlLayer, SameParameterTwiceInOneStatement)
+{
+    makeTable(3);
+    const QVariant n = conn->scalar(SqlText("select count(*) from t where code = :c or name = :c"), {{"c", "C0002"}});
+    EXPECT_EQ(n.toLongLong(), 1);
+}
+
+TEST_P(SqlLayer, RollbackRemovesRowsAndCommitKeepsThem)
+{
+    makeTable(0);
+    ASSERT_TRUE(conn->begin());
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code) values ('A')")));
+    ASSERT_TRUE(conn->rollback());
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), 0);
+
+    ASSERT_TRUE(conn->begin());
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code) values ('B')")));
+    ASSERT_TRUE(conn->commit());
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), 1);
+}
+
+TEST_P(SqlLayer, ErrorsReachTheCaller)
+{
+    makeTable(1);
+    EXPECT_FALSE(conn->exec(SqlText("insert into t (code) values ('C0001')")));
+    EXPECT_FALSE(conn->lastError().isEmpty());
+    DataSet ds(*conn);
+    EXPECT_FALSE(ds.open(SqlText("select nothing from nowhere")));
+    EXPECT_FALSE(ds.isOpen());
+    EXPECT_FALSE(ds.lastError().isEmpty());
+    EXPECT_EQ(ds.recNo(), 0);
+}
+
+TEST_P(SqlLayer, RowsAffectedIsReported)
+{
+    makeTable(5);
+    int n = -1;
+    ASSERT_TRUE(conn->exec(SqlText("update t set qty = 0 where qty > :q"), {{"q", 3.0}}, &n));
+    EXPECT_EQ(n, 3);
+}
+
+TEST_P(SqlLayer, DataSetNavigatesAndLocates)
+{
+    makeTable(5);
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select * from t") << "order by code"));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_TRUE(ds.bof());
+    EXPECT_EQ(ds.text("CODE"), "C0001"); // field names ignore letter case
+    ds.next();
+    ds.next();
+    EXPECT_EQ(ds.recNo(), 3);
+    ds.prior();
+    EXPECT_EQ(ds.text("code"), "C0002");
+    ds.last();
+    EXPECT_EQ(ds.recNo(), 5);
+    EXPECT_TRUE(ds.eof());
+    ds.next();
+    EXPECT_EQ(ds.recNo(), 5);
+    ds.first();
+    EXPECT_EQ(ds.recNo(), 1);
+    ds.prior();
+    EXPECT_TRUE(ds.bof());
+    EXPECT_EQ(ds.recNo(), 1);
+
+    EXPECT_FALSE(ds.locate("code", "c0004"));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_TRUE(ds.locate("code", "c0004", DataSet::CaseInsensitive));
+    EXPECT_EQ(ds.recNo(), 4);
+    EXPECT_TRUE(ds.locate("name", QStringLiteral("นักเรียน 2"), DataSet::PartialKey));
+    EXPECT_EQ(ds.text("code"), "C0002");
+    EXPECT_DOUBLE_EQ(ds.value("qty").toDouble(), 3.0);
+    EXPECT_EQ(ds.recordCount(), 5);
+}
+
+TEST_P(SqlLayer, EmptyResultHasNoCurrentRecord)
+{
+    makeTable(0);
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select * from t")));
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.bof());
+    EXPECT_TRUE(ds.eof());
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_FALSE(ds.value("code").isValid());
+    ds.next();
+    ds.last();
+    EXPECT_EQ(ds.recNo(), 0);
+}
+
+TEST_P(SqlLayer, DataSetFetchesLazily)
+{
+    makeTable(600);
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select * from t order by code")));
+    EXPECT_LT(ds.fetchedCount(), 10);
+    ASSERT_TRUE(ds.moveTo(300));
+    EXPECT_EQ(ds.text("code"), "C0300");
+    EXPECT_LT(ds.fetchedCount(), 600);
+    EXPECT_TRUE(ds.locate("code", "C0555"));
+    EXPECT_EQ(ds.recNo(), 555);
+    EXPECT_EQ(ds.recordCount(), 600);
+    EXPECT_FALSE(ds.moveTo(601));
+}
+
+TEST_P(SqlLayer, RefreshKeepsThePositionWhereItStillExists)
+{
+    makeTable(5);
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select * from t order by code")));
+    ASSERT_TRUE(ds.moveTo(4));
+    ASSERT_TRUE(conn->exec(SqlText("update t set name = 'changed' where code = 'C0004'")));
+    ASSERT_TRUE(ds.refresh());
+    EXPECT_EQ(ds.recNo(), 4);
+    EXPECT_EQ(ds.text("name"), "changed");
+    ASSERT_TRUE(conn->exec(SqlText("delete from t where code >= 'C0003'")));
+    ASSERT_TRUE(ds.refresh());
+    EXPECT_EQ(ds.recNo(), 2);
+    ASSERT_TRUE(conn->exec(SqlText("delete from t")));
+    ASSERT_TRUE(ds.refresh());
+    EXPECT_EQ(ds.recNo(), 0);
+}
+
+TEST_P(SqlLayer, ScriptRunsAllOrNothing)
+{
+    QString error;
+    EXPECT_FALSE(SqlScript::run(*conn, "create table a (x integer);\ncreate table a (x integer);\n", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(conn->exec(SqlText("select * from a"))) << "the failed script left its first table";
+    EXPECT_TRUE(SqlScript::run(*conn, "-- a comment; with a semicolon\ncreate table b (x integer);\n"
+                                      "insert into b values (1);\n",
+                               &error))
+        << error.toStdString();
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from b")).toLongLong(), 1);
+}
+
+KADRILO_ON_BOTH_BACKENDS(SqlLayer);
+
+TEST(SqlLocal, SqliteFileAndMemory)
+{
+    QTemporaryDir dir;
+    SqlConnection missing;
+    EXPECT_FALSE(missing.openSqliteFile(dir.path() + "/none.abs", true));
+    EXPECT_FALSE(missing.lastError().isEmpty());
+
+    SqlConnection mem;
+    ASSERT_TRUE(mem.openSqliteMemory());
+    ASSERT_TRUE(mem.exec(SqlText("create table stock (a text)")));
+    ASSERT_TRUE(mem.exec(SqlText("insert into stock values (:a)"), {{"a", QStringLiteral("ยอดยกมา")}}));
+    EXPECT_EQ(mem.scalar(SqlText("select a from stock")).toString(), QStringLiteral("ยอดยกมา"));
+    SqlConnection other; // a second in-memory database is a different one
+    ASSERT_TRUE(other.openSqliteMemory());
+    EXPECT_FALSE(other.exec(SqlText("select * from stock")));
+}
+
+TEST(SqlDialectForms, ByProvider)
+{
+    struct Case
+    {
+        const char *provider;
+        const char *substr;
+        const char *concat;
+        const char *limit;
+    };
+    const Case cases[] = {
+        {"2", "substring(inv_no,1,5)", "a + b", "select top 10 inv_no from invoice"},
+        {"3", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
+        {" 4 ", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
+        {"1", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
+    };
+    for (const Case &c : cases) {
+        const SqlDialect d = SqlDialect::fromProvider(c.provider);
+        EXPECT_EQ(d.substr("inv_no", 1, 5), c.substr) << c.provider;
+        EXPECT_EQ(d.concat({"a", "b"}), c.concat) << c.provider;
+        EXPECT_EQ(d.limit("select inv_no from invoice", 10), c.limit) << c.provider;
+    }
+    EXPECT_EQ(SqlDialect::fromProvider("4").limit("select a from t order by a", 5, 20),
+              "select a from t order by a limit 5 offset 20");
+    EXPECT_EQ(SqlDialect::fromProvider("2").limit("select a from t order by a", 5, 20),
+              "select a from t order by a offset 20 rows fetch next 5 rows only");
+}
+
+TEST(SqlScriptSplit, StatementsEndAtLineEndSemicolons)
+{
+    const QStringList s = SqlScript::split("-- head; comment\r\ncreate table a (\n  x varchar(3) default ';'\n);\n\n"
+                                           "insert into a values ('1');\n");
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0], "create table a (\n  x varchar(3) default ';'\n)");
+    EXPECT_EQ(s[1], "insert into a values ('1')");
+}
+
+} // namespace
