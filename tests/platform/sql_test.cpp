@@ -134,7 +134,7 @@ TEST_P(SqlLayer, DataSetFetchesLazily)
     makeTable(600);
     DataSet ds(*conn);
     ASSERT_TRUE(ds.open(SqlText("select * from t order by code")));
-    EXPECT_LT(ds.fetchedCount(), 10);
+    EXPECT_LT(ds.fetchedCount(), 100);
     ASSERT_TRUE(ds.moveTo(300));
     EXPECT_EQ(ds.text("code"), "C0300");
     EXPECT_LT(ds.fetchedCount(), 600);

@@ -16,7 +16,7 @@ bool DataSet::open(const SqlText &sql, const SqlParams &params)
     const bool ok = execute();
     setCurrent(ok && fetchUpTo(0) ? 0 : -1);
     mBof = true;
-    mEof = mRows.empty();
+    mEof = (mRowCount == 0);
     emit reset();
     emit currentChanged();
     return ok;
@@ -24,7 +24,8 @@ bool DataSet::open(const SqlText &sql, const SqlParams &params)
 
 bool DataSet::execute()
 {
-    mRows.clear();
+    mValues.clear();
+    mRowCount = 0;
     mRecord.clear();
     mCurrent = -1;
     mOpen = false;
@@ -50,7 +51,8 @@ bool DataSet::execute()
 void DataSet::close()
 {
     mQuery = QSqlQuery();
-    mRows.clear();
+    mValues.clear();
+    mRowCount = 0;
     mRecord.clear();
     mCurrent = -1;
     mOpen = false;
@@ -67,10 +69,10 @@ bool DataSet::refresh()
     int row = -1;
     if (ok) {
         fetchUpTo(keep);
-        row = std::min(keep, int(mRows.size()) - 1);
+        row = std::min(keep, mRowCount - 1);
     }
     setCurrent(row);
-    mBof = mEof = mRows.empty();
+    mBof = mEof = (mRowCount == 0);
     emit reset();
     emit currentChanged();
     return ok;
@@ -86,11 +88,9 @@ int DataSet::fetchMore(int count)
             break;
         }
         const int n = mRecord.count();
-        QVariantList row;
-        row.reserve(n);
         for (int i = 0; i < n; ++i)
-            row.append(mQuery.value(i));
-        mRows.push_back(std::move(row));
+            mValues.push_back(mQuery.value(i));
+        ++mRowCount;
         ++got;
     }
     return got;
@@ -98,9 +98,10 @@ int DataSet::fetchMore(int count)
 
 bool DataSet::fetchUpTo(int row)
 {
-    while (int(mRows.size()) <= row && !mAtEnd)
-        fetchMore(row == INT_MAX ? 256 : row + 1 - int(mRows.size()));
-    return row < int(mRows.size());
+    // Reads a few rows ahead: one call per row would cost more than the rows.
+    while (mRowCount <= row && !mAtEnd)
+        fetchMore(row == INT_MAX ? 256 : std::max(row + 1 - mRowCount, 32));
+    return row < mRowCount;
 }
 
 void DataSet::setCurrent(int row)
@@ -148,7 +149,7 @@ void DataSet::next()
 void DataSet::last()
 {
     fetchUpTo(INT_MAX);
-    setCurrent(int(mRows.size()) - 1);
+    setCurrent(mRowCount - 1);
     mEof = true;
     mBof = mCurrent < 0;
     emit currentChanged();
@@ -167,7 +168,7 @@ bool DataSet::moveTo(int recNo)
 int DataSet::recordCount()
 {
     fetchUpTo(INT_MAX);
-    return int(mRows.size());
+    return mRowCount;
 }
 
 bool DataSet::locate(const QString &column, const QVariant &value, LocateOptions options)
@@ -178,7 +179,7 @@ bool DataSet::locate(const QString &column, const QVariant &value, LocateOptions
     const Qt::CaseSensitivity cs = options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString wanted = value.toString();
     for (int row = 0; fetchUpTo(row); ++row) {
-        const QString have = mRows[size_t(row)][col].toString();
+        const QString have = valueAt(row, col).toString();
         const bool hit = options.testFlag(PartialKey) ? have.startsWith(wanted, cs)
                                                      : have.compare(wanted, cs) == 0;
         if (hit) {
@@ -216,7 +217,7 @@ QVariant DataSet::value(int column) const
 
 QVariant DataSet::valueAt(int row, int column) const
 {
-    if (row < 0 || row >= int(mRows.size()) || column < 0 || column >= mRecord.count())
+    if (row < 0 || row >= mRowCount || column < 0 || column >= mRecord.count())
         return {};
-    return mRows[size_t(row)][column];
+    return mValues[size_t(row) * size_t(mRecord.count()) + size_t(column)];
 }

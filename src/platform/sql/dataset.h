@@ -50,7 +50,7 @@ public:
     // Fetches every row; prefer navigation where a count is not needed.
     int recordCount();
     // Rows fetched so far (what a grid can show without reading on).
-    int fetchedCount() const { return int(mRows.size()); }
+    int fetchedCount() const { return mRowCount; }
     bool allFetched() const { return mAtEnd; }
     // Reads up to `count` more rows; returns how many arrived.
     int fetchMore(int count);
@@ -86,7 +86,9 @@ private:
     SqlParams mParams;
     QSqlQuery mQuery;
     QSqlRecord mRecord;
-    std::vector<QVariantList> mRows;
+    // Fetched values, row after row, fieldCount() per row.
+    std::vector<QVariant> mValues;
+    int mRowCount = 0;
     int mCurrent = -1;
     bool mOpen = false;
     bool mAtEnd = true;

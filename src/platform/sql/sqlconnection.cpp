@@ -39,8 +39,10 @@ bool SqlConnection::openWith(const QString &driver, const QString &databaseName,
         db.setDatabaseName(databaseName);
         if (!options.isEmpty())
             db.setConnectOptions(options);
-        if (db.open())
+        if (db.open()) {
+            mDb = db;
             return true;
+        }
         setError(QStringLiteral("cannot connect"), errorText(db.lastError()));
     }
     QSqlDatabase::removeDatabase(mName);
@@ -72,24 +74,22 @@ void SqlConnection::close()
 {
     if (!QSqlDatabase::contains(mName))
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(mName, false);
-        if (mInTransaction && db.isOpen())
-            db.rollback();
-        db.close();
-    }
+    if (mInTransaction && mDb.isOpen())
+        mDb.rollback();
+    mDb.close();
+    mDb = QSqlDatabase();
     mInTransaction = false;
     QSqlDatabase::removeDatabase(mName);
 }
 
 bool SqlConnection::isOpen() const
 {
-    return QSqlDatabase::contains(mName) && QSqlDatabase::database(mName, false).isOpen();
+    return mDb.isOpen();
 }
 
 QSqlDatabase SqlConnection::database() const
 {
-    return QSqlDatabase::database(mName, false);
+    return mDb;
 }
 
 void SqlConnection::setError(const QString &what, const QString &detail)

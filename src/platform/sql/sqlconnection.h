@@ -56,6 +56,7 @@ private:
     void setError(const QString &what, const QString &detail);
 
     QString mName;
+    QSqlDatabase mDb; // kept so that calls need no lookup by name
     QString mLastError;
     bool mInTransaction = false;
 };

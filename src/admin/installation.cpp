@@ -1,0 +1,257 @@
+#include "admin/installation.h"
+
+#include "admin/userpasswords.h"
+#include "platform/local/localfiles.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqlscript.h"
+#include "platform/text/paths.h"
+#include "platform/text/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerFolder = ownerOnly | QFileDevice::ExeOwner;
+
+class Installer
+{
+public:
+    explicit Installer(const InstallOptions &o) : opt(o), app(withSlash(o.appFolder)) {}
+
+    InstallResult run();
+
+private:
+    static QString withSlash(const QString &folder)
+    {
+        const QString f = QDir(folder).absolutePath();
+        return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+    }
+    QString file(const QString &name) const { return Paths::join(app, name); }
+    bool fail(const QString &why)
+    {
+        result.report << why;
+        return false;
+    }
+    bool writePrivate(const QString &path, const QString &text);
+    bool makeFolders();
+    bool writeFolderFiles();
+    bool makeControlDatabase();
+    bool makeLocalDatabases();
+    bool makeBusinessDatabase();
+    bool addAdministrator(SqlConnection &db);
+    QString businessConnString() const;
+
+    const InstallOptions &opt;
+    const QString app;
+    InstallResult result;
+};
+
+bool Installer::writePrivate(const QString &path, const QString &text)
+{
+    QString error;
+    if (!TextFile::write(path, text, &error))
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, error));
+    QFile::setPermissions(path, ownerOnly);
+    return true;
+}
+
+QString Installer::businessConnString() const
+{
+    if (opt.provider == QLatin1String("4"))
+        return postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser, opt.pgPassword);
+    return sqliteConnectionString(app);
+}
+
+bool Installer::makeFolders()
+{
+    QDir dir;
+    if (!dir.mkpath(app))
+        return fail(QStringLiteral("cannot create the folder %1").arg(app));
+    QFile::setPermissions(app, ownerFolder);
+    for (const char *sub : {"backup", "CSV", "picture", "pict_cust"}) {
+        if (!dir.mkpath(file(QString::fromLatin1(sub))))
+            return fail(QStringLiteral("cannot create the folder %1").arg(file(QString::fromLatin1(sub))));
+    }
+    result.report << QStringLiteral("folder %1").arg(app);
+    return true;
+}
+
+bool Installer::writeFolderFiles()
+{
+    // The folder alone, with its trailing separator and no line break.
+    if (!writePrivate(Paths::join(opt.workingFolder, QStringLiteral("app_path.txt")), app))
+        return false;
+    return writePrivate(file(QStringLiteral("App_Database.txt")), opt.provider) &&
+           writePrivate(file(QStringLiteral("App_Branch.txt")), opt.branch) &&
+           writePrivate(file(QStringLiteral("App_Cash.txt")), opt.cashDrawerPort);
+}
+
+bool Installer::makeControlDatabase()
+{
+    const QString path = file(QString::fromLatin1(LocalFiles::ControlDatabase));
+    {
+        SqlConnection control;
+        QString error;
+        if (!control.openSqliteFile(path) ||
+            !SqlScript::runFile(control, Paths::join(opt.schemaFolder, QStringLiteral("local/control.sql")),
+                                &error))
+            return fail(QStringLiteral("control database: %1").arg(error.isEmpty() ? control.lastError() : error));
+        SqlText insert("insert into provider (prov_no, PROV_NAME)");
+        insert << "values (:prov_no, :prov_name)";
+        if (!control.exec(insert, {{"prov_no", "3"}, {"prov_name", sqliteConnectionString(app)}}))
+            return fail(QStringLiteral("control database: %1").arg(control.lastError()));
+        if (!opt.pgPort.isEmpty()) {
+            const QString pg =
+                postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser, opt.pgPassword);
+            if (!control.exec(insert, {{"prov_no", "4"}, {"prov_name", pg}}))
+                return fail(QStringLiteral("control database: %1").arg(control.lastError()));
+        }
+    }
+    QFile::setPermissions(path, ownerOnly);
+
+    const QString settings = file(QString::fromLatin1(LocalFiles::InstallationSettings));
+    {
+        QSettings s(settings, QSettings::IniFormat);
+        s.setValue(QStringLiteral("control/password"), opt.controlPassword);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return fail(QStringLiteral("cannot write %1").arg(settings));
+    }
+    QFile::setPermissions(settings, ownerOnly);
+    result.report << QStringLiteral("control database %1").arg(path);
+    return true;
+}
+
+bool Installer::makeLocalDatabases()
+{
+    const struct
+    {
+        const char *file;
+        const char *script;
+    } locals[] = {{LocalFiles::OrderImportDatabase, "local/dunmere.sql"},
+                  {LocalFiles::StockCardDatabase, "local/tranfer.sql"}};
+    for (const auto &l : locals) {
+        const QString path = file(QString::fromLatin1(l.file));
+        const QString script = Paths::join(opt.schemaFolder, QString::fromLatin1(l.script));
+        SqlConnection c;
+        QString error;
+        if (!c.openSqliteFile(path) || (QFileInfo::exists(script) && !SqlScript::runFile(c, script, &error)))
+            return fail(QStringLiteral("%1: %2").arg(path, error.isEmpty() ? c.lastError() : error));
+        c.close();
+        QFile::setPermissions(path, ownerOnly);
+    }
+    return true;
+}
+
+bool Installer::makeBusinessDatabase()
+{
+    SqlConnection db;
+    if (!db.openOdbc(businessConnString()))
+        return fail(QStringLiteral("business database: %1").arg(db.lastError()));
+
+    // A server database that other desks already use keeps its tables.
+    QSqlQuery probe(db.database());
+    if (probe.exec(QStringLiteral(" select of_version from tarnsys "))) {
+        probe.finish();
+        result.report << QStringLiteral("business database already has its tables: left as it is");
+        return true;
+    }
+    probe.finish();
+
+    const QString dialect = opt.provider == QLatin1String("4") ? QStringLiteral("postgres") : QStringLiteral("sqlite");
+    QString error;
+    for (const char *script : {"schema.sql", "seed.sql"}) {
+        const QString path = Paths::join(opt.schemaFolder, dialect + QLatin1Char('/') + QString::fromLatin1(script));
+        if (!SqlScript::runFile(db, path, &error))
+            return fail(QStringLiteral("business database: %1").arg(error));
+    }
+    if (!addAdministrator(db))
+        return false;
+    db.close();
+    if (opt.provider != QLatin1String("4"))
+        QFile::setPermissions(file(QStringLiteral("data.s3db")), ownerOnly);
+    result.report << QStringLiteral("business database with its tables, settings row and counter row");
+    return true;
+}
+
+bool Installer::addAdministrator(SqlConnection &db)
+{
+    const QString hash = UserPasswords::hash(opt.adminPassword);
+    if (hash.isEmpty())
+        return fail(QStringLiteral("cannot hash the administrator's password"));
+    if (!db.begin())
+        return fail(db.lastError());
+    SqlText staff("insert into sale (sale_no, sale_name, salary, sale_com)");
+    staff << "values (:sale_no, :sale_name, 0, 0)";
+    SqlText user("insert into market (per_no, name, usrname, passwd, type_user");
+    QString values = QStringLiteral("values (:per_no, :name, :usrname, :passwd, '1'");
+    for (int i = 1; i <= 30; ++i) {
+        user << QStringLiteral(", ac%1").arg(i);
+        values += QStringLiteral(", 1");
+    }
+    user << ")" << values + QStringLiteral(")");
+    const bool ok = db.exec(staff, {{"sale_no", opt.adminStaffNo}, {"sale_name", opt.adminName}}) &&
+                    db.exec(user, {{"per_no", opt.adminStaffNo},
+                                   {"name", opt.adminName},
+                                   {"usrname", opt.adminUser},
+                                   {"passwd", hash}});
+    if (!ok) {
+        const QString why = db.lastError();
+        db.rollback();
+        return fail(QStringLiteral("administrator: %1").arg(why));
+    }
+    if (!db.commit())
+        return fail(db.lastError());
+    result.report << QStringLiteral("administrator \"%1\"").arg(opt.adminUser);
+    return true;
+}
+
+InstallResult Installer::run()
+{
+    result.outcome = InstallResult::Failed;
+    if (opt.adminUser.trimmed().isEmpty() || opt.adminPassword.isEmpty()) {
+        fail(QStringLiteral("the administrator's user name and password are required"));
+        return result;
+    }
+    if (opt.provider != QLatin1String("3") && opt.provider != QLatin1String("4")) {
+        fail(QStringLiteral("provider must be 3 (SQLite) or 4 (PostgreSQL)"));
+        return result;
+    }
+    if (opt.provider == QLatin1String("4") && (opt.pgPort.isEmpty() || opt.pgDatabase.isEmpty())) {
+        fail(QStringLiteral("provider 4 needs the PostgreSQL server's port and database"));
+        return result;
+    }
+    if (QFileInfo::exists(file(QString::fromLatin1(LocalFiles::ControlDatabase)))) {
+        result.outcome = InstallResult::AlreadyInstalled;
+        result.report << QStringLiteral("%1 is already installed: nothing was changed").arg(app);
+        return result;
+    }
+    if (makeFolders() && makeBusinessDatabase() && makeLocalDatabases() && makeControlDatabase() &&
+        writeFolderFiles())
+        result.outcome = InstallResult::Installed;
+    return result;
+}
+
+} // namespace
+
+QString sqliteConnectionString(const QString &appFolder)
+{
+    return QStringLiteral("DRIVER=SQLite3;Database=%1;Timeout=3000")
+        .arg(Paths::join(appFolder, QStringLiteral("data.s3db")));
+}
+
+QString postgresConnectionString(const QString &host, const QString &port, const QString &database,
+                                 const QString &user, const QString &password)
+{
+    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
+        .arg(host.isEmpty() ? QStringLiteral("127.0.0.1") : host, port, database, user, password);
+}
+
+InstallResult install(const InstallOptions &options)
+{
+    return Installer(options).run();
+}
