@@ -120,7 +120,8 @@ DecimalText DecimalText::rounded(int places, RoundingMode mode) const
     const QChar first = fracDigits.at(places);
     const bool restNonZero = hasNonZero(QStringView(fracDigits).mid(places + 1));
     QString kept = intDigits + fracDigits.left(places);
-    bool up = first > QLatin1Char('5') || (first == QLatin1Char('5') && mode == RoundingMode::HalfAwayFromZero);
+    bool up =
+        first > QLatin1Char('5') || (first == QLatin1Char('5') && mode == RoundingMode::HalfAwayFromZero);
     if (first == QLatin1Char('5') && mode == RoundingMode::HalfEven) {
         const bool lastOdd = !kept.isEmpty() && kept.back().digitValue() % 2 == 1;
         up = restNonZero || lastOdd;

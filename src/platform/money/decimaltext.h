@@ -5,7 +5,8 @@
 #include <optional>
 
 // How a value that falls between two representable ones is settled.
-enum class RoundingMode {
+enum class RoundingMode
+{
     HalfEven,        // fixed-point products, quotients and conversions
     HalfAwayFromZero // what formatting a number with a mask does
 };

@@ -8,7 +8,12 @@ namespace {
 // A mask read once into what it shows, in order.
 struct Mask
 {
-    enum class Kind { Literal, Digit, Point };
+    enum class Kind
+    {
+        Literal,
+        Digit,
+        Point
+    };
     struct Item
     {
         Kind kind;
