@@ -1,0 +1,162 @@
+#include "app/cMAIN.h"
+#include "app/globals.h"
+#include "app/startup.h"
+#include "platform/sql/sqlconnection.h"
+#include "support/installedfolder.h"
+#include "support/scriptedmessages.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString notSupported = QStringLiteral("ฐานข้อมูลไม่รองรับ ...");
+
+class Startup : public ::testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override { resetGlobals(); }
+    void TearDown() override { resetGlobals(); }
+
+    bool execOnBusiness(const InstalledFolder &f, const char *sql)
+    {
+        SqlConnection c;
+        return c.openOdbc(f.connString()) && c.exec(SqlText(sql));
+    }
+};
+
+TEST_P(Startup, GoodStartFillsTheGlobals)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    ASSERT_TRUE(execOnBusiness(*folder, "update tarnsys set OF_NAME = 'โรงเรียนกวดวิชา', HAVE_VAT = '1', "
+                                        "PRN_C_TOP = 2.5 where of_id = 1"));
+    ScriptedMessages box;
+    const StartupResult r = runStartup(folder->workingFolder());
+    EXPECT_EQ(r.outcome, StartupResult::Ready) << box.texts().join("\n").toStdString();
+    EXPECT_TRUE(box.shown().empty()) << box.texts().join("\n").toStdString();
+    EXPECT_EQ(G.AppPath, folder->appFolder());
+    EXPECT_EQ(G.ProviderNo, providerNo(GetParam()));
+    EXPECT_EQ(G.ConnString, folder->connString());
+    EXPECT_EQ(G.BranchNo, "000");
+    EXPECT_EQ(G.OfficeNo, "000");
+    EXPECT_EQ(G.CashDrawerPort, "0");
+    EXPECT_EQ(G.BrowseMode, "0");
+    EXPECT_EQ(G.ProductVariant, "Quorin");
+    EXPECT_EQ(G.SysSettings.OF_NAME, QStringLiteral("โรงเรียนกวดวิชา"));
+    EXPECT_EQ(G.SysSettings.HAVE_VAT, "1");
+    EXPECT_DOUBLE_EQ(G.SysSettings.PRN_C_TOP, 2.5);
+    EXPECT_FALSE(r.englishCaptions);
+}
+
+TEST_P(Startup, MissingProviderIsToldAndTheProbeEndsTheProgram)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    folder->writeAppFile("App_Database.txt", "7");
+    ScriptedMessages box;
+    const StartupResult r = runStartup(folder->workingFolder());
+    EXPECT_EQ(r.outcome, StartupResult::EndProgram);
+    EXPECT_EQ(box.texts(), QStringList({QStringLiteral("7   ไม่พบข้อมูล PROVIDER ..."), notSupported}));
+    EXPECT_TRUE(G.ConnString.isEmpty());
+}
+
+TEST_P(Startup, FailedProbeEndsTheProgram)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    ASSERT_TRUE(execOnBusiness(*folder, "drop table tarnsys"));
+    ScriptedMessages box;
+    EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::EndProgram);
+    EXPECT_EQ(box.texts(), QStringList{notSupported});
+}
+
+TEST_P(Startup, EnglishFlagSwitchesTheMainWindowTitle)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    ASSERT_TRUE(execOnBusiness(*folder, "update tarnsys set LANGQUE = '1'"));
+    ScriptedMessages box;
+    TMAIN main(folder->workingFolder());
+    EXPECT_FALSE(main.endRequested());
+    EXPECT_EQ(G.SysSettings.LANGQUE, "1");
+    EXPECT_EQ(main.windowTitle(), TMAIN::englishTitle());
+}
+
+TEST_P(Startup, EmptySettingsTableRunsWithThaiCaptions)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    ASSERT_TRUE(execOnBusiness(*folder, "delete from tarnsys"));
+    ScriptedMessages box;
+    TMAIN main(folder->workingFolder());
+    EXPECT_FALSE(main.endRequested());
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_TRUE(G.SysSettings.LANGQUE.isEmpty());
+    EXPECT_EQ(main.windowTitle(), TMAIN::thaiTitle());
+}
+
+KADRILO_ON_BOTH_BACKENDS(Startup);
+
+// The folder files: blanks and line breaks around the values.
+class StartupFiles : public Startup
+{
+};
+
+TEST_F(StartupFiles, BlanksAroundTheProviderAndALineBreakAfterTheFolder)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, Backend::Sqlite);
+    folder->writeAppFile("App_Database.txt", "  3 \r\n");
+    folder->writeAppFile("App_Branch.txt", " 001\n");
+    QFile::remove(folder->workingFolder() + "/app_path.txt");
+    QFile f(folder->workingFolder() + "/app_path.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((folder->appFolder() + "\n").toUtf8()); // as every editor saves it
+    f.close();
+    ScriptedMessages box;
+    EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::Ready)
+        << box.texts().join("\n").toStdString();
+    EXPECT_EQ(G.AppPath, folder->appFolder());
+    EXPECT_EQ(G.ProviderNo, "3");
+    EXPECT_EQ(G.BranchNo, "001");
+    EXPECT_EQ(G.OfficeNo, "001");
+}
+
+TEST_F(StartupFiles, UnreadableFileSkipsTheRemainingSteps)
+{
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, Backend::Sqlite);
+    QFile::remove(folder->appFolder() + "App_Branch.txt");
+    ScriptedMessages box;
+    TMAIN main(folder->workingFolder());
+    EXPECT_FALSE(main.endRequested());
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_TRUE(box.last().contains("App_Branch.txt")) << box.last().toStdString();
+    EXPECT_FALSE(G.ConnString.isEmpty()); // steps before the file ran
+    EXPECT_TRUE(G.BranchNo.isEmpty());
+    EXPECT_TRUE(G.CashDrawerPort.isEmpty());
+    EXPECT_TRUE(G.SysSettings.LANGQUE.isEmpty());
+}
+
+TEST_F(StartupFiles, NoAppPathFileAtAll)
+{
+    QTemporaryDir empty;
+    ScriptedMessages box;
+    EXPECT_EQ(runStartup(empty.path()).outcome, StartupResult::FilesUnreadable);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_TRUE(box.last().contains("app_path.txt"));
+    EXPECT_TRUE(G.AppPath.isEmpty());
+}
+
+TEST(AppPathFile, OneTrailingLineBreakIsStripped)
+{
+    struct Case
+    {
+        const char *content, *want;
+    };
+    const Case cases[] = {
+        {"/srv/app/", "/srv/app/"},
+        {"/srv/app/\n", "/srv/app/"},
+        {"/srv/app/\r\n", "/srv/app/"},
+        {"/srv/app/\n\n", "/srv/app/\n"}, // only one
+        {" /srv/my app/", " /srv/my app/"}, // blanks are the folder's own
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(appPathFromFile(c.content), c.want) << c.content;
+}
+
+} // namespace
