@@ -40,6 +40,10 @@ struct Fixture
                       {{"c", QStringLiteral("P%1").arg(i)}, {"n", QStringLiteral("สินค้า %1").arg(i)}, {"q", i}});
         conn.commit();
         conn.exec(SqlText("create index bench_t_code on bench_t (code)"));
+        // Settle the statistics now, so that no background analyze of the new
+        // table runs during the first benchmark.
+        if (postgres)
+            conn.exec(SqlText("vacuum analyze bench_t"));
         ready = true;
     }
 };
