@@ -9,7 +9,7 @@
 namespace {
 
 const std::array<const char *, 10> ThaiDigit = {"",   "หนึ่ง", "สอง", "สาม", "สี่",
-                                                "ห้า", "หก",   "เจ็ด", "แปด", "เก้า"};
+                                                "ห้า", "หก",  "เจ็ด", "แปด", "เก้า"};
 const std::array<const char *, 10> EnglishDigit = {"",     "one", "two",   "three", "four",
                                                    "five", "six", "seven", "eight", "nine"};
 const std::array<const char *, 10> EnglishTeen = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
@@ -187,7 +187,8 @@ QString BahtTextEnglish(const QString &amount)
         return QString();
     const QString m = text->mid(0, 3), t = text->mid(3, 3), u = text->mid(6, 3), s = text->mid(10, 2);
     const QString millions = m.toInt() > 0 ? MillionsTextEnglish(m) + QStringLiteral(" million ") : QString();
-    const QString thousands = t.toInt() > 0 ? ThousandsTextEnglish(t) + QStringLiteral(" thousand ") : QString();
+    const QString thousands =
+        t.toInt() > 0 ? ThousandsTextEnglish(t) + QStringLiteral(" thousand ") : QString();
     QString baht = u.toInt() > 0 ? HundredsTextEnglish(u) + QStringLiteral(" Baht") : QStringLiteral("Baht");
     baht += s.toInt() == 0 ? QStringLiteral(" Only ") : QStringLiteral(" and ") + CentsTextEnglish(s);
     return joinParts(millions, thousands, baht);

@@ -5,7 +5,13 @@
 
 namespace {
 
-enum class TermKind { Cash, Days, Months, Years };
+enum class TermKind
+{
+    Cash,
+    Days,
+    Months,
+    Years
+};
 
 struct Term
 {
@@ -35,19 +41,27 @@ constexpr std::array<Term, 16> CreditTerms = {{
 }};
 
 constexpr std::array<Term, 18> WarrantyTerms = {{
-    {"3 ว.", nullptr, TermKind::Days, 3},     {"7 ว.", nullptr, TermKind::Days, 7},
-    {"15 ว.", nullptr, TermKind::Days, 15},   {"30 ว.", nullptr, TermKind::Days, 30},
-    {"45 ว.", nullptr, TermKind::Days, 45},   {"60 ว.", nullptr, TermKind::Days, 60},
-    {"90 ว.", nullptr, TermKind::Days, 90},   {"120 ว.", nullptr, TermKind::Days, 120},
-    {"180 ว.", nullptr, TermKind::Days, 180}, {"1 ด.", nullptr, TermKind::Months, 1},
-    {"2 ด.", nullptr, TermKind::Months, 2},   {"3 ด.", nullptr, TermKind::Months, 3},
-    {"4 ด.", nullptr, TermKind::Months, 4},   {"5 ด.", nullptr, TermKind::Months, 5},
-    {"6 ด.", nullptr, TermKind::Months, 6},   {"1 ป.", nullptr, TermKind::Years, 1},
-    {"2 ป.", nullptr, TermKind::Years, 2},    {"3 ป.", nullptr, TermKind::Years, 3},
+    {"3 ว.", nullptr, TermKind::Days, 3},
+    {"7 ว.", nullptr, TermKind::Days, 7},
+    {"15 ว.", nullptr, TermKind::Days, 15},
+    {"30 ว.", nullptr, TermKind::Days, 30},
+    {"45 ว.", nullptr, TermKind::Days, 45},
+    {"60 ว.", nullptr, TermKind::Days, 60},
+    {"90 ว.", nullptr, TermKind::Days, 90},
+    {"120 ว.", nullptr, TermKind::Days, 120},
+    {"180 ว.", nullptr, TermKind::Days, 180},
+    {"1 ด.", nullptr, TermKind::Months, 1},
+    {"2 ด.", nullptr, TermKind::Months, 2},
+    {"3 ด.", nullptr, TermKind::Months, 3},
+    {"4 ด.", nullptr, TermKind::Months, 4},
+    {"5 ด.", nullptr, TermKind::Months, 5},
+    {"6 ด.", nullptr, TermKind::Months, 6},
+    {"1 ป.", nullptr, TermKind::Years, 1},
+    {"2 ป.", nullptr, TermKind::Years, 2},
+    {"3 ป.", nullptr, TermKind::Years, 3},
 }};
 
-template <std::size_t N>
-std::optional<Term> findTerm(const std::array<Term, N> &terms, const QString &text)
+template <std::size_t N> std::optional<Term> findTerm(const std::array<Term, N> &terms, const QString &text)
 {
     for (const Term &t : terms)
         if (text == QString::fromUtf8(t.thai) || (t.english && text == QLatin1String(t.english)))

@@ -89,9 +89,18 @@ bool IsLeapYearThai(int buddhistYear)
 int DaysInMonthThai(int month, int buddhistYear)
 {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return 30;
     case 2:
         return IsLeapYearThai(buddhistYear) ? 29 : 28;
