@@ -64,6 +64,7 @@ bool ExportDataSetToText(const QString &path, DataSet &data)
     for (const QString &name : data.fieldNames())
         names << quoted(name);
     QString text = names.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    // The real number of columns (once shown one short), in both languages.
     Messages::info(QStringLiteral("จำนวน %1 Columns").arg(data.fieldCount()));
 
     const int fields = data.fieldCount();

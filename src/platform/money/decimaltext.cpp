@@ -73,10 +73,10 @@ std::optional<DecimalText> DecimalText::parse(const QString &text)
             expNegative = t.at(i++) == QLatin1Char('-');
         const qsizetype start = i;
         while (i < t.size() && isDigit(t.at(i))) {
+            exponent = exponent * 10 + t.at(i++).digitValue();
             // Beyond any double's range; refuse rather than build huge texts.
             if (exponent > 400)
                 return std::nullopt;
-            exponent = exponent * 10 + t.at(i++).digitValue();
         }
         if (i == start)
             return std::nullopt;

@@ -37,6 +37,7 @@ TEST(Money, TextConversionRoundsToTenThousandths)
         {"1e", RoundingMode::HalfEven, std::nullopt},
         {"12 34", RoundingMode::HalfEven, std::nullopt},
         {"1e20", RoundingMode::HalfEven, std::nullopt}, // beyond the range
+        {"1e4000", RoundingMode::HalfEven, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto got = Money::fromText(c.text, c.mode);
