@@ -1,0 +1,176 @@
+#include "admin/users.h"
+
+#include "admin/userpasswords.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+
+namespace {
+
+void readRights(const DataSet &row, Rights &rights)
+{
+    for (int i = 0; i < 30; ++i)
+        rights[size_t(i)] = row.value(QStringLiteral("ac%1").arg(i + 1)).toInt();
+}
+
+void bindRights(SqlParams &p, const Rights &rights)
+{
+    for (int i = 0; i < 30; ++i)
+        p.set(QStringLiteral("ac%1").arg(i + 1), rights[size_t(i)]);
+}
+
+} // namespace
+
+LoginResult UserStore::login(const QString &usrname, const QString &password)
+{
+    LoginResult r;
+    DataSet users(mDb);
+    SqlText sql(" select * from market ");
+    sql << " order by per_no ";
+    if (!users.open(sql))
+        return r;
+    for (; !users.eof(); users.next()) {
+        if (users.text(QStringLiteral("usrname")).compare(usrname, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString stored = users.text(QStringLiteral("passwd"));
+        const UserPasswords::Match m = UserPasswords::check(password, stored);
+        if (m == UserPasswords::Match::No)
+            continue;
+        r.perNo = users.text(QStringLiteral("per_no"));
+        if (m == UserPasswords::Match::Clear) {
+            SqlText update("update market set passwd = :passwd");
+            update << "where per_no = :per_no";
+            if (!mDb.exec(update, {{"passwd", UserPasswords::hash(password)}, {"per_no", r.perNo}}))
+                return LoginResult{};
+        }
+        r.matched = true;
+        r.userType = users.text(QStringLiteral("type_user")).trimmed().toInt();
+        r.name = users.text(QStringLiteral("name"));
+        r.usrname = users.text(QStringLiteral("usrname"));
+        readRights(users, r.rights);
+        break;
+    }
+    if (!r.matched)
+        return r;
+    DataSet staff(mDb);
+    SqlText staffSql("select sale_no, sale_name from sale");
+    staffSql << "where sale_no = :sale_no" << "order by sale_no";
+    if (staff.open(staffSql, {{"sale_no", r.perNo}}) && !staff.isEmpty()) {
+        r.staffFound = true;
+        r.staffName = staff.text(QStringLiteral("sale_name"));
+    }
+    return r;
+}
+
+bool UserStore::staffExists(const QString &perNo)
+{
+    return mDb.scalar(SqlText("select count(*) from sale where sale_no = :sale_no"), {{"sale_no", perNo}})
+               .toLongLong() > 0;
+}
+
+bool UserStore::userNameTaken(const QString &usrname, const QString &exceptPerNo)
+{
+    SqlText sql("select count(*) from market");
+    sql << "where lower(usrname) = lower(:usrname) and per_no <> :per_no";
+    return mDb.scalar(sql, {{"usrname", usrname}, {"per_no", exceptPerNo}}).toLongLong() > 0;
+}
+
+int UserStore::administratorCount()
+{
+    SqlText sql(" select count(*) from market ");
+    sql << " where type_user = '1' ";
+    return int(mDb.scalar(sql).toLongLong());
+}
+
+UserStore::Refusal UserStore::checkPasswords(const UserEdit &user) const
+{
+    if (user.usrname.isEmpty())
+        return Refusal::EmptyUserName;
+    if (user.password != user.passwordAgain)
+        return Refusal::PasswordMismatch;
+    return Refusal::None;
+}
+
+UserStore::Refusal UserStore::add(const UserEdit &user)
+{
+    if (!staffExists(user.perNo))
+        return Refusal::StaffMissing;
+    if (mDb.scalar(SqlText("select count(*) from market where per_no = :per_no"), {{"per_no", user.perNo}})
+            .toLongLong() > 0)
+        return Refusal::StaffAlreadyUser;
+    if (const Refusal r = checkPasswords(user); r != Refusal::None)
+        return r;
+    if (userNameTaken(user.usrname, user.perNo))
+        return Refusal::UserNameTaken;
+
+    SqlText sql("insert into market (per_no, name, usrname, passwd, type_user");
+    QString values = QStringLiteral("values (:per_no, :name, :usrname, :passwd, :type_user");
+    for (int i = 1; i <= 30; ++i) {
+        sql << QStringLiteral(", ac%1").arg(i);
+        values += QStringLiteral(", :ac%1").arg(i);
+    }
+    sql << ")" << values + QStringLiteral(")");
+    SqlParams p{{"per_no", user.perNo},
+                {"name", user.name},
+                {"usrname", user.usrname},
+                {"passwd", UserPasswords::hash(user.password)},
+                {"type_user", QString::number(user.typeItem + 1)}};
+    bindRights(p, user.rights);
+    if (!mDb.exec(sql, p)) {
+        mError = mDb.lastError();
+        return Refusal::DatabaseError;
+    }
+    return Refusal::None;
+}
+
+UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user)
+{
+    if (const Refusal r = checkPasswords(user); r != Refusal::None)
+        return r;
+    if (userNameTaken(user.usrname, oldPerNo))
+        return Refusal::UserNameTaken;
+    if (user.typeItem != 0 && isLastAdministrator(oldPerNo))
+        return Refusal::LastAdministrator;
+
+    const bool newPassword = !user.password.isEmpty();
+    SqlText sql("update market set per_no = :per_no, name = :name, usrname = :usrname,");
+    if (newPassword)
+        sql << "passwd = :passwd,";
+    sql << "type_user = :type_user";
+    for (int i = 1; i <= 30; ++i)
+        sql << QStringLiteral(", ac%1 = :ac%1").arg(i);
+    sql << "where per_no = :old_per_no";
+    SqlParams p{{"per_no", user.perNo},
+                {"name", user.name},
+                {"usrname", user.usrname},
+                {"type_user", QString::number(user.typeItem + 1)},
+                {"old_per_no", oldPerNo}};
+    if (newPassword)
+        p.set(QStringLiteral("passwd"), UserPasswords::hash(user.password));
+    bindRights(p, user.rights);
+    if (!mDb.exec(sql, p)) {
+        mError = mDb.lastError();
+        return Refusal::DatabaseError;
+    }
+    return Refusal::None;
+}
+
+bool UserStore::isLastAdministrator(const QString &perNo)
+{
+    SqlText sql("select type_user from market where per_no = :per_no");
+    const bool admin = mDb.scalar(sql, {{"per_no", perNo}}).toString().trimmed() == QLatin1String("1");
+    return admin && administratorCount() == 1;
+}
+
+bool UserStore::remove(const QString &perNo)
+{
+    if (!mDb.begin()) {
+        mError = mDb.lastError();
+        return false;
+    }
+    if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !mDb.commit()) {
+        mError = mDb.lastError();
+        mDb.rollback();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class SqlConnection;
+
+// The users of table `market` with their thirty menu rights: login, and the
+// administrator's add, edit and delete. GUI-free; the login window wires it.
+using Rights = std::array<int, 30>; // ac1..ac30, 1 granted
+
+struct LoginResult
+{
+    bool matched = false;
+    int userType = 0; // 1 administrator, 2 other user
+    QString perNo, name, usrname;
+    Rights rights{};
+    bool staffFound = false;
+    QString staffName; // sale_name of the user's staff row
+};
+
+struct UserEdit
+{
+    QString perNo, name, usrname;
+    QString password, passwordAgain;
+    int typeItem = 0; // item of the user type group: 0 administrator, 1 other user
+    Rights rights{};
+};
+
+class UserStore
+{
+public:
+    explicit UserStore(SqlConnection &db) : mDb(db) {}
+
+    // Finds the user by name (letter case aside) whose password matches
+    // (letter case aside); an old clear password is replaced by its hash at
+    // once. A database error gives no match.
+    LoginResult login(const QString &usrname, const QString &password);
+
+    enum class Refusal {
+        None,
+        StaffMissing, // the staff code is not in the staff register
+        StaffAlreadyUser, // the staff code already has a login
+        EmptyUserName, // nothing is saved and nothing is shown
+        PasswordMismatch,
+        UserNameTaken, // another user has this user name
+        LastAdministrator, // the only administrator would become an ordinary user
+        DatabaseError,
+    };
+    Refusal add(const UserEdit &user);
+    // The row is addressed by the staff code it had when the edit began.
+    Refusal edit(const QString &oldPerNo, const UserEdit &user);
+
+    // True when `perNo` is an administrator and the only one.
+    bool isLastAdministrator(const QString &perNo);
+    // Deletes the user's row in one transaction; false (rolled back) on error.
+    bool remove(const QString &perNo);
+
+    QString lastError() const { return mError; }
+
+private:
+    bool staffExists(const QString &perNo);
+    bool userNameTaken(const QString &usrname, const QString &exceptPerNo);
+    int administratorCount();
+    Refusal checkPasswords(const UserEdit &user) const;
+
+    SqlConnection &mDb;
+    QString mError;
+};

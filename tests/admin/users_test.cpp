@@ -1,0 +1,168 @@
+#include "admin/userpasswords.h"
+#include "admin/users.h"
+#include "platform/sql/dataset.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Users : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [no, name] : {std::pair{"S01", "ครูสมชาย"}, {"S02", "ครูสมหญิง"}, {"S03", "Staff Three"}})
+            ASSERT_TRUE(conn->exec(SqlText("insert into sale (sale_no, sale_name) values (:n, :m)"),
+                                   {{"n", no}, {"m", QString::fromUtf8(name)}}))
+                << conn->lastError().toStdString();
+        store = std::make_unique<UserStore>(*conn);
+    }
+
+    UserEdit user(const char *perNo, const char *usrname, const char *password, int typeItem = 1)
+    {
+        UserEdit u;
+        u.perNo = perNo;
+        u.name = QStringLiteral("Name of %1").arg(perNo);
+        u.usrname = usrname;
+        u.password = u.passwordAgain = password;
+        u.typeItem = typeItem;
+        u.rights[8] = 1; // ac9
+        u.rights[0] = typeItem == 0 ? 1 : 0;
+        return u;
+    }
+
+    QString column(const char *perNo, const char *col)
+    {
+        return conn->scalar(SqlText(QStringLiteral("select %1 from market where per_no = :p").arg(col)),
+                            {{"p", perNo}})
+            .toString();
+    }
+
+    std::unique_ptr<UserStore> store;
+};
+
+TEST_P(Users, LoginIgnoresLetterCaseOfNameAndPassword)
+{
+    ASSERT_EQ(store->add(user("S01", "Somchai", "Pass-Word", 0)), UserStore::Refusal::None);
+    struct Case
+    {
+        const char *name, *password;
+        bool matched;
+    };
+    const Case cases[] = {
+        {"Somchai", "Pass-Word", true}, {"SOMCHAI", "pass-word", true}, {"somchai", "PASS-WORD", true},
+        {"Somchai", "Pass-Wort", false}, {"Somcha", "Pass-Word", false}, {"", "", false},
+    };
+    for (const Case &c : cases) {
+        const LoginResult r = store->login(c.name, c.password);
+        EXPECT_EQ(r.matched, c.matched) << c.name << "/" << c.password;
+        if (r.matched) {
+            EXPECT_EQ(r.userType, 1);
+            EXPECT_EQ(r.perNo, "S01");
+            EXPECT_TRUE(r.staffFound);
+            EXPECT_EQ(r.staffName, QStringLiteral("ครูสมชาย"));
+            EXPECT_EQ(r.rights[0], 1);
+            EXPECT_EQ(r.rights[8], 1);
+            EXPECT_EQ(r.rights[29], 0);
+        }
+    }
+    EXPECT_TRUE(column("S01", "passwd").startsWith("$y$"));
+}
+
+TEST_P(Users, ClearPasswordOfOlderDataIsHashedAtItsFirstLogin)
+{
+    ASSERT_TRUE(conn->exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user, ac9) "
+                                   "values ('S02', 'Old', 'old', 'Clear7', '2', 0)")));
+    EXPECT_FALSE(store->login("old", "wrong").matched);
+    EXPECT_EQ(column("S02", "passwd"), "Clear7");
+    const LoginResult r = store->login("OLD", "clear7");
+    ASSERT_TRUE(r.matched);
+    EXPECT_EQ(r.userType, 2);
+    const QString stored = column("S02", "passwd");
+    EXPECT_TRUE(stored.startsWith("$y$"));
+    EXPECT_FALSE(stored.contains("Clear7", Qt::CaseInsensitive));
+    EXPECT_TRUE(store->login("old", "CLEAR7").matched); // now against the hash
+}
+
+TEST_P(Users, UserWithoutStaffRowLogsIn)
+{
+    ASSERT_TRUE(conn->exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user) "
+                                   "values ('X99', 'Ghost', 'ghost', :p, '2')"),
+                           {{"p", UserPasswords::hash("boo")}}));
+    const LoginResult r = store->login("ghost", "boo");
+    EXPECT_TRUE(r.matched);
+    EXPECT_FALSE(r.staffFound);
+    EXPECT_EQ(r.perNo, "X99");
+}
+
+TEST_P(Users, AddRefusals)
+{
+    ASSERT_EQ(store->add(user("S01", "first", "a")), UserStore::Refusal::None);
+    struct Case
+    {
+        UserEdit edit;
+        UserStore::Refusal want;
+    };
+    UserEdit mismatch = user("S02", "second", "a");
+    mismatch.passwordAgain = "b";
+    const Case cases[] = {
+        {user("S77", "nobody", "a"), UserStore::Refusal::StaffMissing},
+        {user("S01", "again", "a"), UserStore::Refusal::StaffAlreadyUser},
+        {user("S02", "", "a"), UserStore::Refusal::EmptyUserName},
+        {mismatch, UserStore::Refusal::PasswordMismatch},
+        {user("S02", "FIRST", "a"), UserStore::Refusal::UserNameTaken},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(store->add(c.edit), c.want) << c.edit.perNo.toStdString() << " " << c.edit.usrname.toStdString();
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from market")).toLongLong(), 1);
+    // An empty password is stored as the hash of the empty text.
+    ASSERT_EQ(store->add(user("S03", "third", "")), UserStore::Refusal::None);
+    EXPECT_TRUE(store->login("third", "").matched);
+}
+
+TEST_P(Users, EditAddressesTheRowByItsOldStaffCode)
+{
+    ASSERT_EQ(store->add(user("S01", "first", "one", 0)), UserStore::Refusal::None);
+    ASSERT_EQ(store->add(user("S02", "second", "two")), UserStore::Refusal::None);
+    // Two rows that share a user name (older data) must not both change.
+    ASSERT_TRUE(conn->exec(SqlText("update market set usrname = 'first' where per_no = 'S02'")));
+    UserEdit e = user("S03", "First", "", 1);
+    EXPECT_EQ(store->edit("S02", e), UserStore::Refusal::UserNameTaken) << "first is S01's name";
+    e.usrname = "renamed";
+    EXPECT_EQ(store->edit("S02", e), UserStore::Refusal::None);
+    EXPECT_EQ(column("S03", "usrname"), "renamed");
+    EXPECT_EQ(column("S01", "usrname"), "first");
+    EXPECT_TRUE(store->login("renamed", "two").matched) << "empty password boxes keep the password";
+    e.password = e.passwordAgain = "new";
+    EXPECT_EQ(store->edit("S03", e), UserStore::Refusal::None);
+    EXPECT_TRUE(store->login("renamed", "NEW").matched);
+    EXPECT_FALSE(store->login("renamed", "two").matched);
+}
+
+TEST_P(Users, TheOnlyAdministratorStays)
+{
+    ASSERT_EQ(store->add(user("S01", "boss", "x", 0)), UserStore::Refusal::None);
+    ASSERT_EQ(store->add(user("S02", "clerk", "y", 1)), UserStore::Refusal::None);
+    EXPECT_TRUE(store->isLastAdministrator("S01"));
+    EXPECT_FALSE(store->isLastAdministrator("S02"));
+    UserEdit demote = user("S01", "boss", "", 1);
+    EXPECT_EQ(store->edit("S01", demote), UserStore::Refusal::LastAdministrator);
+    EXPECT_EQ(column("S01", "type_user"), "1");
+
+    ASSERT_EQ(store->add(user("S03", "boss2", "z", 0)), UserStore::Refusal::None);
+    EXPECT_FALSE(store->isLastAdministrator("S01"));
+    EXPECT_EQ(store->edit("S01", demote), UserStore::Refusal::None);
+    EXPECT_EQ(column("S01", "type_user"), "2");
+    EXPECT_TRUE(store->isLastAdministrator("S03"));
+
+    EXPECT_TRUE(store->remove("S02"));
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from market")).toLongLong(), 2);
+}
+
+KADRILO_ON_BOTH_BACKENDS(Users);
+
+} // namespace
