@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Pictures by file name: product and student pictures, the logo, the help
+// pictures. JPEG files are decoded with libjpeg (the system's listed
+// dependency for pictures), every other format through Qt's image readers.
+// The format is told by the file's first bytes, not by its name, so a
+// "logo.bmp" that holds a JPEG still loads.
+//
+// A missing, unreadable or damaged file gives a null image and never stops
+// the caller: a layout whose logo is missing prints without it.
+namespace Picture {
+
+// `fileName` may use the system's "\" joins ("picture\P001.jpg"). `error`,
+// when given, receives the reason for a null image.
+QImage load(const QString &fileName, QString *error = nullptr);
+
+// Decodes JPEG data held in memory; null on damaged data.
+QImage decodeJpeg(const QByteArray &data, QString *error = nullptr);
+
+// True when `data` starts like a JPEG file (the SOI marker).
+bool looksLikeJpeg(const QByteArray &data);
+
+} // namespace Picture
