@@ -87,7 +87,9 @@ bool Installer::writeFolderFiles()
         return false;
     return writePrivate(file(QStringLiteral("App_Database.txt")), opt.provider) &&
            writePrivate(file(QStringLiteral("App_Branch.txt")), opt.branch) &&
-           writePrivate(file(QStringLiteral("App_Cash.txt")), opt.cashDrawerPort);
+           writePrivate(file(QStringLiteral("App_Cash.txt")), opt.cashDrawerPort) &&
+           writePrivate(file(QStringLiteral("App_About.txt")),
+                        QStringLiteral("Velbro Kadrilo 5.0\nโปรแกรมบริหารสถาบันกวดวิชา และสอนพิเศษ\n"));
 }
 
 bool Installer::makeControlDatabase()

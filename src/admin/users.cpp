@@ -174,3 +174,42 @@ bool UserStore::remove(const QString &perNo)
     }
     return true;
 }
+
+QString rightCaption(int n, bool english)
+{
+    static const char *const captions[30][2] = {
+        {"กำหนดเลขใบสำคัญ", "Bill"},
+        {"เลือกฐานข้อมูล", "Choose Database"},
+        {"EXPORT ข้อมูลไป สนง.ใหญ่", "Export data"},
+        {"ลดขนาดข้อมูล", "Cut Database"},
+        {"ค้นหาคอร์ส/สินค้า", "Search"},
+        {"ซื้อ / รับสินค้าเข้า", "In Stock <Buy>"},
+        {"เปิดลิ้นชักเก็บเงิน", "Open Cashdrawer"},
+        {"ขาย / ลงทะเบียนเรียน", "Registration Course"},
+        {"แก้ไขการ ขาย / ลงทะเบียนเรียน", "Edit Registration Course"},
+        {"ใบลดหนี้", "Credit Note"},
+        {"ใบสั่งซื้อ", "Purchase Order"},
+        {"ใบเสนอราคา", "Quotation"},
+        {"ใบวางบิล", "Billing Note"},
+        {"ใบรับวางบิล", "Planing Bill"},
+        {"ขาย - จำหน่ายหน้าร้าน POS", "P.O.S"},
+        {"ทะเบียนสินค้า/จัดชุด", "Product"},
+        {"ทะเบียนนักเรียน / ลูกค้า", "Student"},
+        {"ทะเบียนผู้ขาย  ", "Vendor"},
+        {"ทะเบียนครู / พนักงาน", "Teacher / Staff"},
+        {"ระดับราคาคอร์ส/สินค้า", "Level Price"},
+        {"กำหนดปุ่มขายด่วน", "Hot Sale"},
+        {"ตั้งค่าการพิมพ์", "Set Printing"},
+        {"สถานประกอบการ / ลงทะเบียน", "Set Office"},
+        {"ตั้งค่าระบบการทำงาน / ลงทะเบียน", "Set System"},
+        {"รายงานคอร์ส/สินค้า", "Report Course/Product"},
+        {"รายงาน ซื้อ - ขาย - ลงทะเบียน", "Report Buy-Sale"},
+        {"รายงานทะเบียนลูกค้า ผู้ขาย พนักงาน", "Report Student"},
+        {"รายงานรายรับ รายจ่าย", "Report Debit,Credit"},
+        {"รายงานวิเคราะห์การขาย", "Report Analysis"},
+        {"พิมพ์เช็ค", "Print Cheque"},
+    };
+    if (n < 1 || n > 30)
+        return {};
+    return QString::fromUtf8(captions[n - 1][english ? 1 : 0]);
+}

@@ -67,3 +67,6 @@ private:
     SqlConnection &mDb;
     QString mError;
 };
+
+// Caption of right ac<n> (1..30) on the user page.
+QString rightCaption(int n, bool english);

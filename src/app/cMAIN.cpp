@@ -1,5 +1,8 @@
 #include "app/cMAIN.h"
 
+#include "admin/cpassword_advance.h"
+#include "app/cAboutMe.h"
+#include "app/cChoose_Database.h"
 #include "app/globals.h"
 #include "app/helpvideos.h"
 #include "app/language.h"
@@ -195,6 +198,18 @@ void TMAIN::wireEffects()
                                            "Thai fonts and language.")));
     });
     on("mmEXIT", [this] { close(); });
+    on("mmlogin1", [this] {
+        auto *login = new Tpassword_advance(this);
+        login->exec();
+    });
+    on("mmchoose_database", [this] {
+        if (auto *w = TChoose_Database::create())
+            openChild(w);
+    });
+    on("mmabout_about", [this] {
+        if (auto *w = TAboutMe::create())
+            openChild(w);
+    });
 
     on("mmoutstock", [this] { openDocument(DocumentWindow::Mobile, 1, true); });
     on("mmbooking", [this] { openDocument(DocumentWindow::Mobile, 9, false); });

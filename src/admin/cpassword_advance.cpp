@@ -1,0 +1,560 @@
+#include "admin/cpassword_advance.h"
+
+#include "app/cMAIN.h"
+#include "app/globals.h"
+#include "app/helpvideos.h"
+#include "app/language.h"
+#include "platform/messages.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/datasetmodel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *box(const char *name, QWidget *parent, bool masked = false)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (masked)
+        e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+} // namespace
+
+Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("password_advance"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Login -- Logout"));
+    mDb.openOdbc(G.ConnString);
+    mStore = std::make_unique<UserStore>(mDb);
+    mUsers = std::make_unique<DataSet>(mDb);
+    mStaff = std::make_unique<DataSet>(mDb);
+
+    auto *row = new QHBoxLayout(this);
+    auto *loginPanel = new QWidget(this);
+    loginPanel->setObjectName(QStringLiteral("PanelLogin"));
+    loginPanel->setFixedWidth(narrowWidth - 12);
+    buildLoginPanel(loginPanel);
+    row->addWidget(loginPanel);
+    mPages = new QTabWidget(this);
+    mUserPage = new QWidget(mPages);
+    mUserPage->setObjectName(QStringLiteral("TabSheetUsers"));
+    buildUserPage(mUserPage);
+    mPages->addTab(mUserPage, QStringLiteral("กำหนดพนักงาน"));
+    row->addWidget(mPages);
+    mPages->hide();
+
+    if (parent)
+        move(parent->mapToGlobal(QPoint(0, 0)));
+    setFixedWidth(narrowWidth);
+    if (G.english())
+        applyEnglishCaptions();
+    setBrowseState();
+    mSelectAll->setEnabled(false);
+    mSearch->setEnabled(false);
+    mGoButton->hide();
+    mUserName->setFocus();
+}
+
+Tpassword_advance::~Tpassword_advance() = default;
+
+void Tpassword_advance::buildLoginPanel(QWidget *panel)
+{
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    mUserName = box("Edit1", panel);
+    mPassword = box("Edit2", panel, true);
+    mLoginButton = button("ButtonLogin", QStringLiteral("Login"), panel);
+    mHello = new QLabel(panel);
+    mHello->setObjectName(QStringLiteral("LabelHello"));
+    mStaffLine = new QLabel(panel);
+    mStaffLine->setObjectName(QStringLiteral("LabelStaff"));
+    mGoButton = button("ButtonGo", QStringLiteral("เข้าที่ทำงาน"), panel);
+    mLogoutButton = button("ButtonLogout", QStringLiteral("Logout"), panel);
+    auto *help = button("ButtonHelpLogin", QStringLiteral("?"), panel);
+    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("User"), panel), mUserName,
+                                                       new QLabel(QStringLiteral("Password"), panel), mPassword,
+                                                       mLoginButton, mHello, mStaffLine, mGoButton, mLogoutButton,
+                                                       help})
+        v->addWidget(w);
+    v->addStretch();
+    mUserName->installEventFilter(this);
+    mPassword->installEventFilter(this);
+    connect(mLoginButton, &QPushButton::clicked, this, &Tpassword_advance::login);
+    connect(mLogoutButton, &QPushButton::clicked, this, &Tpassword_advance::logout);
+    connect(mGoButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpVideoLogin(); });
+}
+
+void Tpassword_advance::buildUserPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    mStaffNo = box("EditStaffNo", page);
+    mStaffNo->setReadOnly(true);
+    mStaffName = box("EditStaffName", page);
+    mStaffName->setReadOnly(true);
+    mUsrname = box("EditUserName", page);
+    mPass1 = box("EditPassword1", page, true);
+    mPass2 = box("EditPassword2", page, true);
+    mSearch = button("ButtonSearch", QStringLiteral("ค้นหา"), page);
+    grid->addWidget(new QLabel(QStringLiteral("รหัสพนักงาน"), page), 0, 0);
+    grid->addWidget(mStaffNo, 0, 1);
+    grid->addWidget(mSearch, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("ชื่อพนักงาน"), page), 1, 0);
+    grid->addWidget(mStaffName, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("User name"), page), 2, 0);
+    grid->addWidget(mUsrname, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Password"), page), 3, 0);
+    grid->addWidget(mPass1, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Password (อีกครั้ง)"), page), 4, 0);
+    grid->addWidget(mPass2, 4, 1, 1, 2);
+
+    auto *types = new QGroupBox(QStringLiteral(" ประเภท USER "), page);
+    types->setObjectName(QStringLiteral("RadioGroupType"));
+    auto *tl = new QVBoxLayout(types);
+    mTypeAdmin = new QRadioButton(QStringLiteral("1 ADMIN ผู้ดูแลระบบ "), types);
+    mTypeAdmin->setObjectName(QStringLiteral("RadioTypeAdmin"));
+    mTypeUser = new QRadioButton(QStringLiteral("2 USER อื่น ๆ ทั่วไป"), types);
+    mTypeUser->setObjectName(QStringLiteral("RadioTypeUser"));
+    tl->addWidget(mTypeAdmin);
+    tl->addWidget(mTypeUser);
+    grid->addWidget(types, 5, 0, 1, 3);
+
+    auto *rights = new QGroupBox(QStringLiteral("การอนุญาตให้ใช้งานเมนูต่าง ๆ"), page);
+    rights->setObjectName(QStringLiteral("GroupRights"));
+    auto *rl = new QGridLayout(rights);
+    for (int i = 0; i < 30; ++i) {
+        auto *c = new QCheckBox(rightCaption(i + 1, false), rights);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        mRights[size_t(i)] = c;
+        rl->addWidget(c, i % 15, i / 15);
+    }
+    mSelectAll = new QCheckBox(QStringLiteral("เลือกทั้งหมด"), rights);
+    mSelectAll->setObjectName(QStringLiteral("CheckBox51"));
+    rl->addWidget(mSelectAll, 15, 0);
+    grid->addWidget(rights, 0, 3, 8, 1);
+
+    auto *buttons = new QHBoxLayout;
+    mAdd = button("ButtonAdd", QStringLiteral("เพิ่ม"), page);
+    mEdit = button("ButtonEdit", QStringLiteral("แก้ไข"), page);
+    mPrior = button("ButtonPrior", QStringLiteral("<"), page);
+    mNext = button("ButtonNext", QStringLiteral(">"), page);
+    mDelete = button("ButtonDelete", QStringLiteral("ลบ"), page);
+    mPrint = button("ButtonPrint", QStringLiteral("พิมพ์"), page);
+    mSave = button("ButtonSave", QStringLiteral("บันทึก"), page);
+    mCancel = button("ButtonCancel", QStringLiteral("ยกเลิก"), page);
+    auto *help = button("ButtonHelpUsers", QStringLiteral("?"), page);
+    for (QPushButton *b : {mAdd, mEdit, mPrior, mNext, mDelete, mPrint, mSave, mCancel, help})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 8, 0, 1, 4);
+
+    mPicker = new QWidget(page);
+    mPicker->setObjectName(QStringLiteral("PanelStaffPicker"));
+    auto *pl = new QVBoxLayout(mPicker);
+    auto *by = new QGroupBox(QStringLiteral(" ค้นหาโดย "), mPicker);
+    auto *bl = new QHBoxLayout(by);
+    mByCode = new QRadioButton(QStringLiteral("รหัส"), by);
+    mByCode->setObjectName(QStringLiteral("RadioByCode"));
+    mByName = new QRadioButton(QStringLiteral("ชื่อ"), by);
+    mByName->setObjectName(QStringLiteral("RadioByName"));
+    mByCode->setChecked(true);
+    bl->addWidget(mByCode);
+    bl->addWidget(mByName);
+    mPickerSearch = box("EditStaffSearch", mPicker);
+    mPickerGrid = new QTableView(mPicker);
+    mPickerGrid->setObjectName(QStringLiteral("GridStaff"));
+    mPickerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mPickerGrid->setModel(new DataSetModel(mStaff.get(), mPickerGrid));
+    mBack = button("ButtonBack", QStringLiteral("กลับ"), mPicker);
+    pl->addWidget(by);
+    pl->addWidget(mPickerSearch);
+    pl->addWidget(mPickerGrid);
+    pl->addWidget(mBack);
+    grid->addWidget(mPicker, 0, 4, 9, 1);
+    mPicker->hide();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{mStaffNo, mStaffName, mUsrname, mPass1, mPass2, mPickerSearch})
+        w->installEventFilter(this);
+    connect(mAdd, &QPushButton::clicked, this, &Tpassword_advance::addUser);
+    connect(mEdit, &QPushButton::clicked, this, &Tpassword_advance::editUser);
+    connect(mSave, &QPushButton::clicked, this, &Tpassword_advance::saveUser);
+    connect(mCancel, &QPushButton::clicked, this, &Tpassword_advance::cancelEdit);
+    connect(mDelete, &QPushButton::clicked, this, &Tpassword_advance::deleteUser);
+    connect(mPrint, &QPushButton::clicked, this, &Tpassword_advance::printList);
+    connect(mPrior, &QPushButton::clicked, this, &Tpassword_advance::priorUser);
+    connect(mNext, &QPushButton::clicked, this, &Tpassword_advance::nextUser);
+    connect(mSearch, &QPushButton::clicked, this, &Tpassword_advance::searchStaff);
+    connect(mBack, &QPushButton::clicked, this, &Tpassword_advance::staffBack);
+    connect(mSelectAll, &QCheckBox::clicked, this, &Tpassword_advance::toggleSelectAll);
+    connect(mByCode, &QRadioButton::clicked, mPickerSearch, &QLineEdit::clear);
+    connect(mByName, &QRadioButton::clicked, mPickerSearch, &QLineEdit::clear);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpVideoAddUser(); });
+    connect(mUsers.get(), &DataSet::currentChanged, this, [this] {
+        if (mMode == QLatin1String("normal"))
+            showCurrentUser();
+    });
+}
+
+void Tpassword_advance::applyEnglishCaptions()
+{
+    mAdd->setText(QStringLiteral("&Add"));
+    mEdit->setText(QStringLiteral("&Edit"));
+    mDelete->setText(QStringLiteral("&Delete"));
+    mPrint->setText(QStringLiteral("&Print"));
+    mSave->setText(QStringLiteral("&Save"));
+    mCancel->setText(QStringLiteral("&Cancel"));
+    mGoButton->setText(QStringLiteral("GO"));
+    mSearch->setText(QStringLiteral("Search"));
+    mTypeAdmin->setText(QStringLiteral("Admin (Super user)"));
+    mTypeUser->setText(QStringLiteral("User (Normal user)"));
+    if (auto *g = findChild<QGroupBox *>(QStringLiteral("RadioGroupType")))
+        g->setTitle(QStringLiteral(" User type "));
+    if (auto *g = findChild<QGroupBox *>(QStringLiteral("GroupRights")))
+        g->setTitle(QStringLiteral("Grant"));
+    for (int i = 0; i < 30; ++i)
+        mRights[size_t(i)]->setText(rightCaption(i + 1, true));
+    mSelectAll->setText(QStringLiteral("Select all"));
+}
+
+bool Tpassword_advance::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QDialog::eventFilter(watched, event);
+    if (watched == mUserName)
+        mPassword->setFocus();
+    else if (watched == mPassword)
+        mLoginButton->setFocus();
+    else if (watched == mStaffNo)
+        mStaffName->setFocus();
+    else if (watched == mStaffName)
+        mUsrname->setFocus();
+    else if (watched == mUsrname)
+        mPass1->setFocus();
+    else if (watched == mPass1)
+        mPass2->setFocus();
+    else if (watched == mPass2 && mMode != QLatin1String("normal"))
+        mSave->setFocus();
+    else if (watched == mPickerSearch)
+        locateStaffPicker();
+    return true;
+}
+
+void Tpassword_advance::login()
+{
+    G.UserType = 0;
+    const LoginResult r = mStore->login(mUserName->text(), mPassword->text());
+    mPassword->clear(); // the clear text is not kept after the check
+    if (!r.matched) {
+        mHello->clear();
+        mUserName->setFocus();
+        return;
+    }
+    G.UserType = r.userType;
+    G.LoginUser = r.usrname;
+    G.CurStaffNo = r.perNo;
+    G.CurStaffName = r.staffName;
+    G.CanEditLines = r.rights[8] == 1;
+    if (TMAIN *main = TMAIN::instance())
+        main->applyRights(r.rights);
+    (r.userType == 1 ? mTypeAdmin : mTypeUser)->setChecked(true);
+    showRights(r.rights);
+    mPages->setCurrentWidget(mUserPage);
+    mByCode->setChecked(true);
+    if (!r.staffFound) {
+        mHello->clear();
+        mStaffLine->clear();
+        Messages::info(lang(QStringLiteral("ไม่มีพนักงาน ") + r.perNo +
+                                QStringLiteral("  ใน ทะเบียนอ้างอิง พนักงาน... เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน..."),
+                            QStringLiteral("Not define user...")));
+    } else {
+        mStaffLine->setText(r.perNo + QStringLiteral(" : ") + r.staffName);
+        mHello->setText(QStringLiteral("Hello ") + r.name);
+        mLogoutButton->setEnabled(true);
+        mGoButton->show();
+        mGoButton->setFocus();
+        mStaff->open(SqlText(" select sale_no, sale_name from sale "));
+    }
+    if (r.userType == 1) {
+        setFixedWidth(wideWidth);
+        mPages->show();
+        reopenUsers();
+        mUsers->locate(QStringLiteral("per_no"), r.perNo);
+        showCurrentUser();
+        setBrowseState();
+        mPicker->hide();
+    }
+}
+
+void Tpassword_advance::logout()
+{
+    setFixedWidth(narrowWidth);
+    mPages->hide();
+    if (TMAIN *main = TMAIN::instance())
+        main->DisableWorkMenus();
+    G.UserType = 0;
+    close();
+}
+
+void Tpassword_advance::closeEvent(QCloseEvent *event)
+{
+    mUserName->clear();
+    mPassword->clear();
+    mPass1->clear();
+    mPass2->clear();
+    mUsers->close();
+    mStaff->close();
+    mDb.close();
+    QDialog::closeEvent(event);
+}
+
+void Tpassword_advance::reopenUsers()
+{
+    SqlText sql(" select * from market ");
+    sql << " order by per_no ";
+    mUsers->open(sql);
+}
+
+void Tpassword_advance::showRights(const Rights &rights)
+{
+    for (int i = 0; i < 30; ++i)
+        mRights[size_t(i)]->setChecked(rights[size_t(i)] == 1);
+}
+
+Rights Tpassword_advance::rightsFromBoxes() const
+{
+    Rights r{};
+    for (int i = 0; i < 30; ++i)
+        r[size_t(i)] = mRights[size_t(i)]->isChecked() ? 1 : 0;
+    return r;
+}
+
+void Tpassword_advance::showCurrentUser()
+{
+    if (mUsers->recNo() == 0)
+        return;
+    mStaffNo->setText(mUsers->text(QStringLiteral("per_no")));
+    mStaffName->setText(mUsers->text(QStringLiteral("name")));
+    mUsrname->setText(mUsers->text(QStringLiteral("usrname")));
+    mPass1->clear();
+    mPass2->clear();
+    (mUsers->text(QStringLiteral("type_user")).trimmed() == QLatin1String("1") ? mTypeAdmin : mTypeUser)
+        ->setChecked(true);
+    Rights r{};
+    for (int i = 0; i < 30; ++i)
+        r[size_t(i)] = mUsers->value(QStringLiteral("ac%1").arg(i + 1)).toInt();
+    showRights(r);
+}
+
+void Tpassword_advance::setBrowseState()
+{
+    for (QPushButton *b : {mAdd, mEdit, mDelete, mPrint, mPrior, mNext})
+        b->setEnabled(true);
+    mSave->setEnabled(false);
+    mCancel->setEnabled(false);
+    mSearch->setEnabled(false);
+    mSelectAll->setEnabled(false);
+    for (QLineEdit *e : {mUsrname, mPass1, mPass2})
+        e->setReadOnly(true);
+}
+
+void Tpassword_advance::setEditState()
+{
+    for (QPushButton *b : {mDelete, mEdit, mPrint, mPrior, mNext, mAdd})
+        b->setEnabled(false);
+    mSave->setEnabled(true);
+    mCancel->setEnabled(true);
+    mSearch->setEnabled(true);
+    mSelectAll->setEnabled(true);
+    for (QLineEdit *e : {mUsrname, mPass1, mPass2})
+        e->setReadOnly(false);
+}
+
+void Tpassword_advance::addUser()
+{
+    mMode = QStringLiteral("add");
+    setEditState();
+    showRights(Rights{});
+    mSelectAllNext = true;
+    mSelectAll->setChecked(false);
+    mSelectAll->setText(QStringLiteral("เลือกทั้งหมด"));
+    for (QLineEdit *e : {mStaffNo, mStaffName, mUsrname, mPass1, mPass2})
+        e->clear();
+    mStaffNo->setFocus();
+}
+
+void Tpassword_advance::editUser()
+{
+    if (mUsers->recNo() == 0)
+        return;
+    setEditState();
+    mMode = QStringLiteral("edit");
+    mEditPerNo = mUsers->text(QStringLiteral("per_no"));
+    mEditUsrname = mUsers->text(QStringLiteral("usrname"));
+    mStaffName->setText(mUsers->text(QStringLiteral("name")));
+    mUsrname->setText(mEditUsrname);
+    mPass1->clear();
+    mPass2->clear();
+    mStaffNo->setFocus();
+}
+
+void Tpassword_advance::saveUser()
+{
+    if (mMode == QLatin1String("normal"))
+        return;
+    UserEdit u;
+    u.perNo = mStaffNo->text();
+    u.name = mStaffName->text();
+    u.usrname = mUsrname->text();
+    u.password = mPass1->text();
+    u.passwordAgain = mPass2->text();
+    u.typeItem = mTypeAdmin->isChecked() ? 0 : 1;
+    u.rights = rightsFromBoxes();
+    const bool adding = mMode == QLatin1String("add");
+    const UserStore::Refusal r = adding ? mStore->add(u) : mStore->edit(mEditPerNo, u);
+    mPass1->clear();
+    mPass2->clear();
+    switch (r) {
+    case UserStore::Refusal::None:
+        break;
+    case UserStore::Refusal::StaffMissing:
+        Messages::info(lang(QStringLiteral("ไม่มีรหัสนี้ ใน ทะเบียนพนักงาน..."), QStringLiteral("Cannot find data...")));
+        return;
+    case UserStore::Refusal::StaffAlreadyUser:
+        Messages::info(lang(QStringLiteral("รหัสพนักงานนี้มีอยู่ใน ทะเบียน Login แล้ว..."), QStringLiteral("Duplicate Name...")));
+        return;
+    case UserStore::Refusal::EmptyUserName:
+        return;
+    case UserStore::Refusal::PasswordMismatch:
+        Messages::info(lang(QStringLiteral("รหัสไม่เหมือนกัน ลองอีกครั้ง"), QStringLiteral("Password Not Match...")));
+        mPass1->setFocus();
+        return;
+    case UserStore::Refusal::UserNameTaken:
+        Messages::info(lang(QStringLiteral("ชื่อผู้ใช้ (User name) นี้มีผู้ใช้อื่นใช้อยู่แล้ว..."),
+                            QStringLiteral("This user name is used by another user...")));
+        mUsrname->setFocus();
+        return;
+    case UserStore::Refusal::LastAdministrator:
+        Messages::info(lang(QStringLiteral("ไม่สามารถเปลี่ยนประเภทได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."),
+                            QStringLiteral("Cannot change the type...  there is only one Admin (level 1) user ...")));
+        return;
+    case UserStore::Refusal::DatabaseError:
+        Messages::error(mStore->lastError());
+        return;
+    }
+    reopenUsers();
+    mMode = QStringLiteral("normal");
+    setBrowseState();
+    if (adding)
+        mUsers->last();
+    else if (!mUsers->locate(QStringLiteral("per_no"), u.perNo))
+        mUsers->first();
+    showCurrentUser();
+}
+
+void Tpassword_advance::cancelEdit()
+{
+    mMode = QStringLiteral("normal");
+    mPass1->clear();
+    mPass2->clear();
+    setBrowseState();
+    mPicker->hide();
+    showCurrentUser();
+}
+
+void Tpassword_advance::deleteUser()
+{
+    const QString perNo = mStaffNo->text();
+    if (mStore->isLastAdministrator(perNo)) {
+        Messages::info(QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
+        return;
+    }
+    if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
+        return;
+    if (!mStore->remove(perNo)) {
+        Messages::error(lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")));
+        return;
+    }
+    reopenUsers();
+    mUsers->last();
+    showCurrentUser();
+}
+
+void Tpassword_advance::searchStaff()
+{
+    mPicker->show();
+    mPickerSearch->clear();
+    mStaff->open(SqlText(" select sale_no, sale_name from sale "));
+    mStaff->locate(QStringLiteral("sale_no"), mUsers->text(QStringLiteral("per_no")), DataSet::CaseInsensitive);
+    mPickerGrid->selectRow(mStaff->recNo() - 1);
+}
+
+void Tpassword_advance::locateStaffPicker()
+{
+    const QString column = mByName->isChecked() ? QStringLiteral("sale_name") : QStringLiteral("sale_no");
+    if (mStaff->locate(column, mPickerSearch->text(), DataSet::PartialKey))
+        mPickerGrid->selectRow(mStaff->recNo() - 1);
+}
+
+void Tpassword_advance::staffBack()
+{
+    mPicker->hide();
+    const QModelIndex current = mPickerGrid->currentIndex();
+    if (current.isValid())
+        mStaff->moveTo(current.row() + 1);
+    if (mStaff->recNo() == 0)
+        return;
+    mStaffNo->setText(mStaff->text(QStringLiteral("sale_no")));
+    mStaffName->setText(mStaff->text(QStringLiteral("sale_name")));
+}
+
+void Tpassword_advance::toggleSelectAll()
+{
+    for (QCheckBox *c : mRights)
+        c->setChecked(mSelectAllNext);
+    mSelectAll->setText(mSelectAllNext ? lang(QStringLiteral("ไม่เลือกทั้งหมด"), QStringLiteral("Un select all"))
+                                       : lang(QStringLiteral("เลือกทั้งหมด"), QStringLiteral("Select all")));
+    mSelectAllNext = !mSelectAllNext;
+}
+
+void Tpassword_advance::priorUser()
+{
+    mUsers->prior();
+}
+
+void Tpassword_advance::nextUser()
+{
+    mUsers->next();
+}
+
+void Tpassword_advance::printList()
+{
+    // The printed user list comes with the report engine's layouts.
+}

@@ -1,0 +1,267 @@
+#include "app/cAboutMe.h"
+#include "app/cChoose_Database.h"
+#include "app/cMAIN.h"
+#include "app/globals.h"
+#include "app/mainmenu.h"
+#include "app/programend.h"
+#include "app/quitquestion.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/text/textfile.h"
+#include "support/installedfolder.h"
+#include "support/scriptedmessages.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetGlobals();
+        QString why;
+        folder = InstalledFolder::make(Backend::Sqlite, &why);
+        ASSERT_TRUE(folder) << why.toStdString();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        resetGlobals();
+    }
+    void start()
+    {
+        main = std::make_unique<TMAIN>(folder->workingFolder());
+        ASSERT_FALSE(main->endRequested());
+    }
+    bool enabled(const char *item) { return main->action(item)->isEnabled(); }
+    void setLanguage(const char *flag)
+    {
+        SqlConnection c;
+        ASSERT_TRUE(c.openOdbc(folder->connString()));
+        ASSERT_TRUE(c.exec(SqlText("update tarnsys set LANGQUE = :l"), {{"l", flag}}));
+    }
+
+    std::unique_ptr<InstalledFolder> folder;
+    std::unique_ptr<TMAIN> main;
+};
+
+TEST_F(MainWindow, OnlyItemsWithoutARightWorkBeforeLogin)
+{
+    start();
+    for (const char *item : {"mmlogin1", "mmEXIT", "mmrep_attend", "N14", "mmabout_about", "mmbook", "N17"})
+        EXPECT_TRUE(enabled(item)) << item;
+    for (const char *item : {"mmCheck_Head", "mmoutstock", "mmref_customer", "mmprint_cheque", "mmrep_product",
+                             "mmrep_ana_in", "mmt_buy_sale"})
+        EXPECT_FALSE(enabled(item)) << item;
+    for (const char *item : {"mmchoose_database", "mmref_how", "mmfront", "N18", "mmexport"})
+        EXPECT_FALSE(main->action(item)->isVisible()) << item << " is hidden";
+    EXPECT_TRUE(main->action("mmref_sys")->isVisible());
+}
+
+TEST_F(MainWindow, RightsEnableTheirItems)
+{
+    start();
+    struct Case
+    {
+        std::vector<int> granted;
+        std::vector<const char *> on, off;
+    };
+    const Case cases[] = {
+        {{1}, {"mmCheck_Head"}, {"mmcut", "mmoutstock", "mmrep_ana_in"}},
+        {{8, 9}, {"mmoutstock", "mmbooking", "mmin_class"}, {"mmCheck_Head", "mminstock"}},
+        {{26, 30}, {"mmrep_buy", "mmrep_sale", "mmsale_partial", "mmprint_barcode", "mmprint_cheque"},
+         {"mmrep_cust", "mmrep_ana_out"}},
+    };
+    for (const Case &c : cases) {
+        std::array<int, 30> r{};
+        for (int g : c.granted)
+            r[size_t(g - 1)] = 1;
+        main->applyRights(r);
+        for (const char *i : c.on)
+            EXPECT_TRUE(enabled(i)) << i;
+        for (const char *i : c.off)
+            EXPECT_FALSE(enabled(i)) << i;
+        EXPECT_TRUE(enabled("mmrep_attend"));
+    }
+    main->DisableWorkMenus();
+    EXPECT_FALSE(enabled("mmprint_cheque"));
+}
+
+TEST_F(MainWindow, EnglishCaptions)
+{
+    setLanguage("1");
+    start();
+    EXPECT_EQ(main->windowTitle(), TMAIN::englishTitle());
+    EXPECT_EQ(main->action("mmlogin1")->text(), "Login / Logout");
+    EXPECT_EQ(main->action("mmref_scale")->text(), "Scale Price");
+    EXPECT_EQ(main->action("mmref_how")->text(), "How To Use");
+    EXPECT_EQ(main->action("N14")->text(), QStringLiteral("รายงานการเข้าเรียน (โดยชื่อวิชา)")); // unchanged
+}
+
+// A stand-in document window: sets its open flag as the real ones do at
+// their first activation and clears it when it goes.
+class FakeDocument : public QWidget
+{
+public:
+    FakeDocument(bool &flag) : mFlag(flag)
+    {
+        kindSeen = G.DocKind;
+        mFlag = true;
+    }
+    ~FakeDocument() override { mFlag = false; }
+    int kindSeen;
+
+private:
+    bool &mFlag;
+};
+
+TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
+{
+    start();
+    int made = 0;
+    main->setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [&]() -> QWidget * {
+        ++made;
+        return new FakeDocument(G.MobileOpen);
+    });
+    main->setDocumentWindowFactory(TMAIN::DocumentWindow::Instock, [&]() -> QWidget * {
+        ++made;
+        return new FakeDocument(G.InstockOpen);
+    });
+    ScriptedMessages box;
+    main->trigger("mmbooking");
+    ASSERT_EQ(made, 1);
+    auto *doc = static_cast<FakeDocument *>(main->documentWindow(TMAIN::DocumentWindow::Mobile));
+    EXPECT_EQ(doc->kindSeen, 9);
+    main->trigger("mmquotation");
+    EXPECT_EQ(box.texts(), QStringList{TMAIN::documentOpenMessage()});
+    doc->parentWidget()->showMinimized();
+    main->trigger("mmoutstock"); // restores whatever kind it shows
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(doc->parentWidget()->isMinimized());
+    EXPECT_EQ(G.DocKind, 9);
+
+    main->trigger("mminstock");
+    EXPECT_EQ(made, 2);
+    main->trigger("mmorder");
+    EXPECT_EQ(box.shown().size(), 2u);
+    EXPECT_EQ(box.last(), TMAIN::documentOpenMessage());
+
+    // Closed, the next click makes a new one with the asked kind.
+    delete doc->parentWidget();
+    EXPECT_FALSE(G.MobileOpen);
+    main->trigger("mmquotation");
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(G.DocKind, 7);
+}
+
+TEST_F(MainWindow, QuitQuestionAndBackup)
+{
+    start();
+    const QString backup = QuitQuestion::backupPath(G.AppPath, QDate::currentDate());
+    EXPECT_TRUE(backup.endsWith(QStringLiteral("/backup/data%1.s3db").arg(QDate::currentDate().day())));
+    EXPECT_EQ(QuitQuestion::backupPath("/a/", QDate(2026, 12, 5)), "/a/backup/data5.s3db");
+    main->show();
+    {
+        ScriptedMessages box;
+        box.answerNo();
+        EXPECT_FALSE(main->close());
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")});
+    }
+    {
+        ScriptedMessages box;
+        box.answerYes();
+        box.answerYes();
+        EXPECT_TRUE(main->close());
+        ASSERT_EQ(box.shown().size(), 2u);
+        EXPECT_TRUE(box.shown()[1].text.contains(folder->appFolder() + "backup/dataxx.s3db"))
+            << box.shown()[1].text.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(backup));
+    }
+}
+
+TEST_F(MainWindow, FailedBackupIsToldAndTheUserChooses)
+{
+    start();
+    main->show();
+    QFile::remove(folder->appFolder() + "data.s3db");
+    ScriptedMessages box;
+    box.answerYes();
+    box.answerYes();
+    box.answerNo(); // do not quit after the failure
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(box.shown().size(), 3u);
+    EXPECT_TRUE(box.last().contains(QStringLiteral("ไม่สำเร็จ"))) << box.last().toStdString();
+}
+
+TEST_F(MainWindow, OtherLanguageFlagClosesWithoutQuestion)
+{
+    setLanguage("7");
+    start();
+    main->show();
+    ScriptedMessages box;
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(MainWindow, DatabaseChoiceWritesTheNumberAndEndsTheProgram)
+{
+    start();
+    int ends = 0;
+    setProgramEndHandler([&] { ++ends; });
+    struct Case
+    {
+        int item;
+        const char *written;
+        int messages;
+        bool ended;
+    };
+    const Case cases[] = {
+        {3, "3\n", 1, true}, // SqLITE: only the closing message
+        {0, "4\n", 2, true},
+        {2, "3\n", 1, false}, // reserved: nothing written, window stays
+    };
+    for (const Case &c : cases) {
+        folder->writeAppFile("App_Database.txt", "3\n");
+        ends = 0;
+        ScriptedMessages box;
+        TChoose_Database *w = TChoose_Database::create();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->choice(), 3);
+        w->show();
+        w->choose(c.item);
+        w->save();
+        EXPECT_EQ(TextFile::read(folder->appFolder() + "App_Database.txt"), c.written) << c.item;
+        EXPECT_EQ(int(box.shown().size()), c.messages) << c.item;
+        EXPECT_EQ(ends, c.ended ? 1 : 0) << c.item;
+        if (!c.ended) {
+            w->close(); // cancelling ends the program too
+            EXPECT_EQ(ends, 1);
+        }
+    }
+    setProgramEndHandler({});
+}
+
+TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
+{
+    start();
+    TAboutMe *about = TAboutMe::create();
+    ASSERT_TRUE(about);
+    about->show();
+    EXPECT_EQ(about->providerText(), "3");
+    EXPECT_TRUE(about->addressText().startsWith("IP "));
+    EXPECT_TRUE(about->addressText().contains("127.0.0.1"));
+    about->close();
+    QFile::remove(folder->appFolder() + TAboutMe::textFile);
+    ScriptedMessages box;
+    EXPECT_EQ(TAboutMe::create(), nullptr);
+    EXPECT_EQ(box.shown().size(), 1u);
+}
+
+} // namespace
