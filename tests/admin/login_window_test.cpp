@@ -1,0 +1,175 @@
+#include "admin/cpassword_advance.h"
+#include "admin/userpasswords.h"
+#include "app/cMAIN.h"
+#include "app/globals.h"
+#include "platform/sql/sqlconnection.h"
+#include "support/installedfolder.h"
+#include "support/scriptedmessages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoginWindow : public ::testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override
+    {
+        resetGlobals();
+        QString why;
+        folder = InstalledFolder::make(GetParam(), &why);
+        if (!folder) {
+            if (GetParam() == Backend::Sqlite || qEnvironmentVariable("KADRILO_REQUIRE_PG") == "1")
+                FAIL() << why.toStdString();
+            GTEST_SKIP() << why.toStdString();
+        }
+        main = std::make_unique<TMAIN>(folder->workingFolder());
+        ASSERT_TRUE(db.openOdbc(folder->connString()));
+        // An ordinary user with two rights, and one without a staff row.
+        ASSERT_TRUE(db.exec(SqlText("insert into sale (sale_no, sale_name) values ('0002', 'ครูสมศรี')")));
+        ASSERT_TRUE(db.exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user, ac8, ac9) "
+                                    "values ('0002', 'Somsri', 'somsri', :p, '2', 1, 1)"),
+                            {{"p", UserPasswords::hash("pw2")}}));
+        ASSERT_TRUE(db.exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user, ac8) "
+                                    "values ('0099', 'Nobody', 'nobody', 'plain', '2', 1)")));
+        window = new Tpassword_advance(main.get());
+        window->show();
+    }
+    void TearDown() override
+    {
+        if (window)
+            delete window.data();
+        main.reset();
+        resetGlobals();
+    }
+    void type(const char *user, const char *password)
+    {
+        window->findChild<QLineEdit *>("Edit1")->setText(user);
+        window->findChild<QLineEdit *>("Edit2")->setText(password);
+        window->findChild<QPushButton *>("ButtonLogin")->click();
+    }
+    QString label(const char *name) { return window->findChild<QLabel *>(name)->text(); }
+
+    std::unique_ptr<InstalledFolder> folder;
+    std::unique_ptr<TMAIN> main;
+    SqlConnection db;
+    QPointer<Tpassword_advance> window;
+};
+
+TEST_P(LoginWindow, AdministratorGetsTheWideWindowAndEveryRight)
+{
+    ScriptedMessages box;
+    type("ADMIN", InstalledFolder::adminPassword);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(G.UserType, 1);
+    EXPECT_EQ(G.CurStaffName, "Administrator");
+    EXPECT_TRUE(G.CanEditLines);
+    EXPECT_EQ(window->width(), Tpassword_advance::wideWidth);
+    EXPECT_EQ(label("LabelHello"), "Hello Administrator");
+    EXPECT_EQ(label("LabelStaff"), "0001 : Administrator");
+    EXPECT_TRUE(main->action("mmCheck_Head")->isEnabled());
+    EXPECT_TRUE(main->action("mmprint_cheque")->isEnabled());
+    EXPECT_FALSE(main->action("mmrep_ana_in")->isEnabled());
+    EXPECT_TRUE(window->findChild<QLineEdit *>("Edit2")->text().isEmpty()) << "the password is not kept";
+}
+
+TEST_P(LoginWindow, WrongPasswordSaysNothing)
+{
+    ScriptedMessages box;
+    type("admin", "nope");
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(G.UserType, 0);
+    EXPECT_TRUE(label("LabelHello").isEmpty());
+    EXPECT_FALSE(main->action("mmCheck_Head")->isEnabled());
+    EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
+}
+
+TEST_P(LoginWindow, OrdinaryUserGetsOnlyHisItemsAndLogoutKeepsCanEditLines)
+{
+    ScriptedMessages box;
+    type("Somsri", "PW2");
+    EXPECT_EQ(G.UserType, 2);
+    EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
+    EXPECT_TRUE(main->action("mmoutstock")->isEnabled());
+    EXPECT_TRUE(main->action("mmin_class")->isEnabled());
+    EXPECT_FALSE(main->action("mmCheck_Head")->isEnabled());
+    EXPECT_TRUE(G.CanEditLines);
+    window->findChild<QPushButton *>("ButtonLogout")->click();
+    EXPECT_EQ(G.UserType, 0);
+    EXPECT_FALSE(main->action("mmoutstock")->isEnabled());
+    EXPECT_TRUE(G.CanEditLines);
+    EXPECT_EQ(G.CurStaffName, QStringLiteral("ครูสมศรี"));
+}
+
+TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
+{
+    ScriptedMessages box;
+    type("nobody", "PLAIN");
+    EXPECT_EQ(G.UserType, 2);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_TRUE(box.last().startsWith(QStringLiteral("ไม่มีพนักงาน 0099"))) << box.last().toStdString();
+    EXPECT_TRUE(main->action("mmoutstock")->isEnabled());
+    EXPECT_TRUE(db.scalar(SqlText("select passwd from market where per_no = '0099'")).toString().startsWith("$y$"));
+}
+
+TEST_P(LoginWindow, AdministratorKeepsUsers)
+{
+    ScriptedMessages box;
+    ASSERT_TRUE(db.exec(SqlText("delete from market where type_user = '2'")));
+    type("admin", InstalledFolder::adminPassword);
+    ASSERT_TRUE(db.exec(SqlText("insert into sale (sale_no, sale_name) values ('0003', 'New Staff')")));
+
+    window->addUser();
+    EXPECT_EQ(window->mode(), "add");
+    window->findChild<QLineEdit *>("EditStaffNo")->setText("0003");
+    window->findChild<QLineEdit *>("EditStaffName")->setText("New Staff");
+    window->findChild<QLineEdit *>("EditUserName")->setText("newbie");
+    window->findChild<QLineEdit *>("EditPassword1")->setText("a");
+    window->findChild<QLineEdit *>("EditPassword2")->setText("b");
+    window->findChild<QRadioButton *>("RadioTypeUser")->setChecked(true);
+    window->toggleSelectAll();
+    EXPECT_TRUE(window->rightBox(30)->isChecked());
+    window->rightBox(1)->setChecked(false);
+    window->saveUser();
+    EXPECT_EQ(box.last(), QStringLiteral("รหัสไม่เหมือนกัน ลองอีกครั้ง"));
+    EXPECT_EQ(window->mode(), "add");
+    window->findChild<QLineEdit *>("EditPassword1")->setText("same");
+    window->findChild<QLineEdit *>("EditPassword2")->setText("same");
+    window->saveUser();
+    EXPECT_EQ(window->mode(), "normal");
+    EXPECT_EQ(db.scalar(SqlText("select ac1 + 10 * ac30 from market where per_no = '0003'")).toInt(), 10);
+    EXPECT_EQ(db.scalar(SqlText("select type_user from market where per_no = '0003'")).toString(), "2");
+
+    // The only administrator is neither deleted nor turned into a user.
+    while (window->findChild<QLineEdit *>("EditStaffNo")->text() != "0001")
+        window->priorUser();
+    box.clear();
+    window->deleteUser();
+    EXPECT_TRUE(box.last().startsWith(QStringLiteral("ไม่สามารถลบข้อมูลได้")));
+    window->editUser();
+    window->findChild<QRadioButton *>("RadioTypeUser")->setChecked(true);
+    window->saveUser();
+    EXPECT_TRUE(box.last().contains("Admin")) << box.last().toStdString();
+    EXPECT_EQ(db.scalar(SqlText("select type_user from market where per_no = '0001'")).toString(), "1");
+    window->cancelEdit();
+
+    // An ordinary user is deleted after the question.
+    window->nextUser();
+    const QString next = window->findChild<QLineEdit *>("EditStaffNo")->text();
+    ASSERT_NE(next, "0001");
+    window->deleteUser(); // answered No: nothing goes
+    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(), 1);
+    box.answerYes();
+    window->deleteUser();
+    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(), 0);
+}
+
+KADRILO_ON_BOTH_BACKENDS(LoginWindow);
+
+} // namespace
