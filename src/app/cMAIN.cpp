@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace {
 TMAIN *mainWindow = nullptr;
@@ -93,6 +94,8 @@ void TMAIN::buildMenu()
             action = open[size_t(item.level - 1)]->addAction(caption);
         }
         action->setObjectName(QString::fromLatin1(item.name));
+        if (caption.isEmpty()) // the picture-only item
+            action->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
         action->setVisible(!item.hidden);
         const QString name = QString::fromLatin1(item.name);
         mActions.insert(name, action);

@@ -1,6 +1,9 @@
 #include "app/programend.h"
 
+#include "app/cMAIN.h"
+
 #include <QApplication>
+#include <QMdiArea>
 #include <QWidget>
 
 namespace {
@@ -24,6 +27,8 @@ void endProgram()
     }
     // Children first, so that no window outlives the loop with an open
     // connection; the main window is told not to ask its quit question.
+    if (TMAIN *main = TMAIN::instance())
+        main->mdiArea()->closeAllSubWindows();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         w->setProperty("kadriloEnding", true);
