@@ -115,7 +115,10 @@ public:
         mValues.emplace_back(column, value);
         return *this;
     }
-    RowUpdate &set(const char *column, const QVariant &value) { return set(QString::fromLatin1(column), value); }
+    RowUpdate &set(const char *column, const QVariant &value)
+    {
+        return set(QString::fromLatin1(column), value);
+    }
 
     bool run(SqlConnection &db, int ofId) const
     {

@@ -1,0 +1,74 @@
+#include "admin/cRef_Branch.h"
+
+#include "admin/branchcode.h"
+#include "admin/settingsmessages.h"
+#include "admin/windowparts.h"
+#include "app/globals.h"
+#include "app/programend.h"
+#include "platform/messages.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TRef_Branch::TRef_Branch(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Ref_Branch"));
+    setWindowTitle(QStringLiteral(" กำหนดสำนักงาน"));
+
+    mCode = new QComboBox(this);
+    mCode->setObjectName(QStringLiteral("ComBoBox1"));
+    mCode->setEditable(true);
+    mCode->lineEdit()->setMaxLength(1);
+    mEdit = namedButton("BtnEdit", QStringLiteral("แก้ไข"), this);
+    mSave = namedButton("BtnSave", QStringLiteral("บันทึก"), this);
+    mCancel = namedButton("BtnCancel", QStringLiteral("ยกเลิก"), this);
+    connect(mEdit, &QPushButton::clicked, this, [this] { setEditing(true); });
+    connect(mCancel, &QPushButton::clicked, this, [this] {
+        showCode();
+        setEditing(false);
+    });
+    connect(mSave, &QPushButton::clicked, this, &TRef_Branch::saveClicked);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {mEdit, mSave, mCancel})
+        buttons->addWidget(b);
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(mCode);
+    top->addLayout(buttons);
+
+    showCode();
+    setEditing(false);
+}
+
+void TRef_Branch::showCode()
+{
+    QString error;
+    const auto code = BranchCode::read(G.AppPath, &error);
+    if (!code)
+        Messages::error(error);
+    mCode->setEditText(code.value_or(QString()));
+}
+
+void TRef_Branch::setEditing(bool editing)
+{
+    mCode->setEnabled(editing);
+    mEdit->setEnabled(!editing);
+    mSave->setEnabled(editing);
+    mCancel->setEnabled(editing);
+}
+
+void TRef_Branch::saveClicked()
+{
+    const QString code = mCode->currentText().trimmed();
+    if (!BranchCode::write(G.AppPath, code)) {
+        Messages::warning(SettingsMessages::saveFailedShort());
+        return;
+    }
+    Messages::info(BranchCode::savedMessage(code));
+    showCode();
+    endProgram();
+}

@@ -1,0 +1,135 @@
+#include "admin/counterrebuild.h"
+
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqldialect.h"
+
+namespace CounterRebuild {
+
+namespace {
+
+struct Kind
+{
+    const char *table;
+    const char *column;
+};
+
+// By kind digit 0-9.
+const Kind kinds[10] = {
+    {"invoice", "que_book_v"}, {"invoice", "que_inv_n"},   {"invoice", "que_inv_v"},
+    {"order0", "que_ord_n"},   {"order0", "que_ord_v"},    {"tmpord", "que_quo2_n"},
+    {"tmpord", "que_quo2_v"},  {"quotation", "que_quo_n"}, {"quotation", "que_quo_v"},
+    {"invoice", "que_book_n"},
+};
+
+// The update sets the kinds' columns in this order.
+const int updateOrder[10] = {3, 4, 7, 8, 1, 2, 5, 6, 9, 0};
+
+const Kind &kindOf(int kind)
+{
+    return kinds[std::size_t(kind) % 10];
+}
+
+// Provider numbers "1" and "2" write substring, "3" and "4" substr. Any
+// other number is taken as the embedded default: the head is always
+// compared, because without the condition every kind of a table would get
+// the table's highest number.
+QString headExpression(const QString &providerNo)
+{
+    const QString function = providerNo.trimmed() == QLatin1String("1")
+                                 ? QStringLiteral("substring")
+                                 : SqlDialect::fromProvider(providerNo).substrFunction();
+    return function + QStringLiteral("(inv_no,1,5)");
+}
+
+} // namespace
+
+QString counterColumn(int kind)
+{
+    return QString::fromLatin1(kindOf(kind).column);
+}
+
+QString headerTable(int kind)
+{
+    return QString::fromLatin1(kindOf(kind).table);
+}
+
+QString numberHead(const SettingsRow &settings, int kind)
+{
+    return settings.numberPrefix(kind) + QString::number(kind % 10);
+}
+
+std::optional<Numbers> highestNumbers(SqlConnection &db, const SettingsRow &settings,
+                                      const QString &providerNo, QString *error)
+{
+    Numbers numbers;
+    const QString head = headExpression(providerNo);
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+        SqlText sql(QStringLiteral(" select inv_no from %1 ").arg(headerTable(kind)));
+        sql << QStringLiteral(" where %1 = :head_bill ").arg(head);
+        sql << " order by inv_no desc ";
+        DataSet set(db);
+        if (!set.open(sql, {{QStringLiteral("head_bill"), numberHead(settings, kind)}})) {
+            if (error)
+                *error = set.lastError();
+            return std::nullopt;
+        }
+        numbers[std::size_t(kind)] = set.isEmpty() ? QStringLiteral("") : set.text(QStringLiteral("inv_no"));
+    }
+    return numbers;
+}
+
+std::optional<int> counterRowId(SqlConnection &db, QString *error)
+{
+    DataSet set(db);
+    if (!set.open(SqlText(" Select *  from  que "))) {
+        if (error)
+            *error = set.lastError();
+        return std::nullopt;
+    }
+    if (set.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the counter table has no row");
+        return std::nullopt;
+    }
+    return set.value(QStringLiteral("QUE_ID")).toInt();
+}
+
+bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers)
+{
+    SqlText sql(" update que set ");
+    sql << "   que_srv_n = :pque_srv_n,";
+    sql << "   que_srv_v = :pque_srv_v,";
+    SqlParams params;
+    params.set(QStringLiteral("pque_srv_n"), QStringLiteral("0"));
+    params.set(QStringLiteral("pque_srv_v"), QStringLiteral("0"));
+    for (std::size_t i = 0; i < std::size(updateOrder); ++i) {
+        const int kind = updateOrder[i];
+        const QString column = counterColumn(kind);
+        const QString comma = i + 1 < std::size(updateOrder) ? QStringLiteral(",") : QString();
+        sql << QStringLiteral("   %1 = :p%1%2").arg(column, comma);
+        // Never NULL: an empty counter is the empty text.
+        const QString &value = numbers[std::size_t(kind)];
+        params.set(QLatin1Char('p') + column, value.isNull() ? QStringLiteral("") : value);
+    }
+    sql << " where que_id = :pque_id ";
+    params.set(QStringLiteral("pque_id"), queId);
+    int changed = 0;
+    if (!db.exec(sql, params, &changed))
+        return false;
+    return changed > 0;
+}
+
+std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers)
+{
+    if (db.begin() && writeCounters(db, queId, numbers)) {
+        const auto id = counterRowId(db);
+        if (id && db.commit())
+            return id;
+    }
+    if (db.inTransaction())
+        db.rollback();
+    return std::nullopt;
+}
+
+} // namespace CounterRebuild

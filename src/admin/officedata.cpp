@@ -1,0 +1,40 @@
+#include "admin/officedata.h"
+
+#include "admin/settingsmessages.h"
+#include "app/language.h"
+#include "platform/messages.h"
+
+namespace OfficeDataSave {
+
+QString noNameMessage()
+{
+    return lang(QStringLiteral("ไม่มีข้อมูลรหัส ... "), QStringLiteral("No Data found... "));
+}
+
+Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo)
+{
+    // A name of blanks is no name either: documents would print without one.
+    if (row.OF_NAME.trimmed().isEmpty()) {
+        Messages::warning(noNameMessage());
+        return Outcome::Refused;
+    }
+    row.OF_NO = officeNo;
+    row.OF_BRANCH = officeNo;
+    if (!writeSettings(db, row, SettingsGroup::Office)) {
+        Messages::warning(SettingsMessages::saveFailedShort());
+        return Outcome::Failed;
+    }
+    Messages::info(SettingsMessages::programWillClose(G.english()));
+    return Outcome::Saved;
+}
+
+bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId)
+{
+    if (!writeOfficeNo(db, typed.trimmed(), ofId)) {
+        Messages::warning(SettingsMessages::saveFailedShort());
+        return false;
+    }
+    return true;
+}
+
+} // namespace OfficeDataSave

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/settingsrow.h"
+
+#include <QString>
+
+class SqlConnection;
+
+// The saves of the office data window: the business name, tax number and
+// address that every printed document shows, and the office number.
+namespace OfficeDataSave {
+
+enum class Outcome
+{
+    Refused, // no business name: nothing written
+    Failed,  // the update failed: nothing changed
+    Saved,   // written; the program must end now
+};
+
+// Writes the office columns of `row`, with OF_NO and OF_BRANCH both set to
+// `officeNo` (the current office of this installation, never the office
+// number box). Shows the refusal, the failure or the program-end message.
+Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo);
+
+// "Make this the current office": OF_NO := the trimmed `typed`. Shows the
+// failure message when the update fails.
+bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId);
+
+QString noNameMessage();
+
+} // namespace OfficeDataSave

@@ -1,0 +1,45 @@
+#include "admin/printsettings.h"
+
+#include "admin/settingsmessages.h"
+#include "platform/messages.h"
+#include "platform/sql/sqlconnection.h"
+
+#include <cmath>
+
+namespace PrintSettingsSave {
+
+std::optional<double> parseOffset(const QString &typed)
+{
+    bool ok = false;
+    const double v = typed.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString offsetText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+bool save(SqlConnection &db, SettingsRow row, const OffsetTexts &offsets)
+{
+    double *const targets[] = {&row.PRN_TOP, &row.PRN_LEFT, &row.PRN_C_TOP, &row.PRN_C_LEFT};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const auto value = parseOffset(offsets[i]);
+        if (!value) {
+            Messages::warning(SettingsMessages::saveFailed());
+            return false;
+        }
+        *targets[i] = *value;
+    }
+    if (!db.begin() || !writeSettings(db, row, SettingsGroup::Print) || !db.commit()) {
+        if (db.inTransaction())
+            db.rollback();
+        Messages::warning(SettingsMessages::saveFailed());
+        return false;
+    }
+    return true;
+}
+
+} // namespace PrintSettingsSave
