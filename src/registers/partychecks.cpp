@@ -1,0 +1,46 @@
+#include "registers/partychecks.h"
+
+#include "app/language.h"
+#include "app/utility/creditterm.h"
+
+bool isCreditTermText(const QString &text, bool english)
+{
+    return creditTermTexts(english).contains(text);
+}
+
+QString discountOrZero(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
+bool isGradeText(const QString &text)
+{
+    return text.size() == 1 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('E');
+}
+
+QString incorrectCreditMessage()
+{
+    return lang(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"), QStringLiteral("Incorrect Credit..."));
+}
+
+QString incorrectGradeMessage()
+{
+    // The same text in both languages.
+    return QStringLiteral("เกรดไม่ถูกต้อง...");
+}
+
+Caption partyDuplicateMessage()
+{
+    return {QStringLiteral("รหัสข้อมูลซ้ำ ..."), QStringLiteral("Duplicate Data ...")};
+}
+
+Caption partySaveFailedMessage()
+{
+    return {QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), QStringLiteral("Cannot save now... ")};
+}
+
+EnvelopeColumns partyEnvelopeColumns()
+{
+    return {QStringLiteral("cust_name"), QStringLiteral("cust_add1"), QStringLiteral("cust_add2"),
+            QStringLiteral("cust_add4"), QStringLiteral("cust_zip")};
+}

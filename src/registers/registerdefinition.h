@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/language.h"
+#include "registers/registertable.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A text of the system in its two languages.
+struct Caption
+{
+    QString thai;
+    QString english;
+
+    QString text() const { return lang(thai, english); }
+    bool isEmpty() const { return thai.isEmpty() && english.isEmpty(); }
+};
+
+// One choice of the search panel: the column searched and ordered by, its
+// item, the prompt shown while it is chosen and its grid title.
+struct SearchChoice
+{
+    QString column;
+    Caption item;
+    Caption prompt;
+    Caption title;
+};
+
+// The columns an envelope is addressed from.
+struct EnvelopeColumns
+{
+    QString name, add1, add2, province, zip;
+};
+
+// Everything in which the person registers differ that is data rather than
+// behaviour: the table, the messages, the search panel and the envelope.
+struct RegisterDefinition
+{
+    explicit RegisterDefinition(RegisterTable t) : table(std::move(t)) {}
+
+    RegisterTable table;
+    // Staff: the flag may also be "2", and every write and delete runs in a
+    // transaction of its own.
+    bool staffRegister = false;
+
+    Caption emptyCode;
+    Caption duplicate;
+    Caption saveFailed;
+    // Shown when a delete fails; empty: the database's own error is shown.
+    Caption deleteFailed;
+
+    std::vector<SearchChoice> search;
+    int openingChoice = 1; // the name
+    // Enter in the search grid copies the code when the code is chosen and
+    // the name for any other choice (student register); otherwise the
+    // chosen column.
+    bool gridCopiesCodeOrName = false;
+
+    EnvelopeColumns envelope;
+    // The help video of the register's help picture, in "help_sarnolt\".
+    QString helpVideo;
+};

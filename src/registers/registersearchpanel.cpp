@@ -1,0 +1,179 @@
+#include "registers/registersearchpanel.h"
+
+#include "platform/sql/dataset.h"
+#include "platform/sql/datasetmodel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+RegisterSearchPanel::RegisterSearchPanel(const RegisterDefinition &definition, DataSet &list, QWidget *parent)
+    : QWidget(parent), mDef(definition), mList(list), mModel(new DataSetModel(&list, this)),
+      mGroup(new QGroupBox(lang(QStringLiteral("ค้นหาตาม"), QStringLiteral("Search Order By")), this)),
+      mPrompt(new QLabel(lang(QStringLiteral("ค้นหา"), QStringLiteral("Search For...")), this)),
+      mSearchBox(new QLineEdit(this)), mGrid(new QTableView(this)),
+      mBack(new QPushButton(lang(QStringLiteral("กลับ"), QStringLiteral("Back")), this))
+{
+    setObjectName(QStringLiteral("SearchPanel"));
+    mGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    mPrompt->setObjectName(QStringLiteral("Label101"));
+    mSearchBox->setObjectName(QStringLiteral("Edit101"));
+    mGrid->setObjectName(QStringLiteral("DBGrid1"));
+    mBack->setObjectName(QStringLiteral("Button4"));
+
+    auto *items = new QHBoxLayout(mGroup);
+    QStringList fields;
+    QStringList titles;
+    for (size_t i = 0; i < mDef.search.size(); ++i) {
+        auto *item = new QRadioButton(mDef.search[i].item.text(), mGroup);
+        item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        items->addWidget(item);
+        mItems.push_back(item);
+        connect(item, &QRadioButton::clicked, this, &RegisterSearchPanel::RadioGroup1Click);
+        fields << mDef.search[i].column;
+        titles << mDef.search[i].title.text();
+    }
+
+    mModel->setColumns(fields, titles);
+    mGrid->setModel(mModel);
+    mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mGrid->horizontalHeader()->setStretchLastSection(true);
+    mGrid->verticalHeader()->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mGroup);
+    layout->addWidget(mPrompt);
+    layout->addWidget(mSearchBox);
+    layout->addWidget(mGrid, 1);
+    layout->addWidget(mBack, 0, Qt::AlignRight);
+
+    mSearchBox->installEventFilter(this);
+    mGrid->installEventFilter(this);
+    connect(mSearchBox, &QLineEdit::textChanged, this, &RegisterSearchPanel::Edit101Change);
+    connect(mGrid, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid1CellClick(i.row()); });
+    connect(&mList, &DataSet::currentChanged, this, &RegisterSearchPanel::showCurrentRow);
+    connect(mBack, &QPushButton::clicked, this, &RegisterSearchPanel::backRequested);
+}
+
+void RegisterSearchPanel::begin()
+{
+    setChoice(mDef.openingChoice);
+    OpenSearchList();
+    {
+        const QSignalBlocker quiet(mSearchBox);
+        mSearchBox->clear();
+    }
+    mSearchBox->setFocus();
+}
+
+int RegisterSearchPanel::choice() const
+{
+    for (size_t i = 0; i < mItems.size(); ++i) {
+        if (mItems[i]->isChecked())
+            return int(i);
+    }
+    return mDef.openingChoice;
+}
+
+void RegisterSearchPanel::setChoice(int index)
+{
+    if (index >= 0 && index < int(mItems.size()))
+        mItems[size_t(index)]->setChecked(true);
+}
+
+void RegisterSearchPanel::setChoiceCaptions(const QString &group, const QStringList &items, const QString &prompt)
+{
+    mGroup->setTitle(group);
+    for (size_t i = 0; i < mItems.size() && i < size_t(items.size()); ++i)
+        mItems[i]->setText(items.at(qsizetype(i)));
+    mPrompt->setText(prompt);
+}
+
+QString RegisterSearchPanel::currentCode() const
+{
+    return mList.text(mDef.table.codeColumn());
+}
+
+void RegisterSearchPanel::OpenSearchList()
+{
+    QStringList columns;
+    for (const SearchChoice &c : mDef.search)
+        columns << c.column;
+    const SearchChoice &chosen = mDef.search.at(size_t(choice()));
+    mList.open(mDef.table.searchSql(columns, chosen.column));
+    mPrompt->setText(chosen.prompt.text());
+}
+
+void RegisterSearchPanel::RadioGroup1Click()
+{
+    OpenSearchList();
+    {
+        const QSignalBlocker quiet(mSearchBox);
+        mSearchBox->clear();
+    }
+    mSearchBox->setFocus();
+}
+
+void RegisterSearchPanel::Edit101Change(const QString &text)
+{
+    mList.locate(mDef.search.at(size_t(choice())).column, text, DataSet::PartialKey);
+}
+
+void RegisterSearchPanel::DBGrid1CellClick(int row)
+{
+    mList.moveTo(row + 1);
+    copyToSearchBox(false);
+}
+
+void RegisterSearchPanel::copyToSearchBox(bool forGridEnter)
+{
+    QString column = mDef.search.at(size_t(choice())).column;
+    if (forGridEnter && mDef.gridCopiesCodeOrName)
+        column = mDef.search.at(choice() == 0 ? 0 : 1).column;
+    // Copying the row's own text must not locate again: among rows that
+    // begin alike that would move to the first of them, away from the row
+    // the user chose.
+    const QSignalBlocker quiet(mSearchBox);
+    mSearchBox->setText(mList.text(column));
+}
+
+void RegisterSearchPanel::showCurrentRow()
+{
+    const int row = mList.recNo() - 1;
+    if (row < 0) {
+        mGrid->clearSelection();
+        return;
+    }
+    mGrid->selectRow(row);
+    mGrid->scrollTo(mModel->index(row, 0));
+}
+
+bool RegisterSearchPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == mSearchBox) {
+                copyToSearchBox(false);
+                mGrid->setFocus();
+                return true;
+            }
+            if (watched == mGrid) {
+                copyToSearchBox(true);
+                mBack->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

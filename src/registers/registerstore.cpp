@@ -1,0 +1,80 @@
+#include "registers/registerstore.h"
+
+#include "platform/sql/sqlconnection.h"
+
+RegisterStore::RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction)
+    : mConn(connection), mTable(table), mInTransaction(inTransaction)
+{
+}
+
+bool RegisterStore::codeExists(const QString &code)
+{
+    const QVariant hit = mConn.scalar(mTable.keyCheckSql(), {{QStringLiteral("m_cust_no"), code}});
+    return hit.isValid();
+}
+
+bool RegisterStore::bindValues(const RegisterValues &values, SqlParams &params)
+{
+    for (const RegisterColumn &c : mTable.written()) {
+        const QString text = values.value(c.name);
+        if (!c.numeric) {
+            // Empty boxes reach the table as empty text, never as NULL.
+            params.set(RegisterTable::paramName(c.name), text.isNull() ? QStringLiteral("") : text);
+            continue;
+        }
+        const QString trimmed = text.trimmed();
+        bool ok = true;
+        const double number = trimmed.isEmpty() ? 0.0 : trimmed.toDouble(&ok);
+        if (!ok) {
+            mError = QStringLiteral("%1: not a number: %2").arg(c.name, text);
+            return false;
+        }
+        params.set(RegisterTable::paramName(c.name), number);
+    }
+    return true;
+}
+
+bool RegisterStore::run(const SqlText &sql, const SqlParams &params, bool needsRow)
+{
+    mError.clear();
+    if (mInTransaction && !mConn.begin()) {
+        mError = mConn.lastError();
+        return false;
+    }
+    int rows = -1;
+    const bool ran = mConn.exec(sql, params, &rows);
+    if (!ran || (needsRow && rows == 0)) {
+        mError = ran ? QStringLiteral("the row is no longer there") : mConn.lastError();
+        if (mInTransaction)
+            mConn.rollback();
+        return false;
+    }
+    if (mInTransaction && !mConn.commit()) {
+        mError = mConn.lastError();
+        mConn.rollback();
+        return false;
+    }
+    return true;
+}
+
+RegisterStore::SaveResult RegisterStore::insert(const RegisterValues &values)
+{
+    SqlParams params;
+    if (!bindValues(values, params))
+        return SaveResult::NotANumber;
+    return run(mTable.insertSql(), params, false) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+RegisterStore::SaveResult RegisterStore::update(const QString &oldCode, const RegisterValues &values)
+{
+    SqlParams params;
+    if (!bindValues(values, params))
+        return SaveResult::NotANumber;
+    params.set(QStringLiteral("mold_no"), oldCode);
+    return run(mTable.updateSql(), params, true) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+bool RegisterStore::remove(const QString &code)
+{
+    return run(mTable.deleteSql(), {{RegisterTable::paramName(mTable.codeColumn()), code}}, false);
+}

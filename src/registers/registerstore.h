@@ -1,0 +1,43 @@
+#pragma once
+
+#include "registers/registertable.h"
+
+#include <QString>
+
+class SqlConnection;
+
+// The writes and the key check of a register, on the window's connection.
+// A register writes with single statements; the staff register wraps each
+// in a transaction of its own, the others run it as it is.
+class RegisterStore
+{
+public:
+    enum class SaveResult { Saved, NotANumber, Failed };
+
+    RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction);
+
+    // The key check: true when a row holds exactly this code. A failed
+    // query counts as no hit (the write that follows reports the failure).
+    bool codeExists(const QString &code);
+
+    // `values` holds the text of every written column's box. A numeric
+    // column takes its trimmed text as a number ("." decimal point, an empty
+    // box is 0); other text gives NotANumber and nothing is written.
+    SaveResult insert(const RegisterValues &values);
+    // Sets every written column, the code included, on the row of `oldCode`.
+    // A row that another desk deleted meanwhile makes the update fail rather
+    // than report a save that wrote nothing.
+    SaveResult update(const QString &oldCode, const RegisterValues &values);
+    bool remove(const QString &code);
+
+    QString lastError() const { return mError; }
+
+private:
+    bool bindValues(const RegisterValues &values, SqlParams &params);
+    bool run(const SqlText &sql, const SqlParams &params, bool needsRow);
+
+    SqlConnection &mConn;
+    const RegisterTable &mTable;
+    bool mInTransaction;
+    QString mError;
+};

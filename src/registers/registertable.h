@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/sql/sqltext.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Column name -> the text its entry box holds.
+using RegisterValues = QMap<QString, QString>;
+
+// A column that an entry box of a register writes.
+struct RegisterColumn
+{
+    QString name;
+    bool numeric = false; // floating point: the box text is stored as a number
+};
+
+// The table of one person register and every statement its window runs on
+// it. Table and column names are fixed by the register, never taken from
+// input; values travel as named parameters: "m" + column for the written
+// columns, `mold_no` for the key of an update, `m_cust_no` for the key check
+// and `mCust_No` for the envelope row, in every register alike.
+class RegisterTable
+{
+public:
+    RegisterTable(QString table, QString codeColumn, std::vector<RegisterColumn> written);
+
+    const QString &table() const { return mTable; }
+    const QString &codeColumn() const { return mCode; }
+    const std::vector<RegisterColumn> &written() const { return mWritten; }
+    bool isNumeric(const QString &column) const;
+
+    // Every column of every row, by code.
+    SqlText browseSql() const;
+    // `columns` of every row ordered by `orderColumn` (one of them).
+    SqlText searchSql(const QStringList &columns, const QString &orderColumn) const;
+    SqlText keyCheckSql() const;
+    SqlText envelopeSql() const;
+    SqlText insertSql() const;
+    SqlText updateSql() const;
+    SqlText deleteSql() const;
+
+    static QString paramName(const QString &column) { return QStringLiteral("m") + column; }
+
+private:
+    QString mTable;
+    QString mCode;
+    std::vector<RegisterColumn> mWritten;
+};

@@ -1,0 +1,633 @@
+#include "registers/registerwindow.h"
+
+#include "app/globals.h"
+#include "app/language.h"
+#include "platform/messages.h"
+#include "platform/picture/picture.h"
+#include "platform/shell.h"
+#include "platform/text/paths.h"
+#include "registers/registercombobox.h"
+#include "registers/registersearchpanel.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Single border, system menu and minimise box only.
+constexpr Qt::WindowFlags registerWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                Qt::WindowCloseButtonHint;
+
+QPushButton *barButton(QWidget *bar, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, bar);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool isEnterKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+RegisterWindow::RegisterWindow(RegisterDefinition definition, PickLink pick, QWidget *parent)
+    : QWidget(parent, registerWindowFlags), mDef(std::move(definition)), mPick(std::move(pick)), mBrowse(mConn),
+      mSearch(mConn), mStore(std::make_unique<RegisterStore>(mConn, mDef.table, mDef.staffRegister)),
+      mSheet(new QStackedWidget(this)), mRegisterPage(new QWidget(mSheet)),
+      mRegisterStack(new QStackedWidget(mRegisterPage)), mEntryPanel(new QWidget(mRegisterStack)),
+      mSearchPanel(new RegisterSearchPanel(mDef, mSearch, mRegisterStack)), mBar(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!mConn.openOdbc(G.ConnString))
+        Messages::error(mConn.lastError());
+
+    buildBar();
+    mSheet->setObjectName(QStringLiteral("RefSheet"));
+    mRegisterPage->setObjectName(QStringLiteral("TabSheet1"));
+    mEntryPanel->setObjectName(QStringLiteral("EntryPanel"));
+    mRegisterStack->addWidget(mEntryPanel);
+    mRegisterStack->addWidget(mSearchPanel);
+    auto *pageLayout = new QVBoxLayout(mRegisterPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(mRegisterStack);
+    mSheet->addWidget(mRegisterPage);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mBar);
+    layout->addWidget(mSheet, 1);
+
+    connect(&mBrowse, &DataSet::currentChanged, this, &RegisterWindow::ShowRecord);
+    connect(mSearchPanel, &RegisterSearchPanel::backRequested, this, &RegisterWindow::Button4Click);
+    connect(mSheet, &QStackedWidget::currentChanged, this, [this] {
+        if (mState == EntryState::Normal)
+            SetBrowsingButtons();
+    });
+}
+
+RegisterWindow::~RegisterWindow() = default;
+
+void RegisterWindow::buildBar()
+{
+    mBar->setObjectName(QStringLiteral("Panel1"));
+    SpeedButton1 = barButton(mBar, "SpeedButton1", QStringLiteral("เ&พิ่ม"));
+    SpeedButton3 = barButton(mBar, "SpeedButton3", QStringLiteral("แ&ก้ไข"));
+    SpeedButton4 = barButton(mBar, "SpeedButton4", QStringLiteral("ล&บ"));
+    SpeedButton11 = barButton(mBar, "SpeedButton11", QStringLiteral("Refresh"));
+    SpeedButton6 = barButton(mBar, "SpeedButton6", QStringLiteral("&ยกเลิก"));
+    Button8 = barButton(mBar, "Button8", QStringLiteral("บัน&ทึก"));
+    SpeedButton9 = barButton(mBar, "SpeedButton9", QStringLiteral("ซอง จม."));
+    BitBtn1 = barButton(mBar, "BitBtn1", QStringLiteral("?"));
+    SpeedButton2 = barButton(mBar, "SpeedButton2", QStringLiteral("เลิก"));
+
+    DBNavigator1 = new QWidget(mBar);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(0);
+    const struct
+    {
+        const char *name;
+        Qt::ArrowType arrow;
+        void (DataSet::*move)();
+    } moves[] = {{"NavFirst", Qt::UpArrow, &DataSet::first},
+                 {"NavPrior", Qt::LeftArrow, &DataSet::prior},
+                 {"NavNext", Qt::RightArrow, &DataSet::next},
+                 {"NavLast", Qt::DownArrow, &DataSet::last}};
+    for (const auto &m : moves) {
+        auto *b = new QToolButton(DBNavigator1);
+        b->setObjectName(QLatin1String(m.name));
+        b->setArrowType(m.arrow);
+        nav->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, move = m.move] { (mBrowse.*move)(); });
+    }
+
+    Image3 = new QToolButton(mBar);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setAutoRaise(true);
+
+    auto *bar = new QHBoxLayout(mBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton3),
+                       static_cast<QWidget *>(SpeedButton4), static_cast<QWidget *>(SpeedButton11),
+                       static_cast<QWidget *>(SpeedButton6), static_cast<QWidget *>(Button8),
+                       static_cast<QWidget *>(SpeedButton9)})
+        bar->addWidget(w);
+    mExtraButtonAt = bar->count();
+    bar->addStretch(1);
+    bar->addWidget(DBNavigator1);
+    bar->addWidget(BitBtn1);
+    bar->addWidget(Image3);
+    bar->addWidget(SpeedButton2);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &RegisterWindow::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &RegisterWindow::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &RegisterWindow::SpeedButton4Click);
+    connect(SpeedButton11, &QPushButton::clicked, this, &RegisterWindow::SpeedButton11Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &RegisterWindow::SpeedButton6Click);
+    connect(Button8, &QPushButton::clicked, this, &RegisterWindow::Button8Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &RegisterWindow::SpeedButton9Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &RegisterWindow::BitBtn1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Image3, &QToolButton::clicked, this, &RegisterWindow::Image3Click);
+}
+
+QLineEdit *RegisterWindow::newEdit(const QString &name, int maxLength)
+{
+    auto *edit = new QLineEdit(mEntryPanel);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLabel *RegisterWindow::newLabel(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, mEntryPanel);
+    label->setObjectName(name);
+    return label;
+}
+
+void RegisterWindow::layOutRows(std::initializer_list<FormRow> rows)
+{
+    auto *grid = new QGridLayout(mEntryPanel);
+    int row = 0;
+    for (const FormRow &r : rows) {
+        const QString name = r.box->objectName();
+        if (!r.label.isEmpty())
+            grid->addWidget(newLabel(QStringLiteral("Label_") + name, r.label), row, 0);
+        grid->addWidget(r.box, row, 1);
+        if (!r.note.isEmpty())
+            grid->addWidget(newLabel(QStringLiteral("Note_") + name, r.note), row, 2);
+        ++row;
+    }
+    grid->setColumnMinimumWidth(1, 360);
+}
+
+QPushButton *RegisterWindow::addBarButton(const QString &objectName, const QString &caption)
+{
+    auto *b = new QPushButton(caption, mBar);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    static_cast<QHBoxLayout *>(mBar->layout())->insertWidget(mExtraButtonAt++, b);
+    return b;
+}
+
+void RegisterWindow::addEntryBox(const QString &column, QWidget *box, bool inSequence)
+{
+    mBoxes.push_back({column, box, inSequence});
+    box->installEventFilter(this);
+}
+
+void RegisterWindow::setFocusSkips(RegisterComboBox *box, QWidget *whileBrowsing, QWidget *afterList)
+{
+    mSkips[box] = whileBrowsing;
+    connect(box, &RegisterComboBox::listClosed, afterList, [afterList] { afterList->setFocus(); });
+}
+
+void RegisterWindow::setTexts(std::initializer_list<NamedText> texts)
+{
+    for (const NamedText &t : texts) {
+        QObject *target = findChild<QObject *>(QLatin1String(t.name));
+        const QString text = QString::fromUtf8(t.text);
+        if (auto *label = qobject_cast<QLabel *>(target))
+            label->setText(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(target))
+            button->setText(text);
+    }
+}
+
+void RegisterWindow::finishSetUp()
+{
+    SetBrowsingButtons();
+    LockEntryEdits();
+    const QImage help = Picture::load(appFile(QStringLiteral("pict_help.jpg")));
+    if (!help.isNull())
+        Image3->setIcon(QPixmap::fromImage(help));
+    mSheet->setCurrentWidget(mRegisterPage);
+    mState = EntryState::Normal;
+    if (!mBrowse.isOpen() || mBrowse.isEmpty())
+        ReopenRegister();
+    if (G.english()) {
+        SpeedButton1->setText(QStringLiteral("Add"));
+        SpeedButton3->setText(QStringLiteral("Edit"));
+        SpeedButton4->setText(QStringLiteral("Delete"));
+        SpeedButton6->setText(QStringLiteral("Cancel"));
+        Button8->setText(QStringLiteral("Save"));
+        SpeedButton9->setText(QStringLiteral("Letter"));
+        ApplyEnglishCaptions();
+    }
+    // After the other captions, and in English never another word.
+    SpeedButton2->setText(mPick.requested() ? lang(QStringLiteral("กลับใช้ข้อมูลนี้"), QStringLiteral("Use Data"))
+                                            : lang(QStringLiteral("เลิก"), QStringLiteral("Exit")));
+    ShowRecord();
+    setNavigatorEnabled(true);
+    SpeedButton9->setEnabled(true);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString RegisterWindow::entryStateText() const
+{
+    switch (mState) {
+    case EntryState::Add:
+        return QStringLiteral("add");
+    case EntryState::Edit:
+        return QStringLiteral("edit");
+    case EntryState::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+QWidget *RegisterWindow::entryBox(const QString &column) const
+{
+    for (const EntryBox &e : mBoxes) {
+        if (e.column == column)
+            return e.box;
+    }
+    return nullptr;
+}
+
+QWidget *RegisterWindow::codeBox() const
+{
+    return entryBox(mDef.table.codeColumn());
+}
+
+QString RegisterWindow::boxText(const QString &column) const
+{
+    QWidget *box = entryBox(column);
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->currentText();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        return memo->toPlainText();
+    return {};
+}
+
+void RegisterWindow::setBoxText(const QString &column, const QString &text)
+{
+    QWidget *box = entryBox(column);
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box))
+        combo->setCurrentText(text);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        memo->setPlainText(text);
+}
+
+RegisterValues RegisterWindow::collectValues() const
+{
+    RegisterValues values;
+    for (const RegisterColumn &c : mDef.table.written())
+        values.insert(c.name, boxText(c.name));
+    return values;
+}
+
+void RegisterWindow::ShowRecord()
+{
+    if (mClosed)
+        return;
+    for (const EntryBox &e : mBoxes) {
+        const QVariant v = mBrowse.value(e.column);
+        setBoxText(e.column, v.isNull() ? QString() : v.toString());
+    }
+    recordShown();
+}
+
+void RegisterWindow::ReopenRegister()
+{
+    if (!mBrowse.open(mDef.table.browseSql()))
+        Messages::error(mBrowse.lastError());
+    mSheet->setCurrentWidget(mRegisterPage);
+}
+
+bool RegisterWindow::registerPageShown() const
+{
+    return mSheet->currentWidget() == mRegisterPage;
+}
+
+void RegisterWindow::refreshRegister()
+{
+    if (!mBrowse.refresh())
+        Messages::error(mBrowse.lastError());
+}
+
+bool RegisterWindow::checkRegister(RegisterValues &values)
+{
+    Q_UNUSED(values);
+    return true;
+}
+
+void RegisterWindow::setEntryReadOnly(bool readOnly)
+{
+    for (const EntryBox &e : mBoxes) {
+        if (auto *edit = qobject_cast<QLineEdit *>(e.box))
+            edit->setReadOnly(readOnly);
+        else if (auto *combo = qobject_cast<RegisterComboBox *>(e.box))
+            combo->setReadOnly(readOnly);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(e.box))
+            memo->setReadOnly(readOnly);
+    }
+}
+
+void RegisterWindow::UnlockEntryEdits()
+{
+    setEntryReadOnly(false);
+}
+
+void RegisterWindow::LockEntryEdits()
+{
+    setEntryReadOnly(true);
+}
+
+void RegisterWindow::ClearEntryEdits()
+{
+    for (const EntryBox &e : mBoxes) {
+        QWidget *box = e.box;
+        if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+            edit->clear();
+        } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
+            combo->setCurrentIndex(0);
+            if (combo->isEditable())
+                combo->setEditText(combo->itemText(0));
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(box)) {
+            memo->clear();
+        }
+    }
+}
+
+void RegisterWindow::SetBrowsingButtons()
+{
+    for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton11, BitBtn1})
+        b->setEnabled(true);
+    SpeedButton9->setEnabled(registerPageShown());
+    SpeedButton6->setEnabled(false);
+    Button8->setEnabled(false);
+}
+
+void RegisterWindow::SetEditingButtons()
+{
+    SpeedButton6->setEnabled(true);
+    Button8->setEnabled(true);
+    for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton9, SpeedButton11, BitBtn1})
+        b->setEnabled(false);
+}
+
+void RegisterWindow::setNavigatorEnabled(bool enabled)
+{
+    DBNavigator1->setEnabled(enabled);
+}
+
+void RegisterWindow::SpeedButton1Click()
+{
+    if (!registerPageShown())
+        return;
+    mRegisterStack->setCurrentWidget(mEntryPanel);
+    SetEditingButtons();
+    setNavigatorEnabled(false);
+    mState = EntryState::Add;
+    UnlockEntryEdits();
+    ClearEntryEdits();
+    fillAddDefaults();
+    if (QWidget *code = codeBox())
+        code->setFocus();
+}
+
+void RegisterWindow::SpeedButton3Click()
+{
+    // Nothing to change in an empty register.
+    if (mBrowse.recNo() == 0)
+        return;
+    mRegisterStack->setCurrentWidget(mEntryPanel);
+    SetEditingButtons();
+    setNavigatorEnabled(false);
+    mState = EntryState::Edit;
+    mSavedPosition = mBrowse.recNo();
+    mOldCode = mBrowse.text(mDef.table.codeColumn());
+    UnlockEntryEdits();
+    editBegun();
+}
+
+void RegisterWindow::SpeedButton4Click()
+{
+    if (!deleteAllowed())
+        return;
+    const QString code = boxText(mDef.table.codeColumn());
+    // No record shown: nothing to delete and nothing to ask.
+    if (mBrowse.recNo() == 0 || code.isEmpty())
+        return;
+    if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
+        return;
+    if (!mStore->remove(code)) {
+        Messages::warning(mDef.deleteFailed.isEmpty() ? mStore->lastError() : mDef.deleteFailed.text());
+        return;
+    }
+    ReopenRegister();
+    mBrowse.last();
+}
+
+void RegisterWindow::SpeedButton11Click()
+{
+    if (registerPageShown())
+        refreshRegister();
+}
+
+void RegisterWindow::SpeedButton6Click()
+{
+    setNavigatorEnabled(true);
+    if (!registerPageShown())
+        return;
+    Messages::info(lang(QStringLiteral("ข้อมูล ถูกยกเลิก... "), QStringLiteral("Cancle Data... ")));
+    mState = EntryState::Normal;
+    LockEntryEdits();
+    SetBrowsingButtons();
+    cancelled();
+    mBrowse.last();
+}
+
+bool RegisterWindow::IsDuplicateKey(const QString &code)
+{
+    if (mStore->codeExists(code)) {
+        Messages::warning(mDef.duplicate.text());
+        if (QWidget *box = codeBox())
+            box->setFocus();
+        Button8->setEnabled(false);
+        return true;
+    }
+    Button8->setEnabled(true);
+    return false;
+}
+
+void RegisterWindow::DBEdit1Exit()
+{
+    if (mInKeyCheck || mClosed)
+        return;
+    const QString code = boxText(mDef.table.codeColumn());
+    // The edit state checks a changed code too: two rows sharing a code
+    // would both be hit by every later update and delete.
+    if (mState == EntryState::Normal)
+        return;
+    if (mState == EntryState::Edit && code == mOldCode) {
+        // Back to its own code after a refused one.
+        Button8->setEnabled(true);
+        return;
+    }
+    mInKeyCheck = true;
+    IsDuplicateKey(code);
+    mInKeyCheck = false;
+}
+
+void RegisterWindow::Button8Click()
+{
+    if (mState == EntryState::Normal)
+        return;
+    const QString &codeColumn = mDef.table.codeColumn();
+    const QString code = boxText(codeColumn);
+    if (code.trimmed().isEmpty()) {
+        Messages::warning(mDef.emptyCode.text());
+        if (QWidget *box = codeBox())
+            box->setFocus();
+        return;
+    }
+    RegisterValues values = collectValues();
+    if (!checkRegister(values))
+        return;
+    // The key check runs again here: the code box may never have been left,
+    // and the server's own key would refuse the row with its own words.
+    const bool codeChanged = mState == EntryState::Add || code != mOldCode;
+    if (codeChanged) {
+        mInKeyCheck = true;
+        const bool duplicate = IsDuplicateKey(code);
+        mInKeyCheck = false;
+        if (duplicate)
+            return;
+    }
+
+    const bool adding = mState == EntryState::Add;
+    if (adding)
+        mOldCode = code;
+    const RegisterStore::SaveResult result = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
+    if (result != RegisterStore::SaveResult::Saved) {
+        Messages::warning(mDef.saveFailed.text());
+        return;
+    }
+
+    // A changed code moves the row in the code order: it is located rather
+    // than looked for at its old position, which another row now holds.
+    mState = EntryState::Normal;
+    ReopenRegister();
+    if (adding || codeChanged)
+        mBrowse.locate(codeColumn, code, DataSet::CaseInsensitive);
+    else
+        mBrowse.moveTo(mSavedPosition);
+    LockEntryEdits();
+    SetBrowsingButtons();
+    setNavigatorEnabled(true);
+    recordSaved(code);
+}
+
+void RegisterWindow::SpeedButton9Click()
+{
+    if (mBrowse.recNo() > 0)
+        printEnvelope();
+}
+
+void RegisterWindow::BitBtn1Click()
+{
+    mRegisterStack->setCurrentWidget(mSearchPanel);
+    searchOpening();
+    mSearchPanel->begin();
+}
+
+void RegisterWindow::Button4Click()
+{
+    mBrowse.locate(mDef.table.codeColumn(), mSearchPanel->currentCode());
+    SetBrowsingButtons();
+    SpeedButton9->setEnabled(true);
+    mRegisterStack->setCurrentWidget(mEntryPanel);
+}
+
+void RegisterWindow::Image3Click()
+{
+    Shell::openWithDefault(Paths::native(QStringLiteral("help_sarnolt\\") + mDef.helpVideo));
+}
+
+void RegisterWindow::focusNextAfter(QWidget *box)
+{
+    auto at = std::find_if(mBoxes.begin(), mBoxes.end(), [box](const EntryBox &e) { return e.box == box; });
+    if (at == mBoxes.end())
+        return;
+    const auto next = std::find_if(at + 1, mBoxes.end(), [](const EntryBox &e) { return e.inSequence; });
+    if (next != mBoxes.end())
+        next->box->setFocus();
+    else if (mState != EntryState::Normal)
+        Button8->setFocus();
+}
+
+void RegisterWindow::enterPressed(QWidget *box)
+{
+    focusNextAfter(box);
+}
+
+bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QWidget *>(watched);
+    const bool isEntryBox =
+        std::any_of(mBoxes.begin(), mBoxes.end(), [box](const EntryBox &e) { return e.box == box; });
+    if (isEntryBox) {
+        if (isEnterKey(event)) {
+            enterPressed(box);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut && box == codeBox()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // Leaving the window or opening a popup does not leave the box.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                DBEdit1Exit();
+        }
+        if (event->type() == QEvent::FocusIn && mState == EntryState::Normal) {
+            const auto skip = mSkips.find(box);
+            if (skip != mSkips.end())
+                skip->second->setFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegisterWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mClosed) {
+        mClosed = true;
+        handBack(mPick);
+        clearPickFlag();
+        mSearch.close();
+        mBrowse.close();
+        mConn.close();
+    }
+    event->accept();
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "registers/pickmode.h"
+#include "registers/registerdefinition.h"
+#include "registers/registerstore.h"
+
+#include <QWidget>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class RegisterComboBox;
+class RegisterSearchPanel;
+
+// The register window pattern: one record at a time on an entry page with a
+// button bar, the rows browsed in code order, a search panel with
+// incremental locate, an envelope print and pick mode.
+//
+// A register derives from this class, builds its labels and entry boxes on
+// entryPanel(), hands the boxes over in their Enter order with
+// addEntryBox(), and calls finishSetUp() at the end of its constructor. It
+// then adds only what differs through the hooks below: defaults of a new
+// record, checks before a save, refusals of an edit or a delete, what a
+// shown record adds (pictures), the cancel rule and the hand-back. The rest
+// (states, button sets, key check, save, delete, cancel, refresh, search,
+// the Enter sequence, the exit caption, closing) is done here once.
+//
+// The window is top-level, of fixed size and centred on the desktop; it owns
+// its connection, opened on `G.ConnString` when created, and frees itself
+// when closed.
+//
+// Components: add `SpeedButton1`, edit `SpeedButton3`, delete
+// `SpeedButton4`, refresh `SpeedButton11`, cancel `SpeedButton6`, save
+// `Button8`, envelope `SpeedButton9`, exit `SpeedButton2`, navigator
+// `DBNavigator1` (`NavFirst`, `NavPrior`, `NavNext`, `NavLast`), search `BitBtn1`,
+// help picture `Image3`, pages `RefSheet` with the register page `TabSheet1`.
+class RegisterWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class EntryState { Normal, Add, Edit };
+
+    ~RegisterWindow() override;
+
+    EntryState entryState() const { return mState; }
+    // "normal", "add" or "edit".
+    QString entryStateText() const;
+    // Opened in pick mode and not cancelled: closing hands the row back.
+    bool handsBackOnClose() const { return mPick.active(); }
+    DataSet &browseSet() { return mBrowse; }
+    const RegisterDefinition &definition() const { return mDef; }
+
+protected:
+    RegisterWindow(RegisterDefinition definition, PickLink pick, QWidget *parent);
+
+    // --- building, for the derived constructor ---
+    QWidget *entryPanel() const { return mEntryPanel; }
+    QStackedWidget *sheet() const { return mSheet; }
+    // The boxes in Enter order: QLineEdit, RegisterComboBox or
+    // QPlainTextEdit, each showing and writing `column`. A box outside the
+    // sequence (a hidden one) is shown and written but Enter never reaches
+    // it.
+    void addEntryBox(const QString &column, QWidget *box, bool inSequence = true);
+    // A line edit and a label on the entry panel.
+    QLineEdit *newEdit(const QString &name, int maxLength);
+    QLabel *newLabel(const QString &name, const QString &text);
+    // Lays the boxes out on the entry panel, one row each: label
+    // "Label_" + box name, the box, note "Note_" + box name (empty texts
+    // give no label or note).
+    struct FormRow
+    {
+        QWidget *box;
+        QString label;
+        QString note;
+    };
+    void layOutRows(std::initializer_list<FormRow> rows);
+    // A button of the bar after the envelope button.
+    QPushButton *addBarButton(const QString &objectName, const QString &caption);
+    // Where the focus goes when `box` is entered while browsing, and when
+    // its list closes (the credit-term box of the party registers).
+    void setFocusSkips(RegisterComboBox *box, QWidget *whileBrowsing, QWidget *afterList);
+    // Sets the text of labels and buttons by object name.
+    struct NamedText
+    {
+        const char *name;
+        const char *text;
+    };
+    void setTexts(std::initializer_list<NamedText> texts);
+    // The set-up: state "normal", boxes read-only, English captions when
+    // the flag is "1", the exit caption, the first record shown.
+    void finishSetUp();
+
+    // --- hooks ---
+    virtual void ApplyEnglishCaptions() = 0;
+    // Defaults of a new record after the boxes were cleared.
+    virtual void fillAddDefaults() {}
+    // Step 2 of a save: false stops it (the check has told the user why).
+    // May change the values written (an empty discount becomes "0").
+    virtual bool checkRegister(RegisterValues &values);
+    // An edit has begun (boxes writable).
+    virtual void editBegun() {}
+    // False refuses a delete before it is confirmed.
+    virtual bool deleteAllowed() { return true; }
+    // The shown record was copied into the boxes.
+    virtual void recordShown() {}
+    // A new record was inserted or a record updated under `code`.
+    virtual void recordSaved(const QString &code) { Q_UNUSED(code); }
+    // Cancel, after the state went back to "normal" and before the move to
+    // the last record.
+    virtual void cancelled() {}
+    // Refresh while the register page is shown.
+    virtual void refreshRegister();
+    // Opening the search panel, before the list is built.
+    virtual void searchOpening() {}
+    // The register page is the page shown (add, cancel, refresh and the
+    // envelope work only then).
+    virtual bool registerPageShown() const;
+    // Closing in pick mode: hand the current row to the opener.
+    virtual void handBack(PickLink &pick) = 0;
+    // The lookup mode flag of the globals back to "0".
+    virtual void clearPickFlag() = 0;
+    // Enter in an entry box; the default moves along the sequence.
+    virtual void enterPressed(QWidget *box);
+    // The envelope button.
+    virtual void printEnvelope() {}
+
+    // --- helpers ---
+    QWidget *entryBox(const QString &column) const;
+    QString boxText(const QString &column) const;
+    void setBoxText(const QString &column, const QString &text);
+    QWidget *codeBox() const;
+    void focusNextAfter(QWidget *box);
+    void ReopenRegister();
+    void ShowRecord();
+    void dropPick() { mPick.drop(); }
+    SqlConnection &connection() { return mConn; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    QPushButton *SpeedButton1; // add
+    QPushButton *SpeedButton3; // edit
+    QPushButton *SpeedButton4; // delete
+    QPushButton *SpeedButton11; // refresh
+    QPushButton *SpeedButton6; // cancel
+    QPushButton *Button8; // save
+    QPushButton *SpeedButton9; // envelope
+    QPushButton *SpeedButton2; // exit
+    QPushButton *BitBtn1; // search
+    QWidget *DBNavigator1;
+    QToolButton *Image3; // help picture
+
+private:
+    void buildBar();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton11Click();
+    void SpeedButton6Click();
+    void Button8Click();
+    void SpeedButton9Click();
+    void BitBtn1Click();
+    void Button4Click();
+    void Image3Click();
+    void DBEdit1Exit();
+    bool IsDuplicateKey(const QString &code);
+    void setEntryReadOnly(bool readOnly);
+    void UnlockEntryEdits();
+    void LockEntryEdits();
+    void ClearEntryEdits();
+    void SetEditingButtons();
+    void SetBrowsingButtons();
+    void setNavigatorEnabled(bool enabled);
+    RegisterValues collectValues() const;
+
+    RegisterDefinition mDef;
+    PickLink mPick;
+    SqlConnection mConn;
+    DataSet mBrowse;
+    DataSet mSearch;
+    std::unique_ptr<RegisterStore> mStore;
+
+    EntryState mState = EntryState::Normal;
+    QString mOldCode;
+    int mSavedPosition = 0;
+    bool mInKeyCheck = false;
+    bool mClosed = false;
+
+    QStackedWidget *mSheet;
+    QWidget *mRegisterPage;
+    QStackedWidget *mRegisterStack;
+    QWidget *mEntryPanel;
+    RegisterSearchPanel *mSearchPanel;
+    QWidget *mBar;
+    int mExtraButtonAt = 0;
+    struct EntryBox
+    {
+        QString column;
+        QWidget *box;
+        bool inSequence;
+    };
+    std::vector<EntryBox> mBoxes;
+    std::map<QWidget *, QWidget *> mSkips;
+};

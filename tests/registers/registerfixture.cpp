@@ -1,0 +1,113 @@
+#include "registerfixture.h"
+
+#include "platform/sql/sqlconnection.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLabel>
+
+void RegisterTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    resetGlobals();
+    G.ConnString = db->connString();
+    G.ProviderNo = providerNo(GetParam());
+    G.AppPath = db->folder();
+    G.SysSettings.LANGQUE = QStringLiteral("0");
+}
+
+void RegisterTest::TearDown()
+{
+    for (QPointer<QWidget> &w : mWindows)
+        delete w.data();
+    mWindows.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetGlobals();
+    DatabaseTest::TearDown();
+}
+
+void RegisterTest::closeAndFree(QWidget *window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString RegisterTest::cell(const QString &sql, const SqlParams &params)
+{
+    return conn->scalar(SqlText(sql), params).toString();
+}
+
+qlonglong RegisterTest::count(const QString &sql, const SqlParams &params)
+{
+    return conn->scalar(SqlText(sql), params).toLongLong();
+}
+
+void RegisterTest::exec(const QString &sql, const SqlParams &params)
+{
+    ASSERT_TRUE(conn->exec(SqlText(sql), params)) << conn->lastError().toStdString();
+}
+
+QLineEdit *RegisterTest::edit(QWidget *w, const char *name)
+{
+    auto *e = w->findChild<QLineEdit *>(QLatin1String(name));
+    EXPECT_NE(e, nullptr) << name;
+    return e;
+}
+
+QAbstractButton *RegisterTest::button(QWidget *w, const char *name)
+{
+    auto *b = w->findChild<QAbstractButton *>(QLatin1String(name));
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+}
+
+void RegisterTest::click(QWidget *w, const char *name)
+{
+    if (QAbstractButton *b = button(w, name))
+        b->click();
+}
+
+QString RegisterTest::text(QWidget *w, const char *name)
+{
+    QObject *o = w->findChild<QObject *>(QLatin1String(name));
+    if (auto *label = qobject_cast<QLabel *>(o))
+        return label->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *e = qobject_cast<QLineEdit *>(o))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(o))
+        return c->currentText();
+    ADD_FAILURE() << "no text component " << name;
+    return {};
+}
+
+QString RegisterTest::focusName()
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? f->objectName() : QStringLiteral("(none)");
+}
+
+void RegisterTest::pressEnter(QWidget *target)
+{
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+void TestOpener::takeParty(const PickedParty &party)
+{
+    parties.push_back(party);
+    calls << QStringLiteral("party");
+}
+
+void TestOpener::takeStaff(const PickedStaff &s)
+{
+    staff.push_back(s);
+    calls << QStringLiteral("staff");
+}
+
+void TestOpener::SetDueDateFromTerm()
+{
+    calls << QStringLiteral("due date");
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/globals.h"
+#include "registers/pickmode.h"
+#include "registers/registerwindow.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Failures show the text itself (Thai included) instead of its bytes.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Register windows on a fresh business database: the globals point at it,
+// messages are answered by `box`, and windows still open at the end are
+// freed.
+class RegisterTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows a window, active and focusable, and keeps it for the clean-up.
+    template <class W> W *shown(W *window)
+    {
+        mWindows.emplace_back(window);
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return window;
+    }
+    // Closes a window and lets it free itself.
+    static void closeAndFree(QWidget *window);
+
+    QString cell(const QString &sql, const SqlParams &params = {});
+    qlonglong count(const QString &sql, const SqlParams &params = {});
+    void exec(const QString &sql, const SqlParams &params = {});
+
+    static QLineEdit *edit(QWidget *w, const char *name);
+    static QAbstractButton *button(QWidget *w, const char *name);
+    static void click(QWidget *w, const char *name);
+    static QString text(QWidget *w, const char *name); // a label's, button's or box's text
+    static QString focusName();
+    static void pressEnter(QWidget *target);
+
+    ScriptedMessages box;
+
+private:
+    std::vector<QPointer<QWidget>> mWindows;
+};
+
+// An opener as a document window would be: it records what it was given.
+class TestOpener : public QWidget, public RegisterOpener
+{
+    Q_OBJECT
+public:
+    void takeParty(const PickedParty &party) override;
+    void takeStaff(const PickedStaff &staff) override;
+    void SetDueDateFromTerm() override;
+
+    std::vector<PickedParty> parties;
+    std::vector<PickedStaff> staff;
+    QStringList calls; // "party", "staff", "due date" in the order they came
+};

@@ -1,0 +1,328 @@
+// The parts of the register window pattern that the person registers
+// share, run on each register in turn.
+#include "registercases.h"
+#include "registerfixture.h"
+
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+class RegisterPattern : public RegisterTest
+{
+protected:
+    // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
+    void seed(const RegisterCase &r)
+    {
+        for (const auto &[code, name] : {std::pair{"A01", "Anan"}, {"B02", "Boonmee"}, {"C03", "Chai"}})
+            exec(r.insertSql, {{"c", QString::fromLatin1(code)}, {"n", QString::fromLatin1(name)}});
+    }
+    RegisterWindow *open(const RegisterCase &r)
+    {
+        seed(r);
+        return shown(r.fromMenu());
+    }
+    QString nameOf(const RegisterCase &r, const QString &code)
+    {
+        return cell(QStringLiteral("select %1 from %2 where %3 = :c").arg(r.nameColumn, r.table, r.codeColumn),
+                    {{"c", code}});
+    }
+    qlonglong rows(const RegisterCase &r) { return count(QStringLiteral("select count(*) from %1").arg(r.table)); }
+    static QString shownCode(QWidget *w) { return edit(w, "DBEdit1")->text(); }
+};
+
+TEST_P(RegisterPattern, AddWritesTheRowAndShowsIt)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        EXPECT_EQ(w->entryStateText(), "normal");
+        EXPECT_TRUE(edit(w, "DBEdit1")->isReadOnly());
+        EXPECT_FALSE(button(w, "Button8")->isEnabled());
+
+        click(w, "SpeedButton1");
+        EXPECT_EQ(w->entryStateText(), "add");
+        EXPECT_FALSE(edit(w, "DBEdit1")->isReadOnly());
+        EXPECT_TRUE(edit(w, "DBEdit2")->text().isEmpty());
+        EXPECT_FALSE(button(w, "SpeedButton2")->isEnabled()); // exit
+        EXPECT_FALSE(w->findChild<QWidget *>("DBNavigator1")->isEnabled());
+        EXPECT_EQ(focusName(), "DBEdit1");
+
+        edit(w, "DBEdit1")->setText("B10");
+        edit(w, "DBEdit2")->setText(QStringLiteral("บุญมี"));
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(nameOf(r, "B10"), QStringLiteral("บุญมี"));
+        EXPECT_EQ(w->entryStateText(), "normal");
+        EXPECT_EQ(shownCode(w), "B10");
+        EXPECT_EQ(w->browseSet().recNo(), 3); // in code order
+        EXPECT_TRUE(edit(w, "DBEdit2")->isReadOnly());
+        EXPECT_TRUE(button(w, "SpeedButton1")->isEnabled());
+        EXPECT_TRUE(w->findChild<QWidget *>("DBNavigator1")->isEnabled());
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, EditWithoutCodeChangeKeepsThePosition)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "NavNext");
+        ASSERT_EQ(shownCode(w), "B02");
+        click(w, "SpeedButton3");
+        EXPECT_EQ(w->entryStateText(), "edit");
+        edit(w, "DBEdit2")->setText("Boonmee Srisuk");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(nameOf(r, "B02"), "Boonmee Srisuk");
+        EXPECT_EQ(nameOf(r, "A01"), "Anan");
+        EXPECT_EQ(shownCode(w), "B02");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Boonmee Srisuk");
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, EditWithCodeChangeMovesOnlyThatRow)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "SpeedButton3");
+        edit(w, "DBEdit1")->setText("Z09");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where %2 = 'A01'").arg(r.table, r.codeColumn)), 0);
+        EXPECT_EQ(nameOf(r, "Z09"), "Anan");
+        EXPECT_EQ(nameOf(r, "B02"), "Boonmee");
+        EXPECT_EQ(nameOf(r, "C03"), "Chai");
+        // The saved row is shown, now last in code order.
+        EXPECT_EQ(shownCode(w), "Z09");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, ACodeThatExistsIsRefusedWhenAddingAndWhenChangedInAnEdit)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+
+        // Leaving the code box runs the key check.
+        click(w, "SpeedButton1");
+        QLineEdit *code = edit(w, "DBEdit1");
+        code->setText("B02");
+        pressEnter(code);
+        EXPECT_EQ(box.texts(), QStringList{r.duplicateMessage});
+        EXPECT_EQ(focusName(), "DBEdit1");
+        EXPECT_FALSE(button(w, "Button8")->isEnabled());
+        code->setText("B03");
+        pressEnter(code);
+        EXPECT_TRUE(button(w, "Button8")->isEnabled());
+
+        // Save checks again, so a code typed without leaving the box cannot
+        // reach the server's key.
+        box.clear();
+        code->setText("C03");
+        click(w, "Button8");
+        EXPECT_EQ(box.texts(), QStringList{r.duplicateMessage});
+        EXPECT_EQ(w->entryStateText(), "add");
+        click(w, "SpeedButton6");
+
+        // An edit that changes the code to another row's is refused too.
+        click(w, "NavFirst");
+        click(w, "SpeedButton3");
+        code->setText("C03");
+        box.clear();
+        pressEnter(code);
+        EXPECT_EQ(box.texts(), QStringList{r.duplicateMessage});
+        EXPECT_FALSE(button(w, "Button8")->isEnabled());
+        click(w, "SpeedButton6");
+        click(w, "NavFirst");
+        click(w, "SpeedButton3");
+        code->setText("C03");
+        box.clear();
+        click(w, "Button8");
+        EXPECT_EQ(box.texts(), QStringList{r.duplicateMessage});
+        EXPECT_EQ(w->entryStateText(), "edit");
+        EXPECT_EQ(nameOf(r, "A01"), "Anan");
+        EXPECT_EQ(nameOf(r, "C03"), "Chai");
+        EXPECT_EQ(rows(r), 3);
+
+        // Its own code is no duplicate.
+        box.clear();
+        code->setText("A01");
+        pressEnter(code);
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(w->entryStateText(), "normal");
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+TEST_P(RegisterPattern, SaveWithoutACodeIsRefused)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "SpeedButton1");
+        edit(w, "DBEdit2")->setText("Nobody");
+        click(w, "Button8");
+        EXPECT_EQ(box.texts(), QStringList{r.emptyCodeMessage});
+        EXPECT_EQ(w->entryStateText(), "add");
+        EXPECT_EQ(focusName(), "DBEdit1");
+        EXPECT_EQ(rows(r), 3);
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+TEST_P(RegisterPattern, DeleteAsksThenDeletesTheShownRowAndShowsTheLast)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "NavNext");
+        box.answerNo();
+        click(w, "SpeedButton4");
+        EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ต้องการลบข้อมูลนี้ ?")});
+        EXPECT_EQ(rows(r), 3);
+
+        box.answerYes();
+        click(w, "SpeedButton4");
+        EXPECT_EQ(rows(r), 2);
+        EXPECT_TRUE(nameOf(r, "B02").isEmpty());
+        EXPECT_EQ(shownCode(w), "C03");
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+TEST_P(RegisterPattern, DeleteInAnEmptyRegisterAsksNothing)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = shown(r.fromMenu());
+        click(w, "SpeedButton4");
+        EXPECT_TRUE(box.shown().empty());
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, CancelWritesNothingAndShowsTheLastRow)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "SpeedButton3");
+        edit(w, "DBEdit2")->setText("Changed");
+        click(w, "SpeedButton6");
+        EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ข้อมูล ถูกยกเลิก... ")});
+        EXPECT_EQ(w->entryStateText(), "normal");
+        EXPECT_EQ(nameOf(r, "A01"), "Anan");
+        EXPECT_EQ(shownCode(w), "C03");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Chai");
+        EXPECT_TRUE(edit(w, "DBEdit2")->isReadOnly());
+        EXPECT_TRUE(button(w, "SpeedButton1")->isEnabled());
+        EXPECT_FALSE(button(w, "SpeedButton6")->isEnabled());
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+TEST_P(RegisterPattern, RefreshShowsRowsWrittenElsewhere)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        exec(QStringLiteral("update %1 set %2 = 'Anan Renamed' where %3 = 'A01'").arg(r.table, r.nameColumn,
+                                                                                      r.codeColumn));
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
+        click(w, "SpeedButton11");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan Renamed");
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, SearchLocatesAsTypedOnEachColumnAndBackShowsTheRow)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "BitBtn1");
+        auto *panel = w->findChild<QWidget *>("SearchPanel");
+        ASSERT_TRUE(panel->isVisible());
+        // Opens on the name.
+        EXPECT_TRUE(button(w, "RadioGroup1_1")->isChecked());
+        EXPECT_EQ(focusName(), "Edit101");
+        auto *grid = w->findChild<QTableView *>("DBGrid1");
+
+        for (int choice = 0; choice < r.searchColumns.size(); ++choice) {
+            SCOPED_TRACE(choice);
+            click(w, QStringLiteral("RadioGroup1_%1").arg(choice).toLatin1().constData());
+            EXPECT_EQ(text(w, "Label101"), r.searchPrompts.at(choice));
+            const QString wanted = choice == 1 ? QStringLiteral("Bo") : QStringLiteral("B0");
+            QTest::keyClicks(edit(w, "Edit101"), wanted);
+            ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+            EXPECT_EQ(grid->selectionModel()->selectedRows().first().row(), 1);
+            // Case matters.
+            edit(w, "Edit101")->setText(wanted.toLower());
+            EXPECT_EQ(grid->selectionModel()->selectedRows().first().row(), 1);
+            edit(w, "Edit101")->setText(QStringLiteral("C"));
+            EXPECT_EQ(grid->selectionModel()->selectedRows().first().row(), 2);
+            // Enter copies the chosen column and moves to the grid.
+            pressEnter(edit(w, "Edit101"));
+            EXPECT_EQ(edit(w, "Edit101")->text(), choice == 1 ? "Chai" : "C03");
+            EXPECT_EQ(focusName(), "DBGrid1");
+            pressEnter(grid);
+            EXPECT_EQ(focusName(), "Button4");
+            edit(w, "Edit101")->clear();
+        }
+        edit(w, "Edit101")->setText(QStringLiteral("C"));
+        click(w, "Button4");
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(shownCode(w), "C03");
+        EXPECT_TRUE(button(w, "SpeedButton9")->isEnabled());
+        closeAndFree(w);
+    }
+}
+
+TEST_P(RegisterPattern, ExitCaptionFollowsPickModeAndEnglishUsesOnlyExitOrUseData)
+{
+    for (const bool english : {false, true}) {
+        G.SysSettings.LANGQUE = english ? QStringLiteral("1") : QStringLiteral("0");
+        for (const RegisterCase &r : registerCases()) {
+            SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
+            TestOpener opener;
+            G.*r.flag = r.pickFlag;
+            RegisterWindow *picking = shown(r.forPick(&opener));
+            EXPECT_EQ(text(picking, "SpeedButton2"), english ? "Use Data" : QStringLiteral("กลับใช้ข้อมูลนี้"));
+            // From the menu, even with the flag left set.
+            RegisterWindow *menu = shown(r.fromMenu());
+            EXPECT_EQ(text(menu, "SpeedButton2"), english ? "Exit" : QStringLiteral("เลิก"));
+            EXPECT_EQ(text(menu, "SpeedButton1"), english ? "Add" : QStringLiteral("เ&พิ่ม"));
+            EXPECT_EQ(text(menu, "SpeedButton6"), english ? "Cancel" : QStringLiteral("&ยกเลิก"));
+            closeAndFree(menu);
+            closeAndFree(picking);
+        }
+    }
+}
+
+TEST_P(RegisterPattern, WindowIsTopLevelFixedAndFreesItselfWhenClosed)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        QPointer<RegisterWindow> w = shown(r.fromMenu());
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        closeAndFree(w);
+        EXPECT_TRUE(w.isNull());
+    }
+}
+
+KADRILO_ON_BOTH_BACKENDS(RegisterPattern);
+
+} // namespace
