@@ -1,0 +1,98 @@
+#include "platform/report/masks.h"
+
+#include "platform/money/moneyformat.h"
+
+namespace ReportMasks {
+
+namespace {
+
+bool isSlot(QChar c)
+{
+    switch (c.unicode()) {
+    case '#':
+    case '0':
+    case '9':
+    case 'A':
+    case 'a':
+    case 'L':
+    case 'l':
+    case 'C':
+    case 'c':
+    case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString applyEditMask(const QString &text, const QString &maskWithOptions)
+{
+    const QString mask = maskWithOptions.section(QLatin1Char(';'), 0, 0);
+    if (mask.isEmpty())
+        return text;
+    QString out;
+    int next = 0;
+    qsizetype lastFilled = 0;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar m = mask[i];
+        if (m == QLatin1Char('\\') && i + 1 < mask.size()) {
+            out += mask[++i];
+        } else if (isSlot(m)) {
+            if (next < text.size()) {
+                out += text[next];
+                lastFilled = out.size();
+            }
+            ++next;
+        } else {
+            out += m;
+        }
+    }
+    // A short text stops at its last character: no dangling separators.
+    if (next > text.size())
+        out.truncate(lastFilled);
+    else
+        out += text.mid(next);
+    return out;
+}
+
+QString formatValue(const QVariant &value, const QString &displayMask)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (isNumber(value)) {
+        if (!displayMask.isEmpty())
+            return MoneyFormat::format(value.toDouble(), displayMask);
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return QString::number(value.toDouble(), 'g', 15);
+        return value.toString();
+    }
+    const QString text = value.toString();
+    if (!displayMask.isEmpty()) {
+        bool ok = false;
+        const double d = text.trimmed().toDouble(&ok);
+        if (ok)
+            return MoneyFormat::format(d, displayMask);
+    }
+    return text;
+}
+
+} // namespace ReportMasks

@@ -1,0 +1,99 @@
+#include "platform/report/textlayouter.h"
+
+#include "platform/report/fontmap.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
+
+namespace {
+
+constexpr double kDpi = 1200.0;
+
+QPaintDevice *measuringDevice()
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_Mono);
+        img.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        img.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        return img;
+    }();
+    return &device;
+}
+
+double toMm(double px)
+{
+    return px * 25.4 / kDpi;
+}
+
+} // namespace
+
+struct TextLayouter::Cached
+{
+    QFont font;
+    QFontMetricsF metrics;
+    explicit Cached(const QFont &f) : font(f, measuringDevice()), metrics(f, measuringDevice()) {}
+};
+
+TextLayouter::TextLayouter(const std::vector<ReportFont> &fonts) : mFonts(fonts) {}
+
+TextLayouter::~TextLayouter() = default;
+
+double TextLayouter::measureDpi()
+{
+    return kDpi;
+}
+
+TextLayouter::Cached &TextLayouter::cached(int font)
+{
+    if (font >= int(mCache.size()))
+        mCache.resize(size_t(font) + 1);
+    auto &slot = mCache[size_t(font)];
+    if (!slot)
+        slot = std::make_unique<Cached>(FontMap::qfont(mFonts.at(size_t(font))));
+    return *slot;
+}
+
+double TextLayouter::lineHeight(int font)
+{
+    return toMm(cached(font).metrics.height());
+}
+
+double TextLayouter::width(int font, const QString &text)
+{
+    return toMm(cached(font).metrics.horizontalAdvance(text));
+}
+
+QStringList TextLayouter::lines(int font, const QString &text, double widthMm, bool wrap)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = normal.split(QLatin1Char('\n'));
+    if (!wrap)
+        return paragraphs;
+
+    Cached &c = cached(font);
+    const double widthPx = widthMm * kDpi / 25.4;
+    QStringList out;
+    for (const QString &para : paragraphs) {
+        if (para.isEmpty() || c.metrics.horizontalAdvance(para) <= widthPx) {
+            out << para;
+            continue;
+        }
+        QTextLayout layout(para, c.font, measuringDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(widthPx);
+            QString piece = para.mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QLatin1Char(' ')))
+                piece.chop(1);
+            out << piece;
+        }
+        layout.endLayout();
+    }
+    return out;
+}

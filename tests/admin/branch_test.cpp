@@ -1,0 +1,139 @@
+#include "admin/branchcode.h"
+#include "admin/cRef_Branch.h"
+#include "app/globals.h"
+#include "app/programend.h"
+#include "platform/local/localfiles.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqlscript.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An application folder with the local file "data_dunmere.abs" as the
+// installer makes it (branch "0").
+class BranchWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetGlobals();
+        G.AppPath = dir.path() + "/";
+        SqlConnection local;
+        ASSERT_TRUE(LocalFiles::open(local, G.AppPath, LocalFiles::OrderImportDatabase, false));
+        QString error;
+        ASSERT_TRUE(SqlScript::runFile(local, sourceDir() + "/db/local/dunmere.sql", &error))
+            << error.toStdString();
+        setProgramEndHandler([this] { ++programEnds; });
+    }
+    void TearDown() override
+    {
+        setProgramEndHandler({});
+        resetGlobals();
+    }
+
+    QString file() const { return G.AppPath + LocalFiles::OrderImportDatabase; }
+    QStringList storedCodes()
+    {
+        SqlConnection local;
+        EXPECT_TRUE(LocalFiles::open(local, G.AppPath, LocalFiles::OrderImportDatabase, true));
+        DataSet set(local);
+        EXPECT_TRUE(set.open(SqlText(" select BRANCH from branch ")));
+        QStringList codes;
+        for (set.first(); !set.eof(); set.next())
+            codes << set.text("BRANCH");
+        return codes;
+    }
+    void exec(const char *sql)
+    {
+        SqlConnection local;
+        ASSERT_TRUE(LocalFiles::open(local, G.AppPath, LocalFiles::OrderImportDatabase, false));
+        ASSERT_TRUE(local.exec(SqlText(sql))) << local.lastError().toStdString();
+    }
+
+    QTemporaryDir dir;
+    int programEnds = 0;
+};
+
+QComboBox *codeBox(QWidget &w)
+{
+    return w.findChild<QComboBox *>("ComBoBox1");
+}
+
+QAbstractButton *buttonOf(QWidget &w, const char *name)
+{
+    return w.findChild<QAbstractButton *>(name);
+}
+
+TEST_F(BranchWindow, SaveStoresTheCodeInEveryRowAndEndsTheProgram)
+{
+    exec("insert into branch (BRANCH) values ('9')");
+    ScriptedMessages box;
+    TRef_Branch w;
+    EXPECT_EQ(codeBox(w)->currentText(), "0");
+    EXPECT_FALSE(codeBox(w)->isEnabled());
+    EXPECT_FALSE(buttonOf(w, "BtnSave")->isEnabled());
+    buttonOf(w, "BtnEdit")->click();
+    codeBox(w)->setEditText("5");
+    buttonOf(w, "BtnSave")->click();
+    EXPECT_EQ(box.texts(), QStringList{QStringLiteral(
+                               "คุณได้เลือกรหัสสาขา 5 ให้เป็นสาขาหลักของการใช้งาน...ปิดโปรแกรมนี้แล้วเปิดใหม่ จึงจะมีผล...")});
+    EXPECT_EQ(storedCodes(), QStringList({"5", "5"}));
+    EXPECT_EQ(codeBox(w)->currentText(), "5");
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(BranchWindow, CancelShowsTheStoredCodeAgain)
+{
+    TRef_Branch w;
+    buttonOf(w, "BtnEdit")->click();
+    codeBox(w)->setEditText("7");
+    buttonOf(w, "BtnCancel")->click();
+    EXPECT_EQ(codeBox(w)->currentText(), "0");
+    EXPECT_TRUE(buttonOf(w, "BtnEdit")->isEnabled());
+    EXPECT_EQ(storedCodes(), QStringList{"0"});
+}
+
+TEST_F(BranchWindow, AFailedSaveIsToldAndTheProgramKeepsRunning)
+{
+    const struct
+    {
+        const char *name;
+        const char *breakIt;
+    } cases[] = {
+        {"no table", "drop table branch"},
+        {"no row", "delete from branch"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TRef_Branch w;
+        exec(c.breakIt);
+        ScriptedMessages box;
+        buttonOf(w, "BtnEdit")->click();
+        codeBox(w)->setEditText("3");
+        buttonOf(w, "BtnSave")->click();
+        EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
+        EXPECT_EQ(programEnds, 0);
+        ASSERT_TRUE(QFile::remove(file()));
+    }
+}
+
+TEST_F(BranchWindow, AMissingFileIsNeverCreatedEmpty)
+{
+    ASSERT_TRUE(QFile::remove(file()));
+    QString error;
+    EXPECT_FALSE(BranchCode::read(G.AppPath, &error));
+    EXPECT_TRUE(error.contains(LocalFiles::OrderImportDatabase)) << error.toStdString();
+    EXPECT_FALSE(BranchCode::write(G.AppPath, "1", &error));
+    EXPECT_FALSE(QFile::exists(file()));
+}
+
+} // namespace

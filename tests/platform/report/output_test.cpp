@@ -1,0 +1,279 @@
+#include "../barcode/barcodescan.h"
+#include "platform/report/renderer.h"
+#include "platform/report/report.h"
+#include "platform/report/ui/previewwindow.h"
+#include "platform/report/ui/runreport.h"
+#include "reporttestutil.h"
+#include "support/scriptedmessages.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kThaiTitle = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี");
+const QString kThaiName = QStringLiteral("น้ำดื่มบรรจุขวด ตราช้าง");
+
+// A three-page listing with Thai texts and page "n of m".
+std::unique_ptr<Report> thaiListing(MemoryTable &table)
+{
+    auto report = std::make_unique<Report>();
+    report->setTitle(QStringLiteral("listing"));
+    report->setDataSet(&table.set());
+    Band *head = report->addBand(BandKind::PageHeader, 20);
+    head->addLabel({0, 0, 195, 10}, kThaiTitle, {"EucrosiaUPC", 18, ReportFont::Bold}, Qt::AlignHCenter);
+    Band *detail = report->addBand(BandKind::Detail, 10);
+    detail->addField({0, 0, 100, 8}, nullptr, "name", {"CordiaUPC", 14});
+    detail->addField({150, 0, 45, 8}, nullptr, "amount", {"CordiaUPC", 14}, Qt::AlignRight, "##,###,##0.00");
+    Band *foot = report->addBand(BandKind::PageFooter, 10);
+    foot->addSystemData({150, 0, 45, 8}, SystemData::Kind::PageOfPages, QStringLiteral("หน้า %1/%2"));
+    return report;
+}
+
+MemoryTable thaiRows(int count)
+{
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({kThaiName + QStringLiteral(" %1").arg(i), i * 1000.25});
+    return MemoryTable({"name text", "amount real"}, rows);
+}
+
+class ReportOutput : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!popplerAvailable())
+            GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QString file(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+};
+
+TEST_F(ReportOutput, PdfHoldsTheThaiTextAndTheRightPages)
+{
+    MemoryTable table = thaiRows(60); // 23 rows a page
+    auto report = thaiListing(table);
+    ASSERT_TRUE(report->writePdf(file("listing.pdf")));
+    EXPECT_EQ(pdfInfo(file("listing.pdf"), "Pages"), "3");
+    EXPECT_TRUE(pdfInfo(file("listing.pdf"), "Page size").startsWith("612 x 792 pts")); // Letter
+    const QString text = thaiKey(pdfText(file("listing.pdf")));
+    EXPECT_EQ(text.count(thaiKey(kThaiTitle)), 3) << text.toStdString();
+    EXPECT_TRUE(text.contains(thaiKey(kThaiName + QStringLiteral(" 60"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("60,015.00")));
+    EXPECT_TRUE(text.contains(thaiKey(QStringLiteral("หน้า 3/3"))));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ReportOutput, PdfPagesTakeThePaperOfTheLayout)
+{
+    struct Case
+    {
+        PageSetup page;
+        const char *size; // as pdfinfo reports it, in points
+    };
+    const Case cases[] = {
+        {PageSetup(PageSetup::Paper::HalfLetter), "612 x 396 pts"},
+        {PageSetup(PageSetup::Paper::A4, QPageLayout::Landscape), "842 x 595 pts"},
+        {PageSetup::custom(160, 220), "454 x 624 pts"},
+        {PageSetup::custom(225.30, 98.55), "639 x 279 pts"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        Report report;
+        report.setPage(c.page);
+        report.addBand(BandKind::Detail, 10)->addLabel({0, 0, 50, 8}, "x");
+        const QString name = file(QStringLiteral("page%1.pdf").arg(n++));
+        ASSERT_TRUE(report.writePdf(name));
+        EXPECT_TRUE(pdfInfo(name, "Page size").startsWith(QString::fromLatin1(c.size)))
+            << pdfInfo(name, "Page size").toStdString();
+    }
+}
+
+TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReported)
+{
+    Report report;
+    report.addBand(BandKind::Detail, 10)->addLabel({0, 0, 50, 8}, "x");
+    EXPECT_FALSE(report.writePdf(file("no/such/folder/x.pdf")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, Messages::Kind::Error);
+}
+
+TEST_F(ReportOutput, PrintingGoesToThePrinterAndFiresAfterPrint)
+{
+    MemoryTable table = thaiRows(30);
+    auto report = thaiListing(table);
+    int printed = 0;
+    report->onAfterPrint([&] { ++printed; });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("printed.pdf"));
+    ASSERT_TRUE(report->print(&printer));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(pdfInfo(file("printed.pdf"), "Pages"), "2");
+    EXPECT_TRUE(thaiKey(pdfText(file("printed.pdf"))).contains(thaiKey(kThaiTitle)));
+}
+
+TEST_F(ReportOutput, NoSystemPrinterGivesAMessageNotACrash)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    MemoryTable table = thaiRows(3);
+    auto report = thaiListing(table);
+    EXPECT_FALSE(report->print());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, Messages::Kind::Error);
+}
+
+TEST_F(ReportOutput, RenderingNeedsNothingButThePreparedData)
+{
+    PreparedReport pages;
+    pages.page = PageSetup(PageSetup::Paper::A4);
+    pages.fonts.push_back(ReportFont("EucrosiaUPC", 16));
+    PageElement e;
+    e.rect = QRectF(20, 20, 100, 8);
+    e.text = kThaiName;
+    pages.pages.push_back({{e}});
+    ASSERT_TRUE(ReportRenderer::writePdf(pages, file("hand.pdf")));
+    EXPECT_TRUE(thaiKey(pdfText(file("hand.pdf"))).contains(thaiKey(kThaiName)));
+    const QImage image = ReportRenderer::renderImage(pages, 0, 100);
+    EXPECT_EQ(image.size(), QSize(827, 1170));
+}
+
+TEST_F(ReportOutput, AMissingLogoLeavesItsBoxEmptyAndThePrintGoesOn)
+{
+    ASSERT_TRUE(QImage(40, 40, QImage::Format_RGB32).save(file("logo.bmp")));
+    Report report;
+    Band *head = report.addBand(BandKind::PageHeader, 30);
+    ImageBox *logo = head->addImage({0, 0, 15.9, 15.9});
+    head->addLabel({30, 0, 100, 8}, kThaiTitle);
+    report.onBeforePrint([&](bool &) { logo->load(file("missing-logo.bmp")); });
+    PreparedReport r = report.preparePages();
+    ASSERT_EQ(r.pageCount(), 1);
+    EXPECT_EQ(r.texts(0), QStringList{kThaiTitle});
+    for (const PageElement &e : r.pages[0].elements)
+        EXPECT_NE(e.kind, PageElement::Kind::Image);
+    EXPECT_TRUE(report.writePdf(file("nologo.pdf")));
+    EXPECT_TRUE(messages.shown().empty());
+
+    report.onBeforePrint([&](bool &) { EXPECT_TRUE(logo->load(file("logo.bmp"))); });
+    r = report.preparePages();
+    ASSERT_EQ(r.pages[0].elements.front().kind, PageElement::Kind::Image);
+    EXPECT_EQ(r.pages[0].elements.front().rect, QRectF(10, 10, 15.9, 15.9)); // stretched into its box
+}
+
+TEST_F(ReportOutput, BarcodesOnAPageScanBackAndBadCodesPrintTheirError)
+{
+    if (!BarcodeScan::available())
+        GTEST_SKIP() << "zbarimg is not installed";
+    Report sheet;
+    sheet.page().setPaperSize(160, 220);
+    Band *band = sheet.addBand(BandKind::Detail, 200);
+    const ReportFont digits("Microsoft Sans Serif", 10);
+    band->addBarcode({5, 5, 29.90, 15.08}, Symbology::Ean13, "885000000001", digits);
+    band->addBarcode({60, 5, 31.75, 13.23}, Symbology::Code128, "P-0042/x", digits);
+    band->addBarcode({5, 60, 58.74, 15.88}, Symbology::Code39, "PRO-7", digits)->setShowText(false);
+    BarcodeBox *bad = band->addBarcode({80, 60, 30, 15}, Symbology::Ean13, "12AB", digits);
+    // A name label printed over the top of a barcode box, on white.
+    band->addLabel({5, 5, 29.9, 3}, "name", {"EucrosiaUPC", 8})->setBackground(Qt::white);
+
+    const PreparedReport r = sheet.preparePages();
+    QStringList codes = BarcodeScan::scan(ReportRenderer::renderImage(r, 0, 600));
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{"8850000000010", "P-0042/x", "PRO-7"}));
+    const PageElement *error = nullptr;
+    for (const PageElement &e : r.pages[0].elements)
+        if (e.kind == PageElement::Kind::Barcode && e.barcode && !e.barcode->error.isEmpty())
+            error = &e;
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->text.contains("12AB")) << error->text.toStdString();
+    EXPECT_EQ(bad->code(), "12AB");
+}
+
+TEST_F(ReportOutput, PreviewPagesThroughZoomsPrintsWhatItShowsAndReportsItsClose)
+{
+    MemoryTable table = thaiRows(60);
+    auto report = thaiListing(table);
+    int closed = 0, printed = 0;
+    report->onAfterPreview([&] { ++closed; });
+    report->onAfterPrint([&] { ++printed; });
+    QPointer<PreviewWindow> window = report->preview();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->pageCount(), 3);
+    EXPECT_EQ(window->pageText(), QStringLiteral("1 จาก 3"));
+    window->nextPage();
+    EXPECT_EQ(window->currentPage(), 2);
+    window->lastPage();
+    window->nextPage(); // stays on the last page
+    EXPECT_EQ(window->pageText(), QStringLiteral("3 จาก 3"));
+    window->firstPage();
+    window->previousPage();
+    EXPECT_EQ(window->currentPage(), 1);
+
+    window->resize(800, 600);
+    window->setZoomMode(PreviewWindow::ZoomMode::Percent, 200);
+    EXPECT_DOUBLE_EQ(window->zoom(), 2.0);
+    window->setZoomMode(PreviewWindow::ZoomMode::PageWidth);
+    const double width = window->zoom();
+    window->setZoomMode(PreviewWindow::ZoomMode::WholePage);
+    EXPECT_LT(window->zoom(), width); // a Letter page is taller than wide
+    window->grab(); // draws the page
+
+    // The data change after the preview was prepared: printing from the
+    // preview prints the pages shown, not a new preparation.
+    table.connection().exec("delete from t");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("from-preview.pdf"));
+    ASSERT_TRUE(window->printTo(printer, 2, 3));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(pdfInfo(file("from-preview.pdf"), "Pages"), "2");
+    EXPECT_TRUE(thaiKey(pdfText(file("from-preview.pdf"))).contains(thaiKey(QStringLiteral("หน้า 2/3"))));
+    ASSERT_TRUE(window->saveAsPdf(file("saved.pdf")));
+    EXPECT_EQ(pdfInfo(file("saved.pdf"), "Pages"), "3");
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window); // freed on close
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ReportOutput, ALayoutRunLikeAPrintButtonIsReleasedAfterPreviewOrPrint)
+{
+    MemoryTable table = thaiRows(5);
+    {
+        auto report = thaiListing(table);
+        int closed = 0;
+        report->onAfterPreview([&] { ++closed; });
+        QPointer<Report> alive = report.get();
+        runReport(std::move(report), RunMode::Preview);
+        ASSERT_TRUE(alive);
+        auto *window = qobject_cast<PreviewWindow *>(alive->parent());
+        ASSERT_TRUE(window);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(closed, 1);
+    }
+    {
+        auto report = thaiListing(table);
+        QPointer<Report> alive = report.get();
+        runReport(std::move(report), RunMode::Print); // printed or refused: released either way
+        EXPECT_FALSE(alive);
+    }
+    {
+        // Nothing to show: released at once.
+        MemoryTable empty({"name text", "amount real"}, {});
+        auto report = thaiListing(empty);
+        QPointer<Report> alive = report.get();
+        runReport(std::move(report), RunMode::Preview);
+        EXPECT_FALSE(alive);
+    }
+}
+
+} // namespace
