@@ -1,10 +1,12 @@
 #include "admin/cpassword_advance.h"
 
+#include "admin/userlistreport.h"
 #include "app/cMAIN.h"
 #include "app/globals.h"
 #include "app/helpvideos.h"
 #include "app/language.h"
 #include "platform/messages.h"
+#include "platform/report/ui/runreport.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
 
@@ -97,10 +99,10 @@ void Tpassword_advance::buildLoginPanel(QWidget *panel)
     mGoButton = button("ButtonGo", QStringLiteral("เข้าที่ทำงาน"), panel);
     mLogoutButton = button("ButtonLogout", QStringLiteral("Logout"), panel);
     auto *help = button("ButtonHelpLogin", QStringLiteral("?"), panel);
-    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("User"), panel), mUserName,
-                                                       new QLabel(QStringLiteral("Password"), panel), mPassword,
-                                                       mLoginButton, mHello, mStaffLine, mGoButton, mLogoutButton,
-                                                       help})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{new QLabel(QStringLiteral("User"), panel), mUserName,
+                                          new QLabel(QStringLiteral("Password"), panel), mPassword,
+                                          mLoginButton, mHello, mStaffLine, mGoButton, mLogoutButton, help})
         v->addWidget(w);
     v->addStretch();
     mUserName->installEventFilter(this);
@@ -198,7 +200,8 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     grid->addWidget(mPicker, 0, 4, 9, 1);
     mPicker->hide();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{mStaffNo, mStaffName, mUsrname, mPass1, mPass2, mPickerSearch})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{mStaffNo, mStaffName, mUsrname, mPass1, mPass2, mPickerSearch})
         w->installEventFilter(this);
     connect(mAdd, &QPushButton::clicked, this, &Tpassword_advance::addUser);
     connect(mEdit, &QPushButton::clicked, this, &Tpassword_advance::editUser);
@@ -291,9 +294,10 @@ void Tpassword_advance::login()
     if (!r.staffFound) {
         mHello->clear();
         mStaffLine->clear();
-        Messages::info(lang(QStringLiteral("ไม่มีพนักงาน ") + r.perNo +
-                                QStringLiteral("  ใน ทะเบียนอ้างอิง พนักงาน... เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน..."),
-                            QStringLiteral("Not define user...")));
+        Messages::info(
+            lang(QStringLiteral("ไม่มีพนักงาน ") + r.perNo +
+                     QStringLiteral("  ใน ทะเบียนอ้างอิง พนักงาน... เลือกพนักงานคนอื่น หรือต้องไปเพิ่มข้อมูลก่อน..."),
+                 QStringLiteral("Not define user...")));
     } else {
         mStaffLine->setText(r.perNo + QStringLiteral(" : ") + r.staffName);
         mHello->setText(QStringLiteral("Hello ") + r.name);
@@ -445,15 +449,18 @@ void Tpassword_advance::saveUser()
     case UserStore::Refusal::None:
         break;
     case UserStore::Refusal::StaffMissing:
-        Messages::info(lang(QStringLiteral("ไม่มีรหัสนี้ ใน ทะเบียนพนักงาน..."), QStringLiteral("Cannot find data...")));
+        Messages::info(
+            lang(QStringLiteral("ไม่มีรหัสนี้ ใน ทะเบียนพนักงาน..."), QStringLiteral("Cannot find data...")));
         return;
     case UserStore::Refusal::StaffAlreadyUser:
-        Messages::info(lang(QStringLiteral("รหัสพนักงานนี้มีอยู่ใน ทะเบียน Login แล้ว..."), QStringLiteral("Duplicate Name...")));
+        Messages::info(
+            lang(QStringLiteral("รหัสพนักงานนี้มีอยู่ใน ทะเบียน Login แล้ว..."), QStringLiteral("Duplicate Name...")));
         return;
     case UserStore::Refusal::EmptyUserName:
         return;
     case UserStore::Refusal::PasswordMismatch:
-        Messages::info(lang(QStringLiteral("รหัสไม่เหมือนกัน ลองอีกครั้ง"), QStringLiteral("Password Not Match...")));
+        Messages::info(
+            lang(QStringLiteral("รหัสไม่เหมือนกัน ลองอีกครั้ง"), QStringLiteral("Password Not Match...")));
         mPass1->setFocus();
         return;
     case UserStore::Refusal::UserNameTaken:
@@ -462,8 +469,9 @@ void Tpassword_advance::saveUser()
         mUsrname->setFocus();
         return;
     case UserStore::Refusal::LastAdministrator:
-        Messages::info(lang(QStringLiteral("ไม่สามารถเปลี่ยนประเภทได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."),
-                            QStringLiteral("Cannot change the type...  there is only one Admin (level 1) user ...")));
+        Messages::info(
+            lang(QStringLiteral("ไม่สามารถเปลี่ยนประเภทได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."),
+                 QStringLiteral("Cannot change the type...  there is only one Admin (level 1) user ...")));
         return;
     case UserStore::Refusal::DatabaseError:
         Messages::error(mStore->lastError());
@@ -512,7 +520,8 @@ void Tpassword_advance::searchStaff()
     mPicker->show();
     mPickerSearch->clear();
     mStaff->open(SqlText(" select sale_no, sale_name from sale "));
-    mStaff->locate(QStringLiteral("sale_no"), mUsers->text(QStringLiteral("per_no")), DataSet::CaseInsensitive);
+    mStaff->locate(QStringLiteral("sale_no"), mUsers->text(QStringLiteral("per_no")),
+                   DataSet::CaseInsensitive);
     mPickerGrid->selectRow(mStaff->recNo() - 1);
 }
 
@@ -556,5 +565,5 @@ void Tpassword_advance::nextUser()
 
 void Tpassword_advance::printList()
 {
-    // The printed user list comes with the report engine's layouts.
+    runReport(std::make_unique<UserListReport>(mDb, G.english()), RunMode::Preview, this);
 }

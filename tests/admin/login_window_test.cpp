@@ -1,12 +1,15 @@
 #include "admin/cpassword_advance.h"
+#include "admin/userlistreport.h"
 #include "admin/userpasswords.h"
 #include "app/cMAIN.h"
 #include "app/globals.h"
+#include "platform/report/ui/previewwindow.h"
 #include "platform/sql/sqlconnection.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +118,8 @@ TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.last().startsWith(QStringLiteral("ไม่มีพนักงาน 0099"))) << box.last().toStdString();
     EXPECT_TRUE(main->action("mmoutstock")->isEnabled());
-    EXPECT_TRUE(db.scalar(SqlText("select passwd from market where per_no = '0099'")).toString().startsWith("$y$"));
+    EXPECT_TRUE(
+        db.scalar(SqlText("select passwd from market where per_no = '0099'")).toString().startsWith("$y$"));
 }
 
 TEST_P(LoginWindow, AdministratorKeepsUsers)
@@ -164,10 +168,67 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
     const QString next = window->findChild<QLineEdit *>("EditStaffNo")->text();
     ASSERT_NE(next, "0001");
     window->deleteUser(); // answered No: nothing goes
-    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(), 1);
+    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(),
+              1);
     box.answerYes();
     window->deleteUser();
-    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(), 0);
+    EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(),
+              0);
+}
+
+TEST_P(LoginWindow, UserListShowsTitleAndRightsButNoPassword)
+{
+    ScriptedMessages box;
+    ASSERT_TRUE(db.exec(SqlText("update market set passwd = 'clearsecret' where per_no = '0099'")));
+    const QString hashed = db.scalar(SqlText("select passwd from market where per_no = '0002'")).toString();
+    QStringList unset;
+    for (int n = 1; n <= 30; ++n)
+        unset << QStringLiteral("ac%1 = coalesce(ac%1, 0)").arg(n);
+    ASSERT_TRUE(db.exec(SqlText("update market set " + unset.join(", "))));
+
+    for (bool english : {false, true}) {
+        UserListReport report(db, english);
+        const PreparedReport pages = report.preparePages();
+        ASSERT_EQ(pages.pageCount(), 1);
+        const QStringList texts = pages.texts(0);
+        EXPECT_TRUE(texts.contains(english ? QStringLiteral("Name Password and Primission")
+                                           : QStringLiteral("รายชื่อและสิทธิเข้าใช้งานเมนูต่าง ๆ")));
+        EXPECT_TRUE(texts.contains("Somsri"));
+        EXPECT_TRUE(texts.contains("somsri"));
+        EXPECT_TRUE(texts.contains("0099"));
+        const QString dump = pages.dump();
+        EXPECT_FALSE(dump.contains("clearsecret"));
+        EXPECT_FALSE(dump.contains(hashed));
+        EXPECT_FALSE(dump.contains("pw2"));
+    }
+
+    // Somsri's row: rights 8 and 9 granted on the first line, the second
+    // line all zeros; the rows come in staff-code order.
+    UserListReport report(db, false);
+    const PreparedReport pages = report.preparePages();
+    QStringList somsri;
+    double top = -1;
+    for (const PageElement &e : pages.pages[0].elements) {
+        if (e.kind != PageElement::Kind::Text)
+            continue;
+        if (e.text == "0002")
+            top = e.rect.top();
+        if (top >= 0 && e.rect.top() >= top - 0.01 && e.rect.top() < top + 0.01)
+            somsri << e.text;
+    }
+    EXPECT_EQ(somsri.join(' '), "0002 Somsri somsri 0 0 0 0 0 0 0 1 1 0");
+
+    // The print button previews the list.
+    type("admin", InstalledFolder::adminPassword);
+    window->findChild<QPushButton *>("ButtonPrint")->click();
+    PreviewWindow *preview = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<PreviewWindow *>(w))
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->report().texts(0).contains("Administrator"))
+        << preview->report().dump().toStdString();
+    preview->close();
 }
 
 KADRILO_ON_BOTH_BACKENDS(LoginWindow);

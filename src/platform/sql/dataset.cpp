@@ -84,7 +84,9 @@ int DataSet::fetchMore(int count)
     while (got < count && !mAtEnd) {
         if (!mQuery.next()) {
             mAtEnd = true;
-            mQuery.finish();
+            // Free the statement: a data set read to its end (a printed
+            // layout, say) may outlive its connection's window.
+            mQuery = QSqlQuery();
             break;
         }
         const int n = mRecord.count();
