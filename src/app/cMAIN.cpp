@@ -1,5 +1,10 @@
 #include "app/cMAIN.h"
 
+#include "admin/cRef_Branch.h"
+#include "admin/cRef_Office_Sql.h"
+#include "admin/cRef_Print.h"
+#include "admin/cRef_Sys_Sql.h"
+#include "admin/ccheck_head.h"
 #include "admin/cpassword_advance.h"
 #include "app/cAboutMe.h"
 #include "app/cChoose_Database.h"
@@ -12,6 +17,8 @@
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/paths.h"
+#include "registers/cRef_Sale_Sql.h"
+#include "registers/cRef_Supply_Sql.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,7 +91,8 @@ void TMAIN::buildMenu()
         const QString caption = MainMenu::caption(item, false);
         QAction *action = nullptr;
         if (hasChildren) {
-            QMenu *menu = item.level == 0 ? menuBar()->addMenu(caption) : open[size_t(item.level - 1)]->addMenu(caption);
+            QMenu *menu = item.level == 0 ? menuBar()->addMenu(caption)
+                                          : open[size_t(item.level - 1)]->addMenu(caption);
             menu->setObjectName(QString::fromLatin1(item.name));
             open[size_t(item.level)] = menu;
             action = menu->menuAction();
@@ -132,7 +140,8 @@ void TMAIN::applyRights(const std::array<int, 30> &rights)
 {
     for (const MenuItemDef &item : MainMenu::items())
         if (MainMenu::disabledUntilLogin(item))
-            mActions.value(QString::fromLatin1(item.name))->setEnabled(MainMenu::enabledByRights(item, rights));
+            mActions.value(QString::fromLatin1(item.name))
+                ->setEnabled(MainMenu::enabledByRights(item, rights));
 }
 
 void TMAIN::ApplyEnglishMenuCaptions()
@@ -196,9 +205,10 @@ void TMAIN::wireEffects()
     on("N17", [] { ShowHelpVideoOverAll(); });
     on("BackupRestore1", [] { ShowHelpVideoBackup(); });
     on("CannotReadThai1", [] {
-        Messages::info(lang(QStringLiteral("หากอ่านภาษาไทยไม่ได้ กรุณาดูวิธีตั้งค่าภาษาไทยในคู่มือการใช้งาน (เมนู Help)"),
-                            QStringLiteral("If Thai text cannot be read, see the Manual (Help menu) on setting up "
-                                           "Thai fonts and language.")));
+        Messages::info(
+            lang(QStringLiteral("หากอ่านภาษาไทยไม่ได้ กรุณาดูวิธีตั้งค่าภาษาไทยในคู่มือการใช้งาน (เมนู Help)"),
+                 QStringLiteral("If Thai text cannot be read, see the Manual (Help menu) on setting up "
+                                "Thai fonts and language.")));
     });
     on("mmEXIT", [this] { close(); });
     on("mmlogin1", [this] {
@@ -231,9 +241,27 @@ void TMAIN::wireEffects()
     on("ODBC1", [openPage] { openPage(QStringLiteral("Odbc_PostgreSQL\\index.html")); });
     on("LAN2", [openPage] { openPage(QStringLiteral("Host_PostgreSQL\\index.html")); });
 
-    // Mode globals that the windows behind these items read when created.
+    // Settings windows: a new MDI child per click.
+    on("mmCheck_Head", [this] { openChild(new Tcheck_head); });
+    on("mmref_print", [this] { openChild(new TRef_Print); });
+    on("N18", [this] { openChild(new TRef_Branch); });
+    on("mmref_sys", [this] { openChild(new TRef_Sys_Sql); });
+    on("mmref_office", [this] { openChild(new TRef_Office_Sql); });
+
+    // The registers are top-level windows of their own, opened here in
+    // their normal mode (no document window waits for a hand-back).
+    auto openRegister = [](QWidget *w) {
+        w->show();
+        w->raise();
+    };
     on("mmref_customer", [] { G.CustPickMode = QStringLiteral("0"); });
-    on("mmref_sale", [] { G.SalePickMode = QStringLiteral("0"); });
+    on("mmref_supply", [this, openRegister] { openRegister(new TRef_Supply_Sql(this)); });
+    on("mmref_sale", [this, openRegister] {
+        G.SalePickMode = QStringLiteral("0");
+        openRegister(new TRef_Sale_Sql(this));
+    });
+
+    // Mode globals that the windows behind these items read when created.
     on("mmref_product", [] { G.PartMode = 1; });
     on("mmrep_best_buy", [] { G.BestReportMode = 0; });
     on("mmrep_best_sale", [] { G.BestReportMode = 1; });

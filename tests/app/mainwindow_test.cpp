@@ -1,3 +1,8 @@
+#include "admin/cRef_Branch.h"
+#include "admin/cRef_Office_Sql.h"
+#include "admin/cRef_Print.h"
+#include "admin/cRef_Sys_Sql.h"
+#include "admin/ccheck_head.h"
 #include "app/cAboutMe.h"
 #include "app/cChoose_Database.h"
 #include "app/cMAIN.h"
@@ -7,10 +12,13 @@
 #include "app/quitquestion.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
+#include "registers/cRef_Sale_Sql.h"
+#include "registers/cRef_Supply_Sql.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -56,8 +64,8 @@ TEST_F(MainWindow, OnlyItemsWithoutARightWorkBeforeLogin)
     start();
     for (const char *item : {"mmlogin1", "mmEXIT", "mmrep_attend", "N14", "mmabout_about", "mmbook", "N17"})
         EXPECT_TRUE(enabled(item)) << item;
-    for (const char *item : {"mmCheck_Head", "mmoutstock", "mmref_customer", "mmprint_cheque", "mmrep_product",
-                             "mmrep_ana_in", "mmt_buy_sale"})
+    for (const char *item : {"mmCheck_Head", "mmoutstock", "mmref_customer", "mmprint_cheque",
+                             "mmrep_product", "mmrep_ana_in", "mmt_buy_sale"})
         EXPECT_FALSE(enabled(item)) << item;
     for (const char *item : {"mmchoose_database", "mmref_how", "mmfront", "N18", "mmexport"})
         EXPECT_FALSE(main->action(item)->isVisible()) << item << " is hidden";
@@ -75,7 +83,8 @@ TEST_F(MainWindow, RightsEnableTheirItems)
     const Case cases[] = {
         {{1}, {"mmCheck_Head"}, {"mmcut", "mmoutstock", "mmrep_ana_in"}},
         {{8, 9}, {"mmoutstock", "mmbooking", "mmin_class"}, {"mmCheck_Head", "mminstock"}},
-        {{26, 30}, {"mmrep_buy", "mmrep_sale", "mmsale_partial", "mmprint_barcode", "mmprint_cheque"},
+        {{26, 30},
+         {"mmrep_buy", "mmrep_sale", "mmsale_partial", "mmprint_barcode", "mmprint_cheque"},
          {"mmrep_cust", "mmrep_ana_out"}},
     };
     for (const Case &c : cases) {
@@ -120,6 +129,44 @@ public:
 private:
     bool &mFlag;
 };
+
+TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
+{
+    ScriptedMessages box;
+    start();
+    const std::vector<std::pair<const char *, const char *>> children{{"mmCheck_Head", "Tcheck_head"},
+                                                                      {"mmref_print", "TRef_Print"},
+                                                                      {"N18", "TRef_Branch"},
+                                                                      {"mmref_sys", "TRef_Sys_Sql"},
+                                                                      {"mmref_office", "TRef_Office_Sql"}};
+    for (const auto &[item, className] : children) {
+        main->trigger(item);
+        QMdiSubWindow *sub = main->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(sub, nullptr) << item;
+        EXPECT_STREQ(sub->widget()->metaObject()->className(), className) << item;
+        // Every click makes another one.
+        main->trigger(item);
+        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 2) << item;
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    G.SalePickMode = QStringLiteral("1");
+    for (const char *item : {"mmref_sale", "mmref_supply"}) {
+        main->trigger(item);
+        QWidget *shown = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != main.get() && w->parentWidget() == main.get())
+                shown = w;
+        ASSERT_NE(shown, nullptr) << item;
+        EXPECT_TRUE(shown->isWindow());
+        EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+        shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The staff register from the menu is never in pick mode.
+    EXPECT_EQ(G.SalePickMode, "0");
+}
 
 TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
 {
