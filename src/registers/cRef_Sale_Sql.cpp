@@ -20,38 +20,22 @@ void TRef_Sale_Sql::build()
     setWindowTitle(QStringLiteral(" ทะเบียนพนักงาน"));
     Button8->setText(QStringLiteral("บันทึก"));
 
-    DBEdit1 = newEdit(QStringLiteral("DBEdit1"), 8);
-    DBEdit2 = newEdit(QStringLiteral("DBEdit2"), 80);
-    DBEdit3 = newEdit(QStringLiteral("DBEdit3"), 80);
-    DBEdit4 = newEdit(QStringLiteral("DBEdit4"), 80);
-    DBEdit6 = newEdit(QStringLiteral("DBEdit6"), 80);
-    DBEdit11 = newEdit(QStringLiteral("DBEdit11"), 5);
-    DBEdit9 = newEdit(QStringLiteral("DBEdit9"), 25);
+    const PersonBoxes b = newPersonBoxes();
     Edit1 = newEdit(QStringLiteral("Edit1"), 3);
     DBEdit8 = newEdit(QStringLiteral("DBEdit8"), 15);
     DBEdit7 = newEdit(QStringLiteral("DBEdit7"), 5);
 
-    layOutRows({
-        {DBEdit1, QStringLiteral("รหัสครู/พนักงาน"), QStringLiteral("( ไม่เกิน 8 หลัก )")},
-        {DBEdit2, QStringLiteral("ชื่อครู/พนักงาน"), {}},
-        {DBEdit3, QStringLiteral("ที่อยู่"), {}},
-        {DBEdit4, {}, {}},
-        {DBEdit6, QStringLiteral("จังหวัด"), {}},
-        {DBEdit11, QStringLiteral("รหัสไปรษณีย์"), {}},
-        {DBEdit9, QStringLiteral("โทรศัพท์"), {}},
-        {Edit1, QStringLiteral("รหัสแผนก"), QStringLiteral("( ไม่เกิน 3 หลัก )")},
-        {DBEdit8, QStringLiteral("เงินเดือน"), {}},
-        {DBEdit7, QStringLiteral("อัตราคอมมิสชั่น %"), {}},
-    });
+    layOutRows(joined({{{b.code, QStringLiteral("รหัสครู/พนักงาน"), QStringLiteral("( ไม่เกิน 8 หลัก )")},
+                        {b.name, QStringLiteral("ชื่อครู/พนักงาน"), {}}},
+                       addressRows(b),
+                       {{Edit1, QStringLiteral("รหัสแผนก"), QStringLiteral("( ไม่เกิน 3 หลัก )")},
+                        {DBEdit8, QStringLiteral("เงินเดือน"), {}},
+                        {DBEdit7, QStringLiteral("อัตราคอมมิสชั่น %"), {}}}}));
 
     // The Enter sequence.
-    addEntryBox(QStringLiteral("sale_no"), DBEdit1);
-    addEntryBox(QStringLiteral("sale_name"), DBEdit2);
-    addEntryBox(QStringLiteral("sale_add1"), DBEdit3);
-    addEntryBox(QStringLiteral("sale_add2"), DBEdit4);
-    addEntryBox(QStringLiteral("sale_add4"), DBEdit6);
-    addEntryBox(QStringLiteral("sale_zip"), DBEdit11);
-    addEntryBox(QStringLiteral("sale_tel"), DBEdit9);
+    addEntryBox(QStringLiteral("sale_no"), b.code);
+    addEntryBox(QStringLiteral("sale_name"), b.name);
+    addAddressEntryBoxes(b, QStringLiteral("sale_"));
     addEntryBox(QStringLiteral("div_no"), Edit1);
     addEntryBox(QStringLiteral("salary"), DBEdit8);
     addEntryBox(QStringLiteral("sale_com"), DBEdit7);
@@ -62,11 +46,15 @@ void TRef_Sale_Sql::build()
 void TRef_Sale_Sql::ApplyEnglishCaptions()
 {
     setWindowTitle(QStringLiteral(" Teacher/Staff"));
+    applyEnglishAddressCaptions();
     setTexts({
-        {"Label_DBEdit1", "Sales No."}, {"Note_DBEdit1", "(Max 8 Digit)"}, {"Label_DBEdit2", "Name"},
-        {"Label_DBEdit3", "Address"},   {"Label_DBEdit6", "Province"},     {"Label_DBEdit11", "Zip"},
-        {"Label_DBEdit9", "Tel"},       {"Label_Edit1", "Division"},       {"Note_Edit1", "(Max 3 Degit)"},
-        {"Label_DBEdit8", "Salary"},    {"Label_DBEdit7", "Commission %"},
+        {"Label_DBEdit1", "Sales No."},
+        {"Note_DBEdit1", "(Max 8 Digit)"},
+        {"Label_DBEdit2", "Name"},
+        {"Label_Edit1", "Division"},
+        {"Note_Edit1", "(Max 3 Degit)"},
+        {"Label_DBEdit8", "Salary"},
+        {"Label_DBEdit7", "Commission %"},
     });
 }
 

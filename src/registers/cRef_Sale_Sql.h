@@ -30,5 +30,5 @@ protected:
 private:
     void build();
 
-    QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *Edit1, *DBEdit8, *DBEdit7;
+    QLineEdit *Edit1, *DBEdit8, *DBEdit7;
 };

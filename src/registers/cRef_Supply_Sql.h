@@ -27,6 +27,5 @@ protected:
 private:
     void build();
 
-    QLineEdit *DBEdit1, *Edit2, *Edit3, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *DBEdit5,
-        *DBEdit8, *DBEdit7;
+    QLineEdit *DBEdit8, *DBEdit7;
 };

@@ -6,10 +6,33 @@
 #include "registers/partychecks.h"
 #include "registers/registercombobox.h"
 
+#include <QLineEdit>
+
 PartyRegisterWindow::PartyRegisterWindow(RegisterDefinition definition, PickedParty::Source source,
                                          RegisterOpener *opener, QString &flag, QWidget *parent)
-    : RegisterWindow(std::move(definition), PickLink(opener, flag, false), parent), mSource(source), mFlag(flag)
+    : RegisterWindow(std::move(definition), PickLink(opener, flag, false), parent), mSource(source),
+      mFlag(flag)
 {
+}
+
+PartyRegisterWindow::PartyBoxes PartyRegisterWindow::newPartyBoxes()
+{
+    PartyBoxes b;
+    static_cast<PersonBoxes &>(b) = newPersonBoxes();
+    b.card = newEdit(QStringLiteral("Edit2"), 13);
+    b.attn = newEdit(QStringLiteral("Edit3"), 40);
+    b.fax = newEdit(QStringLiteral("DBEdit5"), 25);
+    return b;
+}
+
+void PartyRegisterWindow::addPartyEntryBoxes(const PartyBoxes &b)
+{
+    addEntryBox(QStringLiteral("cust_no"), b.code);
+    addEntryBox(QStringLiteral("cust_card"), b.card);
+    addEntryBox(QStringLiteral("cust_attn"), b.attn);
+    addEntryBox(QStringLiteral("cust_name"), b.name);
+    addAddressEntryBoxes(b, QStringLiteral("cust_"));
+    addEntryBox(QStringLiteral("cust_fax"), b.fax);
 }
 
 RegisterComboBox *PartyRegisterWindow::newCreditBox()
@@ -20,8 +43,11 @@ RegisterComboBox *PartyRegisterWindow::newCreditBox()
     return DBComboBox1;
 }
 
-void PartyRegisterWindow::useEnglishCreditTerms()
+void PartyRegisterWindow::applyEnglishPartyCaptions()
 {
+    applyEnglishAddressCaptions();
+    setTexts(
+        {{"Label_DBEdit5", "Fax"}, {"Label_DBComboBox1", "Credit"}, {"Label_DBEdit8", "Discount Percent"}});
     const QString shown = DBComboBox1->currentText();
     DBComboBox1->clear();
     DBComboBox1->addItems(creditTermTexts(true));

@@ -2,6 +2,7 @@
 
 #include "registers/registerwindow.h"
 
+class QLineEdit;
 class RegisterComboBox;
 
 // What the student and supplier registers add alike to the pattern: the
@@ -16,10 +17,22 @@ protected:
     PartyRegisterWindow(RegisterDefinition definition, PickedParty::Source source, RegisterOpener *opener,
                         QString &flag, QWidget *parent);
 
+    // The person boxes and those the party registers add: taxpayer or
+    // national id `Edit2` (13), branch or reference `Edit3` (40), fax
+    // `DBEdit5` (25).
+    struct PartyBoxes : PersonBoxes
+    {
+        QLineEdit *card, *attn, *fax;
+    };
+    PartyBoxes newPartyBoxes();
+    // Code, id, branch or reference, name, the address boxes, phone and fax
+    // in the Enter sequence.
+    void addPartyEntryBoxes(const PartyBoxes &b);
     // The credit-term box `DBComboBox1` holding the Thai terms.
     RegisterComboBox *newCreditBox();
-    // The English terms, for ApplyEnglishCaptions.
-    void useEnglishCreditTerms();
+    // For ApplyEnglishCaptions: the address, fax, credit and discount
+    // labels, and the English terms in the credit box.
+    void applyEnglishPartyCaptions();
 
     bool checkRegister(RegisterValues &values) override;
     void fillAddDefaults() override;

@@ -23,7 +23,11 @@ class DataSet;
 // hands back empty texts and a zero discount.
 struct PickedParty
 {
-    enum class Source { Student, Supplier };
+    enum class Source
+    {
+        Student,
+        Supplier
+    };
 
     Source source = Source::Student;
     QString CUST_NO, CUST_NAME, CUST_ATTN, CUST_CARD, CUST_BIRTH, CUST_GROUP;

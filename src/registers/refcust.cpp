@@ -1,28 +1,17 @@
 #include "registers/refcust.h"
 
+#include "app/helpvideos.h"
 #include "registers/partychecks.h"
 
 RegisterDefinition studentRegister()
 {
-    RegisterDefinition d(
-        RegisterTable(QStringLiteral("customer"), QStringLiteral("cust_no"),
-                      {{QStringLiteral("cust_no")},
-                       {QStringLiteral("cust_card")},
-                       {QStringLiteral("cust_attn")},
-                       {QStringLiteral("cust_name")},
-                       {QStringLiteral("cust_add1")},
-                       {QStringLiteral("cust_add2")},
-                       {QStringLiteral("cust_add4")},
-                       {QStringLiteral("cust_zip")},
-                       {QStringLiteral("cust_tel")},
-                       {QStringLiteral("cust_fax")},
-                       {QStringLiteral("cust_email")},
-                       {QStringLiteral("cust_cre")},
-                       {QStringLiteral("cust_disc"), true},
-                       {QStringLiteral("cust_group")},
-                       {QStringLiteral("cust_favorite")},
-                       {QStringLiteral("cust_start")},
-                       {QStringLiteral("cust_end")}}));
+    RegisterDefinition d(partyTable(QStringLiteral("customer"), {{QStringLiteral("cust_email")},
+                                                                 {QStringLiteral("cust_cre")},
+                                                                 {QStringLiteral("cust_disc"), true},
+                                                                 {QStringLiteral("cust_group")},
+                                                                 {QStringLiteral("cust_favorite")},
+                                                                 {QStringLiteral("cust_start")},
+                                                                 {QStringLiteral("cust_end")}}));
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสนักเรียน ... "), QStringLiteral("Incorrect Customer No ... ")};
     d.duplicate = partyDuplicateMessage();
     d.saveFailed = partySaveFailedMessage();
@@ -42,13 +31,15 @@ RegisterDefinition studentRegister()
     };
     d.gridCopiesCodeOrName = true;
     d.envelope = partyEnvelopeColumns();
-    d.helpVideo = QStringLiteral("ws_ref_cust.mp4");
+    d.envelopePaper = EnvelopePaper::Student;
+    d.helpVideo = &ShowHelpVideoRefCust;
     return d;
 }
 
 Caption walkInEditMessage()
 {
-    return {QStringLiteral("รหัส 0 ไม่สามารถ ลบ แก้ไข รหัส ได้..."), QStringLiteral("Code 0 cannot Edit or Delete...")};
+    return {QStringLiteral("รหัส 0 ไม่สามารถ ลบ แก้ไข รหัส ได้..."),
+            QStringLiteral("Code 0 cannot Edit or Delete...")};
 }
 
 Caption walkInDeleteMessage()

@@ -1,19 +1,20 @@
 #include "registers/refsale.h"
 
+#include "app/helpvideos.h"
+
 RegisterDefinition staffRegister()
 {
-    RegisterDefinition d(
-        RegisterTable(QStringLiteral("sale"), QStringLiteral("sale_no"),
-                      {{QStringLiteral("sale_no")},
-                       {QStringLiteral("sale_name")},
-                       {QStringLiteral("sale_add1")},
-                       {QStringLiteral("sale_add2")},
-                       {QStringLiteral("sale_add4")},
-                       {QStringLiteral("sale_zip")},
-                       {QStringLiteral("sale_tel")},
-                       {QStringLiteral("div_no")},
-                       {QStringLiteral("salary"), true},
-                       {QStringLiteral("sale_com"), true}}));
+    RegisterDefinition d(RegisterTable(QStringLiteral("sale"), QStringLiteral("sale_no"),
+                                       {{QStringLiteral("sale_no")},
+                                        {QStringLiteral("sale_name")},
+                                        {QStringLiteral("sale_add1")},
+                                        {QStringLiteral("sale_add2")},
+                                        {QStringLiteral("sale_add4")},
+                                        {QStringLiteral("sale_zip")},
+                                        {QStringLiteral("sale_tel")},
+                                        {QStringLiteral("div_no")},
+                                        {QStringLiteral("salary"), true},
+                                        {QStringLiteral("sale_com"), true}}));
     d.staffRegister = true;
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "), QStringLiteral("Data incomplete ... ")};
     d.duplicate = {QStringLiteral("รหัสข้อมูลซ้ำ ..."), QStringLiteral("Duplicate data ...")};
@@ -31,6 +32,6 @@ RegisterDefinition staffRegister()
     };
     d.envelope = {QStringLiteral("sale_name"), QStringLiteral("sale_add1"), QStringLiteral("sale_add2"),
                   QStringLiteral("sale_add4"), QStringLiteral("sale_zip")};
-    d.helpVideo = QStringLiteral("ws_ref_sale.mp4");
+    d.helpVideo = &ShowHelpVideoRefSale;
     return d;
 }

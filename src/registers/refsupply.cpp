@@ -1,24 +1,13 @@
 #include "registers/refsupply.h"
 
+#include "app/helpvideos.h"
 #include "registers/partychecks.h"
 
 RegisterDefinition supplierRegister()
 {
-    RegisterDefinition d(
-        RegisterTable(QStringLiteral("supply"), QStringLiteral("cust_no"),
-                      {{QStringLiteral("cust_no")},
-                       {QStringLiteral("cust_card")},
-                       {QStringLiteral("cust_attn")},
-                       {QStringLiteral("cust_name")},
-                       {QStringLiteral("cust_add1")},
-                       {QStringLiteral("cust_add2")},
-                       {QStringLiteral("cust_add4")},
-                       {QStringLiteral("cust_zip")},
-                       {QStringLiteral("cust_tel")},
-                       {QStringLiteral("cust_fax")},
-                       {QStringLiteral("cust_cre")},
-                       {QStringLiteral("cust_disc"), true},
-                       {QStringLiteral("cust_group")}}));
+    RegisterDefinition d(partyTable(
+        QStringLiteral("supply"),
+        {{QStringLiteral("cust_cre")}, {QStringLiteral("cust_disc"), true}, {QStringLiteral("cust_group")}}));
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "), QStringLiteral("Incorrect Customer No ... ")};
     d.duplicate = partyDuplicateMessage();
     d.saveFailed = partySaveFailedMessage();
@@ -33,6 +22,6 @@ RegisterDefinition supplierRegister()
          {QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor Name")}},
     };
     d.envelope = partyEnvelopeColumns();
-    d.helpVideo = QStringLiteral("ws_ref_supply.mp4");
+    d.helpVideo = &ShowHelpVideoRefSupply;
     return d;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/language.h"
+#include "layouts/envelopelayout.h"
 #include "registers/registertable.h"
 
 #include <QString>
@@ -58,6 +59,7 @@ struct RegisterDefinition
     bool gridCopiesCodeOrName = false;
 
     EnvelopeColumns envelope;
-    // The help video of the register's help picture, in "help_sarnolt\".
-    QString helpVideo;
+    EnvelopePaper envelopePaper = EnvelopePaper::A4;
+    // Opens the register's help video (ShowHelpVideoRefSale and the like).
+    void (*helpVideo)() = nullptr;
 };

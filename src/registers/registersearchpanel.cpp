@@ -91,7 +91,8 @@ void RegisterSearchPanel::setChoice(int index)
         mItems[size_t(index)]->setChecked(true);
 }
 
-void RegisterSearchPanel::setChoiceCaptions(const QString &group, const QStringList &items, const QString &prompt)
+void RegisterSearchPanel::setChoiceCaptions(const QString &group, const QStringList &items,
+                                            const QString &prompt)
 {
     mGroup->setTitle(group);
     for (size_t i = 0; i < mItems.size() && i < size_t(items.size()); ++i)

@@ -12,7 +12,12 @@ class SqlConnection;
 class RegisterStore
 {
 public:
-    enum class SaveResult { Saved, NotANumber, Failed };
+    enum class SaveResult
+    {
+        Saved,
+        NotANumber,
+        Failed
+    };
 
     RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction);
 

@@ -60,8 +60,8 @@ SqlText RegisterTable::updateSql() const
     SqlText sql(QStringLiteral("update %1 set").arg(mTable));
     for (size_t i = 0; i < mWritten.size(); ++i) {
         const QString &name = mWritten[i].name;
-        sql << QStringLiteral("  %1 = :%2%3").arg(name, paramName(name),
-                                                  i + 1 < mWritten.size() ? QStringLiteral(",") : QString());
+        sql << QStringLiteral("  %1 = :%2%3")
+                   .arg(name, paramName(name), i + 1 < mWritten.size() ? QStringLiteral(",") : QString());
     }
     sql << QStringLiteral("where %1 = :mold_no").arg(mCode);
     return sql;

@@ -2,18 +2,19 @@
 
 #include "app/globals.h"
 #include "app/language.h"
+#include "app/settingsrow.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
-#include "platform/shell.h"
-#include "platform/text/paths.h"
+#include "platform/report/ui/runreport.h"
+#include "registers/envelopetext.h"
 #include "registers/registercombobox.h"
 #include "registers/registersearchpanel.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +54,9 @@ bool isEnterKey(QEvent *event)
 } // namespace
 
 RegisterWindow::RegisterWindow(RegisterDefinition definition, PickLink pick, QWidget *parent)
-    : QWidget(parent, registerWindowFlags), mDef(std::move(definition)), mPick(std::move(pick)), mBrowse(mConn),
-      mSearch(mConn), mStore(std::make_unique<RegisterStore>(mConn, mDef.table, mDef.staffRegister)),
+    : QWidget(parent, registerWindowFlags), mDef(std::move(definition)), mPick(std::move(pick)),
+      mBrowse(mConn), mSearch(mConn),
+      mStore(std::make_unique<RegisterStore>(mConn, mDef.table, mDef.staffRegister)),
       mSheet(new QStackedWidget(this)), mRegisterPage(new QWidget(mSheet)),
       mRegisterStack(new QStackedWidget(mRegisterPage)), mEntryPanel(new QWidget(mRegisterStack)),
       mSearchPanel(new RegisterSearchPanel(mDef, mSearch, mRegisterStack)), mBar(new QWidget(this))
@@ -168,7 +170,49 @@ QLabel *RegisterWindow::newLabel(const QString &name, const QString &text)
     return label;
 }
 
-void RegisterWindow::layOutRows(std::initializer_list<FormRow> rows)
+RegisterWindow::FormRows RegisterWindow::joined(std::initializer_list<FormRows> parts)
+{
+    FormRows rows;
+    for (const FormRows &p : parts)
+        rows.insert(rows.end(), p.begin(), p.end());
+    return rows;
+}
+
+RegisterWindow::PersonBoxes RegisterWindow::newPersonBoxes()
+{
+    return {newEdit(QStringLiteral("DBEdit1"), 8),  newEdit(QStringLiteral("DBEdit2"), 80),
+            newEdit(QStringLiteral("DBEdit3"), 80), newEdit(QStringLiteral("DBEdit4"), 80),
+            newEdit(QStringLiteral("DBEdit6"), 80), newEdit(QStringLiteral("DBEdit11"), 5),
+            newEdit(QStringLiteral("DBEdit9"), 25)};
+}
+
+RegisterWindow::FormRows RegisterWindow::addressRows(const PersonBoxes &b)
+{
+    return {{b.add1, QStringLiteral("ที่อยู่"), {}},
+            {b.add2, {}, {}},
+            {b.province, QStringLiteral("จังหวัด"), {}},
+            {b.zip, QStringLiteral("รหัสไปรษณีย์"), {}},
+            {b.tel, QStringLiteral("โทรศัพท์"), {}}};
+}
+
+void RegisterWindow::addAddressEntryBoxes(const PersonBoxes &b, const QString &prefix)
+{
+    addEntryBox(prefix + QStringLiteral("add1"), b.add1);
+    addEntryBox(prefix + QStringLiteral("add2"), b.add2);
+    addEntryBox(prefix + QStringLiteral("add4"), b.province);
+    addEntryBox(prefix + QStringLiteral("zip"), b.zip);
+    addEntryBox(prefix + QStringLiteral("tel"), b.tel);
+}
+
+void RegisterWindow::applyEnglishAddressCaptions()
+{
+    setTexts({{"Label_DBEdit3", "Address"},
+              {"Label_DBEdit6", "Province"},
+              {"Label_DBEdit11", "Zip"},
+              {"Label_DBEdit9", "Tel"}});
+}
+
+QGridLayout *RegisterWindow::layOutRows(const FormRows &rows)
 {
     auto *grid = new QGridLayout(mEntryPanel);
     int row = 0;
@@ -177,11 +221,14 @@ void RegisterWindow::layOutRows(std::initializer_list<FormRow> rows)
         if (!r.label.isEmpty())
             grid->addWidget(newLabel(QStringLiteral("Label_") + name, r.label), row, 0);
         grid->addWidget(r.box, row, 1);
+        if (r.beside)
+            grid->addWidget(r.beside, row, 2);
         if (!r.note.isEmpty())
-            grid->addWidget(newLabel(QStringLiteral("Note_") + name, r.note), row, 2);
+            grid->addWidget(newLabel(QStringLiteral("Note_") + name, r.note), row, 3);
         ++row;
     }
     grid->setColumnMinimumWidth(1, 360);
+    return grid;
 }
 
 QPushButton *RegisterWindow::addBarButton(const QString &objectName, const QString &caption)
@@ -225,7 +272,7 @@ void RegisterWindow::finishSetUp()
     if (!help.isNull())
         Image3->setIcon(QPixmap::fromImage(help));
     mSheet->setCurrentWidget(mRegisterPage);
-    mState = EntryState::Normal;
+    setEntryState(EntryState::Normal);
     if (!mBrowse.isOpen() || mBrowse.isEmpty())
         ReopenRegister();
     if (G.english()) {
@@ -248,6 +295,12 @@ void RegisterWindow::finishSetUp()
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void RegisterWindow::setEntryState(EntryState state)
+{
+    mState = state;
+    entryStateChanged();
 }
 
 QString RegisterWindow::entryStateText() const
@@ -326,6 +379,11 @@ void RegisterWindow::ReopenRegister()
     mSheet->setCurrentWidget(mRegisterPage);
 }
 
+void RegisterWindow::showRegisterPage()
+{
+    mSheet->setCurrentWidget(mRegisterPage);
+}
+
 bool RegisterWindow::registerPageShown() const
 {
     return mSheet->currentWidget() == mRegisterPage;
@@ -394,7 +452,8 @@ void RegisterWindow::SetEditingButtons()
 {
     SpeedButton6->setEnabled(true);
     Button8->setEnabled(true);
-    for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton9, SpeedButton11, BitBtn1})
+    for (QWidget *b :
+         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton9, SpeedButton11, BitBtn1})
         b->setEnabled(false);
 }
 
@@ -410,9 +469,9 @@ void RegisterWindow::SpeedButton1Click()
     mRegisterStack->setCurrentWidget(mEntryPanel);
     SetEditingButtons();
     setNavigatorEnabled(false);
-    mState = EntryState::Add;
     UnlockEntryEdits();
     ClearEntryEdits();
+    setEntryState(EntryState::Add);
     fillAddDefaults();
     if (QWidget *code = codeBox())
         code->setFocus();
@@ -426,10 +485,10 @@ void RegisterWindow::SpeedButton3Click()
     mRegisterStack->setCurrentWidget(mEntryPanel);
     SetEditingButtons();
     setNavigatorEnabled(false);
-    mState = EntryState::Edit;
     mSavedPosition = mBrowse.recNo();
     mOldCode = mBrowse.text(mDef.table.codeColumn());
     UnlockEntryEdits();
+    setEntryState(EntryState::Edit);
     editBegun();
 }
 
@@ -463,9 +522,9 @@ void RegisterWindow::SpeedButton6Click()
     if (!registerPageShown())
         return;
     Messages::info(lang(QStringLiteral("ข้อมูล ถูกยกเลิก... "), QStringLiteral("Cancle Data... ")));
-    mState = EntryState::Normal;
     LockEntryEdits();
     SetBrowsingButtons();
+    setEntryState(EntryState::Normal);
     cancelled();
     mBrowse.last();
 }
@@ -531,14 +590,16 @@ void RegisterWindow::Button8Click()
     const bool adding = mState == EntryState::Add;
     if (adding)
         mOldCode = code;
-    const RegisterStore::SaveResult result = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
+    const RegisterStore::SaveResult result =
+        adding ? mStore->insert(values) : mStore->update(mOldCode, values);
     if (result != RegisterStore::SaveResult::Saved) {
         Messages::warning(mDef.saveFailed.text());
         return;
     }
 
     // A changed code moves the row in the code order: it is located rather
-    // than looked for at its old position, which another row now holds.
+    // than looked for at its old position, which another row now holds (and
+    // which a pick would then hand back).
     mState = EntryState::Normal;
     ReopenRegister();
     if (adding || codeChanged)
@@ -548,13 +609,24 @@ void RegisterWindow::Button8Click()
     LockEntryEdits();
     SetBrowsingButtons();
     setNavigatorEnabled(true);
+    setEntryState(EntryState::Normal);
     recordSaved(code);
 }
 
 void RegisterWindow::SpeedButton9Click()
 {
-    if (mBrowse.recNo() > 0)
-        printEnvelope();
+    if (mBrowse.recNo() == 0)
+        return;
+    // The row as stored now; the shown one when another desk deleted it.
+    DataSet row(mConn);
+    if (!row.open(mDef.table.envelopeSql(),
+                  {{QStringLiteral("mCust_No"), mBrowse.text(mDef.table.codeColumn())}})) {
+        Messages::error(row.lastError());
+        return;
+    }
+    const SystemSettings office = readStartupSettings(mConn);
+    const EnvelopeText text = envelopeTextFor(office, row.recNo() > 0 ? row : mBrowse, mDef.envelope);
+    runReport(makeEnvelopeReport(text, mDef.envelopePaper, G.english()), RunMode::Preview, this);
 }
 
 void RegisterWindow::BitBtn1Click()
@@ -574,7 +646,8 @@ void RegisterWindow::Button4Click()
 
 void RegisterWindow::Image3Click()
 {
-    Shell::openWithDefault(Paths::native(QStringLiteral("help_sarnolt\\") + mDef.helpVideo));
+    if (mDef.helpVideo)
+        mDef.helpVideo();
 }
 
 void RegisterWindow::focusNextAfter(QWidget *box)
@@ -604,11 +677,14 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
             enterPressed(box);
             return true;
         }
-        if (event->type() == QEvent::FocusOut && box == codeBox()) {
+        if (event->type() == QEvent::FocusOut && !mClosed) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // Leaving the window or opening a popup does not leave the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                DBEdit1Exit();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                if (box == codeBox())
+                    DBEdit1Exit();
+                boxLeft(box);
+            }
         }
         if (event->type() == QEvent::FocusIn && mState == EntryState::Normal) {
             const auto skip = mSkips.find(box);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +32,8 @@ class RegisterSearchPanel;
 // record, checks before a save, refusals of an edit or a delete, what a
 // shown record adds (pictures), the cancel rule and the hand-back. The rest
 // (states, button sets, key check, save, delete, cancel, refresh, search,
-// the Enter sequence, the exit caption, closing) is done here once.
+// the Enter sequence, the exit caption, the envelope, closing) is done here
+// once.
 //
 // The window is top-level, of fixed size and centred on the desktop; it owns
 // its connection, opened on `G.ConnString` when created, and frees itself
@@ -46,7 +48,12 @@ class RegisterWindow : public QWidget
 {
     Q_OBJECT
 public:
-    enum class EntryState { Normal, Add, Edit };
+    enum class EntryState
+    {
+        Normal,
+        Add,
+        Edit
+    };
 
     ~RegisterWindow() override;
 
@@ -73,15 +80,36 @@ protected:
     QLineEdit *newEdit(const QString &name, int maxLength);
     QLabel *newLabel(const QString &name, const QString &text);
     // Lays the boxes out on the entry panel, one row each: label
-    // "Label_" + box name, the box, note "Note_" + box name (empty texts
-    // give no label or note).
+    // "Label_" + box name, the box, a widget beside it, note "Note_" + box
+    // name (empty texts give no label or note). Returns the grid, whose
+    // columns from 4 on are free.
     struct FormRow
     {
         QWidget *box;
         QString label;
         QString note;
+        QWidget *beside = nullptr;
     };
-    void layOutRows(std::initializer_list<FormRow> rows);
+    using FormRows = std::vector<FormRow>;
+    QGridLayout *layOutRows(const FormRows &rows);
+    static FormRows joined(std::initializer_list<FormRows> parts);
+
+    // The boxes every person register has, with the names and limits they
+    // share: code `DBEdit1` (8), name `DBEdit2` (80), address lines
+    // `DBEdit3` and `DBEdit4` (80), province `DBEdit6` (80), postal code
+    // `DBEdit11` (5), phone `DBEdit9` (25).
+    struct PersonBoxes
+    {
+        QLineEdit *code, *name, *add1, *add2, *province, *zip, *tel;
+    };
+    PersonBoxes newPersonBoxes();
+    // Their rows from address line 1 to the phone, in Thai.
+    static FormRows addressRows(const PersonBoxes &b);
+    // Those five boxes in the Enter sequence, writing `prefix` + "add1",
+    // "add2", "add4", "zip" and "tel".
+    void addAddressEntryBoxes(const PersonBoxes &b, const QString &prefix);
+    // Their labels in English.
+    void applyEnglishAddressCaptions();
     // A button of the bar after the envelope button.
     QPushButton *addBarButton(const QString &objectName, const QString &caption);
     // Where the focus goes when `box` is entered while browsing, and when
@@ -129,8 +157,10 @@ protected:
     virtual void clearPickFlag() = 0;
     // Enter in an entry box; the default moves along the sequence.
     virtual void enterPressed(QWidget *box);
-    // The envelope button.
-    virtual void printEnvelope() {}
+    // The focus left an entry box (not for another window or a popup).
+    virtual void boxLeft(QWidget *box) { Q_UNUSED(box); }
+    // The entry state changed (boxes and buttons already set).
+    virtual void entryStateChanged() {}
 
     // --- helpers ---
     QWidget *entryBox(const QString &column) const;
@@ -139,22 +169,25 @@ protected:
     QWidget *codeBox() const;
     void focusNextAfter(QWidget *box);
     void ReopenRegister();
+    // The register page, without reopening anything.
+    void showRegisterPage();
     void ShowRecord();
+    RegisterSearchPanel *searchPanel() const { return mSearchPanel; }
     void dropPick() { mPick.drop(); }
     SqlConnection &connection() { return mConn; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    QPushButton *SpeedButton1; // add
-    QPushButton *SpeedButton3; // edit
-    QPushButton *SpeedButton4; // delete
+    QPushButton *SpeedButton1;  // add
+    QPushButton *SpeedButton3;  // edit
+    QPushButton *SpeedButton4;  // delete
     QPushButton *SpeedButton11; // refresh
-    QPushButton *SpeedButton6; // cancel
-    QPushButton *Button8; // save
-    QPushButton *SpeedButton9; // envelope
-    QPushButton *SpeedButton2; // exit
-    QPushButton *BitBtn1; // search
+    QPushButton *SpeedButton6;  // cancel
+    QPushButton *Button8;       // save
+    QPushButton *SpeedButton9;  // envelope
+    QPushButton *SpeedButton2;  // exit
+    QPushButton *BitBtn1;       // search
     QWidget *DBNavigator1;
     QToolButton *Image3; // help picture
 
@@ -171,6 +204,7 @@ private:
     void Button4Click();
     void Image3Click();
     void DBEdit1Exit();
+    void setEntryState(EntryState state);
     bool IsDuplicateKey(const QString &code);
     void setEntryReadOnly(bool readOnly);
     void UnlockEntryEdits();

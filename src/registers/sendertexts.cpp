@@ -5,7 +5,8 @@ QString envelopeOfficeName(const QString &ofName)
     return ofName.trimmed();
 }
 
-QString envelopeOfficeAddress(const QString &add1, const QString &add2, const QString &add4, const QString &zip)
+QString envelopeOfficeAddress(const QString &add1, const QString &add2, const QString &add4,
+                              const QString &zip)
 {
     QStringList pieces;
     for (const QString &p : {add1, add2, add4, zip}) {

@@ -11,7 +11,8 @@
 // office name, and the address pieces joined by one blank, each taken only
 // when it is not blank after trimming.
 QString envelopeOfficeName(const QString &ofName);
-QString envelopeOfficeAddress(const QString &add1, const QString &add2, const QString &add4, const QString &zip);
+QString envelopeOfficeAddress(const QString &add1, const QString &add2, const QString &add4,
+                              const QString &zip);
 // Envelope recipient: name, address line 1, address line 2, and
 // province + " " + postal code, each on its own line whatever it holds.
 QStringList envelopeRecipientLines(const QString &name, const QString &add1, const QString &add2,

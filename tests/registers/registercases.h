@@ -28,6 +28,11 @@ struct RegisterCase
     // Object names of the search choices and their prompts in Thai.
     QStringList searchColumns;
     QStringList searchPrompts;
+    // The entry boxes in their Enter order.
+    QStringList enterOrder;
+    // The envelope's recipient columns: name, address 1, address 2,
+    // province, zip.
+    QStringList envelopeColumns;
 };
 
 const std::vector<RegisterCase> &registerCases();

@@ -2,8 +2,10 @@
 
 #include "platform/sql/sqlconnection.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 
 void RegisterTest::SetUp()
@@ -16,6 +18,15 @@ void RegisterTest::SetUp()
     G.ProviderNo = providerNo(GetParam());
     G.AppPath = db->folder();
     G.SysSettings.LANGQUE = QStringLiteral("0");
+    ASSERT_TRUE(QDir().mkpath(appFile(QStringLiteral("pict_cust"))));
+    writePicture(QStringLiteral("pict_cust\\temp.jpg"), qRgb(128, 128, 128));
+}
+
+void RegisterTest::writePicture(const QString &name, QRgb colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(appFile(name), "JPG", 95)) << appFile(name).toStdString();
 }
 
 void RegisterTest::TearDown()

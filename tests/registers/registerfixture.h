@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRgb>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -43,6 +44,11 @@ protected:
     }
     // Closes a window and lets it free itself.
     static void closeAndFree(QWidget *window);
+
+    // A small JPEG of one colour as a file of the application folder
+    // ("pict_cust\A01.jpg"); SetUp writes the placeholder
+    // "pict_cust\temp.jpg" in grey.
+    static void writePicture(const QString &name, QRgb colour);
 
     QString cell(const QString &sql, const SqlParams &params = {});
     qlonglong count(const QString &sql, const SqlParams &params = {});

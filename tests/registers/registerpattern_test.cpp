@@ -24,10 +24,14 @@ protected:
     }
     QString nameOf(const RegisterCase &r, const QString &code)
     {
-        return cell(QStringLiteral("select %1 from %2 where %3 = :c").arg(r.nameColumn, r.table, r.codeColumn),
-                    {{"c", code}});
+        return cell(
+            QStringLiteral("select %1 from %2 where %3 = :c").arg(r.nameColumn, r.table, r.codeColumn),
+            {{"c", code}});
     }
-    qlonglong rows(const RegisterCase &r) { return count(QStringLiteral("select count(*) from %1").arg(r.table)); }
+    qlonglong rows(const RegisterCase &r)
+    {
+        return count(QStringLiteral("select count(*) from %1").arg(r.table));
+    }
     static QString shownCode(QWidget *w) { return edit(w, "DBEdit1")->text(); }
 };
 
@@ -92,7 +96,8 @@ TEST_P(RegisterPattern, EditWithCodeChangeMovesOnlyThatRow)
         edit(w, "DBEdit1")->setText("Z09");
         click(w, "Button8");
         EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-        EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where %2 = 'A01'").arg(r.table, r.codeColumn)), 0);
+        EXPECT_EQ(
+            count(QStringLiteral("select count(*) from %1 where %2 = 'A01'").arg(r.table, r.codeColumn)), 0);
         EXPECT_EQ(nameOf(r, "Z09"), "Anan");
         EXPECT_EQ(nameOf(r, "B02"), "Boonmee");
         EXPECT_EQ(nameOf(r, "C03"), "Chai");
@@ -237,8 +242,8 @@ TEST_P(RegisterPattern, RefreshShowsRowsWrittenElsewhere)
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
         RegisterWindow *w = open(r);
-        exec(QStringLiteral("update %1 set %2 = 'Anan Renamed' where %3 = 'A01'").arg(r.table, r.nameColumn,
-                                                                                      r.codeColumn));
+        exec(QStringLiteral("update %1 set %2 = 'Anan Renamed' where %3 = 'A01'")
+                 .arg(r.table, r.nameColumn, r.codeColumn));
         EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
         click(w, "SpeedButton11");
         EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan Renamed");
