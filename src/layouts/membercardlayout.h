@@ -14,10 +14,14 @@
 struct MemberCardRecord
 {
     QString cust_no, cust_name, cust_card;
-    QDate cust_start, cust_end;
-    QString picturePath; // the register's current picture file
+    QDate cust_start, cust_end; // an invalid date prints as the empty date
+    QString picturePath;        // the register's current picture file, a full path
 };
 
-// `design` is 1, 2 or 3.
+// `design` is 1, 2 or 3 (any other number gives card 1). Card 1 carries the
+// code as a Code 39 barcode. Pictures are read when the card prints: the
+// student's from picturePath, else "pict_cust\temp.jpg" of the application
+// folder; card 3's logo "LOGO.bmp" and "license.jpg", each else "temp.jpg".
+// A picture that cannot be read leaves its place empty.
 std::unique_ptr<Report> makeMemberCardReport(int design, const CardSender &sender,
                                              const MemberCardRecord &record, bool english);
