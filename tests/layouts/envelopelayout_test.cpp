@@ -61,8 +61,8 @@ TEST(EnvelopeLayout, PaperHeadingAndLinesAtTheirPlaces)
 }
 
 // The register builds the sender address from the settings row; blank
-// pieces are left out, so no double blank and no blank at either end.
-TEST(EnvelopeLayout, SenderAddressSkipsBlankPieces)
+// values are left out, so no double blank and no blank at either end.
+TEST(EnvelopeLayout, SenderAddressSkipsBlankValues)
 {
     struct Case
     {
@@ -92,7 +92,7 @@ TEST(EnvelopeLayout, SenderAddressSkipsBlankPieces)
     }
 }
 
-// Blank recipient pieces keep their lines, so the province line stays at
+// Blank recipient values keep their lines, so the province line stays at
 // its place; a recipient with fewer lines prints what it has.
 TEST(EnvelopeLayout, RecipientLinesKeepTheirPlaces)
 {
