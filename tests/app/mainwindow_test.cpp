@@ -295,6 +295,28 @@ TEST_F(MainWindow, DatabaseChoiceWritesTheNumberAndEndsTheProgram)
     setProgramEndHandler({});
 }
 
+TEST_F(MainWindow, EndingTheProgramClosesEveryWindowBeforeTheMainWindow)
+{
+    ScriptedMessages box;
+    start();
+    main->show();
+    main->trigger("mmref_sys");
+    main->trigger("mmref_sale");
+    QPointer<QWidget> child = main->mdiArea()->subWindowList().value(0)->widget();
+    QPointer<QWidget> topLevel;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->parentWidget() == main.get())
+            topLevel = w;
+    ASSERT_TRUE(child && topLevel);
+
+    endProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(topLevel.isNull());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(box.shown().empty()); // no quit question on the way out
+}
+
 TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
 {
     start();
