@@ -58,6 +58,9 @@ class QWidget;
 // Events:
 //   onBeforePrint   before the preparation: open queries, set captions,
 //                   change the page set-up; clearing `print` cancels it.
+//                   The page set-up is taken when it returns: margins
+//                   changed later, from a band's handler, do not move the
+//                   pages being prepared.
 //   onStartPage     each new page, before its page header.
 //   Band::onBeforePrint  each time the band is about to print.
 //   onAfterPreview  the preview window was closed.

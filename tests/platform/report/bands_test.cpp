@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 #include "reporttestutil.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,7 +127,7 @@ std::vector<QVariantList> groupedRows()
 {
     // Groups A (3 rows: two sub-groups), B (2), C (1).
     return {
-        {"A", "x", "a1", 1.0}, {"A", "x", "a2", 2.0}, {"A", "y", "a3", 4.0},
+        {"A", "x", "a1", 1.0}, {"A", "x", "a2", 2.0},  {"A", "y", "a3", 4.0},
         {"B", "x", "b1", 8.0}, {"B", "x", "b2", 16.0}, {"C", "z", "c1", 32.0},
     };
 }
@@ -138,7 +139,8 @@ TEST(ReportGroups, HeadersAndFootersFollowTheGroupExpressions)
     report.setDataSet(&t.set());
     Band *outer = report.addGroupHeader("grp", 6);
     outer->addField({0, 0, 30, 5}, nullptr, "grp")->setEditMask("H:#");
-    Band *inner = report.addGroupHeader([&] { return t.set().value("grp").toString() + t.set().value("sub").toString(); }, 6);
+    Band *inner = report.addGroupHeader(
+        [&] { return t.set().value("grp").toString() + t.set().value("sub").toString(); }, 6);
     inner->addField({0, 0, 30, 5}, nullptr, "sub")->setEditMask("h:#");
     report.addBand(BandKind::Detail, 5)->addField({0, 0, 30, 5}, nullptr, "name");
     Band *innerFoot = report.addGroupFooter(inner, 6);
@@ -247,12 +249,13 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
     footer->addTotal({0, 0, 50, 5}, nullptr, "amount", "page ##,##0.00");
     Band *summary = report.addBand(BandKind::Summary, 10);
     summary->addTotal({0, 0, 50, 5}, nullptr, "amount", "all ##,##0.00");
-    Total *count = summary->addTotal({60, 0, 50, 5}, [] { return 1.0; }, "rows 0");
+    Total *count = summary->addTotal(
+        {60, 0, 50, 5}, [] { return 1.0; }, "rows 0");
 
     PreparedReport r = report.preparePages();
     ASSERT_EQ(r.pageCount(), 2); // 24 rows fit above the 10 mm footer
     EXPECT_TRUE(findText(r, 0, "page 3,150.00")) << r.texts(0).join('|').toStdString(); // rows 1..24
-    EXPECT_TRUE(findText(r, 1, "page 1,732.50")); // rows 25..30
+    EXPECT_TRUE(findText(r, 1, "page 1,732.50"));                                       // rows 25..30
     EXPECT_TRUE(findText(r, 1, "all 4,882.50"));
     EXPECT_TRUE(findText(r, 1, "rows 30"));
     EXPECT_EQ(count->count(), 0); // reset after it printed
@@ -266,7 +269,16 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
 
 TEST(ReportText, GrowingLabelsWrapThaiWordsWholeAndPushTheBandDown)
 {
-    const QString thai = QStringLiteral("ใบเสร็จรับเงินและใบกำกับภาษีสำหรับสินค้าที่ลูกค้าได้รับไว้เรียบร้อยแล้วตามรายการข้างบนนี้");
+    // Thai is written without blanks between words; lines may break only
+    // where one of these syllables ends (never inside one, as they would
+    // without a Thai word breaker).
+    const QStringList syllables = QStringLiteral("ใบ เสร็จ รับ เงิน และ ใบ กำ กับ ภา ษี สำ หรับ สิน ค้า ที่ ลูก ค้า "
+                                                 "ได้ รับ ไว้ เรียบ ร้อย แล้ว ตาม ราย การ ข้าง บน นี้")
+                                      .split(' ');
+    const QString thai = syllables.join(QString());
+    QSet<qsizetype> breaks;
+    for (qsizetype at = 0; const QString &s : syllables)
+        breaks.insert(at += s.size());
     Report report;
     Band *band = report.addBand(BandKind::Detail, 6);
     Label *memo = band->addLabel({0, 0, 40, 6}, thai, {"EucrosiaUPC", 14});
@@ -287,9 +299,12 @@ TEST(ReportText, GrowingLabelsWrapThaiWordsWholeAndPushTheBandDown)
     }
     grown.removeAll("after");
     ASSERT_GT(grown.size(), 2);
-    EXPECT_EQ(grown.join(QString()), thai); // every character, in order, split only between words
-    for (const QString &line : grown)
-        EXPECT_FALSE(line.front().category() == QChar::Mark_NonSpacing) << line.toStdString();
+    EXPECT_EQ(grown.join(QString()), thai); // every character, in order
+    qsizetype end = 0;
+    for (const QString &line : grown) {
+        end += line.size();
+        EXPECT_TRUE(breaks.contains(end)) << "broken inside a word: " << line.toStdString();
+    }
     EXPECT_EQ(kept.size(), 1);
     EXPECT_TRUE(findText(r, 0, thai)); // the single-line label
     const PageElement *after = findText(r, 0, "after");

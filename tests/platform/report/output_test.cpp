@@ -99,9 +99,18 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReported)
 {
     Report report;
     report.addBand(BandKind::Detail, 10)->addLabel({0, 0, 50, 8}, "x");
+    int printed = 0;
+    report.onAfterPrint([&] { ++printed; });
     EXPECT_FALSE(report.writePdf(file("no/such/folder/x.pdf")));
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].kind, Messages::Kind::Error);
+    // A printer that cannot start its job: reported, and not announced as printed.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("no/such/folder/printed.pdf"));
+    EXPECT_FALSE(report.print(&printer));
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const auto &shown : messages.shown())
+        EXPECT_EQ(shown.kind, Messages::Kind::Error);
 }
 
 TEST_F(ReportOutput, PrintingGoesToThePrinterAndFiresAfterPrint)
@@ -222,7 +231,7 @@ TEST_F(ReportOutput, PreviewPagesThroughZoomsPrintsWhatItShowsAndReportsItsClose
     const double width = window->zoom();
     window->setZoomMode(PreviewWindow::ZoomMode::WholePage);
     EXPECT_LT(window->zoom(), width); // a Letter page is taller than wide
-    window->grab(); // draws the page
+    window->grab();                   // draws the page
 
     // The data change after the preview was prepared: printing from the
     // preview prints the pages shown, not a new preparation.

@@ -1,6 +1,7 @@
 #include "platform/report/fontmap.h"
 #include "platform/report/masks.h"
 #include "platform/report/pagesetup.h"
+#include "platform/report/textlayouter.h"
 #include "platform/report/units.h"
 
 #include <QFontInfo>
@@ -62,6 +63,47 @@ TEST(FontMapTable, LayoutFontsMapToInstalledTlwgFaces)
     EXPECT_EQ(FontMap::qfont(ReportFont("No Such Face", 10)).family(), "Loma");
 }
 
+TEST(FontMapTable, CaptionsSetAsWideAsTheBoxesTheyWereDrawnFor)
+{
+    // Captions of the billing and card layouts, whose boxes were sized to
+    // their text in the Windows faces. The mapped faces must set them close
+    // to that width: much wider and they run into their neighbours, much
+    // narrower and right-aligned columns no longer line up.
+    struct Case
+    {
+        const char *text, *face;
+        double points;
+        bool bold;
+        double boxMm;
+    };
+    const Case cases[] = {
+        {"ใบวางบิล", "EucrosiaUPC", 18, true, 16.9},
+        {"ใบเสร็จรับเงิน", "EucrosiaUPC", 18, true, 25.4},
+        {"รายงานการ วางบิล", "EucrosiaUPC", 18, true, 34.4},
+        {"เลขที่ใบส่งของ", "EucrosiaUPC", 14, true, 21.7},
+        {"วันที่สั่งซื้อ", "EucrosiaUPC", 14, true, 14.6},
+        {"รวมเป็นเงิน", "EucrosiaUPC", 14, true, 17.2},
+        {"ได้รับบิลจาก", "EucrosiaUPC", 14, false, 17.5},
+        {"บริษัท/ห้าง/ร้าน", "EucrosiaUPC", 14, false, 23.3},
+        {"บัตรเครดิต", "EucrosiaUPC", 14, false, 15.3},
+        {"ผู้จัดการ", "EucrosiaUPC", 14, false, 11.6},
+        {"ตามใบส่งของ / ใบกำกับภาษี  ดังนี้", "EucrosiaUPC", 12, false, 41.3},
+        {"เลขประชาชน", "EucrosiaUPC", 12, false, 15.1},
+        {"รวมเงิน", "CordiaUPC", 14, false, 10.6},
+    };
+    std::vector<ReportFont> fonts;
+    for (const Case &c : cases)
+        fonts.emplace_back(QString::fromLatin1(c.face), c.points,
+                           c.bold ? ReportFont::Bold : ReportFont::Plain);
+    TextLayouter layouter(fonts);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        const double ratio = layouter.width(i, QString::fromUtf8(c.text)) / c.boxMm;
+        EXPECT_GT(ratio, 0.85) << c.text;
+        EXPECT_LT(ratio, 1.10) << c.text;
+    }
+}
+
 TEST(ReportMaskFormats, EditMasksFillTheirSlotsInOrder)
 {
     struct Case
@@ -70,11 +112,11 @@ TEST(ReportMaskFormats, EditMasksFillTheirSlotsInOrder)
     };
     const Case cases[] = {
         {"IV652000123", "####-#-######", "IV65-2-000123"}, // document number: prefix, kind, running number
-        {"ABCD1", "####-#-######", "ABCD-1"}, // short: no dangling separators
+        {"ABCD1", "####-#-######", "ABCD-1"},              // short: no dangling separators
         {"", "####-#-######", ""},
         {"IV6520001234", "####-#-######", "IV65-2-0001234"}, // nothing lost
-        {"0812345678", "000-000-0000;0;_", "081-234-5678"}, // storage options ignored
-        {"12", "\\###", "#12"}, // an escaped literal
+        {"0812345678", "000-000-0000;0;_", "081-234-5678"},  // storage options ignored
+        {"12", "\\###", "#12"},                              // an escaped literal
         {"text", "", "text"},
     };
     for (const Case &c : cases)
