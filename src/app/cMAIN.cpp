@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/paths.h"
+#include "registers/cRef_Cust_Sql.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 
@@ -254,7 +255,10 @@ void TMAIN::wireEffects()
         w->show();
         w->raise();
     };
-    on("mmref_customer", [] { G.CustPickMode = QStringLiteral("0"); });
+    on("mmref_customer", [this, openRegister] {
+        G.CustPickMode = QStringLiteral("0");
+        openRegister(new TRef_Cust_Sql(this));
+    });
     on("mmref_supply", [this, openRegister] { openRegister(new TRef_Supply_Sql(this)); });
     on("mmref_sale", [this, openRegister] {
         G.SalePickMode = QStringLiteral("0");

@@ -152,7 +152,8 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
     }
 
     G.SalePickMode = QStringLiteral("1");
-    for (const char *item : {"mmref_sale", "mmref_supply"}) {
+    G.CustPickMode = QStringLiteral("1");
+    for (const char *item : {"mmref_sale", "mmref_supply", "mmref_customer"}) {
         main->trigger(item);
         QWidget *shown = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -164,8 +165,9 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The staff register from the menu is never in pick mode.
+    // The registers from the menu are never in pick mode.
     EXPECT_EQ(G.SalePickMode, "0");
+    EXPECT_EQ(G.CustPickMode, "0");
 }
 
 TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
