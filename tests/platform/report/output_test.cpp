@@ -1,6 +1,7 @@
 #include "../barcode/barcodescan.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report.h"
+#include "platform/report/ui/pageview.h"
 #include "platform/report/ui/previewwindow.h"
 #include "platform/report/ui/runreport.h"
 #include "reporttestutil.h"
@@ -40,6 +41,16 @@ MemoryTable thaiRows(int count)
     for (int i = 1; i <= count; ++i)
         rows.push_back({kThaiName + QStringLiteral(" %1").arg(i), i * 1000.25});
     return MemoryTable({"name text", "amount real"}, rows);
+}
+
+// Pixels of text, rules and bars.
+int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
 }
 
 class ReportOutput : public ::testing::Test
@@ -231,7 +242,21 @@ TEST_F(ReportOutput, PreviewPagesThroughZoomsPrintsWhatItShowsAndReportsItsClose
     const double width = window->zoom();
     window->setZoomMode(PreviewWindow::ZoomMode::WholePage);
     EXPECT_LT(window->zoom(), width); // a Letter page is taller than wide
-    window->grab();                   // draws the page
+
+    // The view draws the page it says it shows, as the renderer draws it.
+    auto *view = window->findChild<PageView *>();
+    ASSERT_TRUE(view);
+    window->setZoomMode(PreviewWindow::ZoomMode::Percent, 100);
+    for (int page : {1, 3}) {
+        window->showPage(page);
+        const QImage drawn = ReportRenderer::renderImage(window->report(), page - 1, view->logicalDpiX());
+        // The paper lies 12 pixels into the grey desk.
+        const QImage shown = view->grab().toImage().copy(12, 12, drawn.width() - 1, drawn.height() - 1);
+        const int want = darkPixels(drawn);
+        EXPECT_GT(want, 1000);
+        EXPECT_NEAR(darkPixels(shown), want, want * 0.1) << "page " << page;
+    }
+    window->firstPage();
 
     // The data change after the preview was prepared: printing from the
     // preview prints the pages shown, not a new preparation.
