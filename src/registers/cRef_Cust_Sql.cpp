@@ -286,12 +286,28 @@ void TRef_Cust_Sql::Button2Click()
 {
     mPictureBeforePage = mPictureFile;
     mPicturePage->forget();
+    // The focus leaves its box here, as for any button, rather than wander
+    // through the boxes of the page being hidden.
+    mFocusBeforePage = focusWidget();
+    if (mFocusBeforePage)
+        mFocusBeforePage->clearFocus();
     sheet()->setCurrentWidget(mPicturePage);
+    if (auto *files = mPicturePage->findChild<QWidget *>(QStringLiteral("FileListBox1")))
+        files->setFocus();
+}
+
+void TRef_Cust_Sql::backToRegisterPage()
+{
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
+    showRegisterPage();
+    if (mFocusBeforePage)
+        mFocusBeforePage->setFocus();
 }
 
 void TRef_Cust_Sql::Button3Click(const QString &file)
 {
-    showRegisterPage();
+    backToRegisterPage();
     if (file.isEmpty()) {
         Button1Click();
         return;
@@ -315,7 +331,7 @@ void TRef_Cust_Sql::Button3Click(const QString &file)
 
 void TRef_Cust_Sql::Button1Click()
 {
-    showRegisterPage();
+    backToRegisterPage();
     mPictureFile = mPictureBeforePage;
     PictureFile->setText(QFileInfo(mPictureFile).fileName());
 }

@@ -4,6 +4,8 @@
 #include "registers/sendertexts.h"
 #include "registers/studentpictures.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,11 +61,13 @@ private:
     void Button2Click();
     void Button3Click(const QString &file);
     void Button1Click();
+    void backToRegisterPage();
     void printCard(int design);
 
     CardSender mSender;
     QString mPictureFile;
     QString mPictureBeforePage;
+    QPointer<QWidget> mFocusBeforePage;
     PendingPicture mPending;
     bool mPictureErrorShown = false;
 

@@ -679,8 +679,10 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::FocusOut && !mClosed) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // Leaving the window or opening a popup does not leave the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // Leaving the window or opening a popup does not leave the box,
+            // nor does the focus that moves along when another page or the
+            // search panel hides the entry panel.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->isVisible()) {
                 if (box == codeBox())
                     DBEdit1Exit();
                 boxLeft(box);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/globals.h"
+#include "registerfixture.h"
 #include "registers/pickmode.h"
 #include "registers/registerwindow.h"
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // What a test needs to know of each person register to drive the parts of
@@ -33,6 +35,25 @@ struct RegisterCase
     // The envelope's recipient columns: name, address 1, address 2,
     // province, zip.
     QStringList envelopeColumns;
+    // In English: the window title, then component name and text pairs.
+    QString englishTitle;
+    // The search prompt in English when the panel opens (on the name).
+    QString englishNamePrompt;
+    std::vector<std::pair<const char *, QString>> englishTexts;
 };
 
 const std::vector<RegisterCase> &registerCases();
+
+// Tests run on each register in turn.
+class RegisterCaseTest : public RegisterTest
+{
+protected:
+    // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
+    void seed(const RegisterCase &r);
+    // Seeded and opened from the menu.
+    RegisterWindow *open(const RegisterCase &r);
+    QString column(const RegisterCase &r, const QString &col, const QString &code);
+    QString nameOf(const RegisterCase &r, const QString &code) { return column(r, r.nameColumn, code); }
+    qlonglong rows(const RegisterCase &r);
+    static bool isStaff(const RegisterCase &r) { return r.table == QLatin1String("sale"); }
+};

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 void RegisterTest::SetUp()
 {
@@ -18,7 +20,6 @@ void RegisterTest::SetUp()
     G.ProviderNo = providerNo(GetParam());
     G.AppPath = db->folder();
     G.SysSettings.LANGQUE = QStringLiteral("0");
-    ASSERT_TRUE(QDir().mkpath(appFile(QStringLiteral("pict_cust"))));
     writePicture(QStringLiteral("pict_cust\\temp.jpg"), qRgb(128, 128, 128));
 }
 
@@ -26,6 +27,7 @@ void RegisterTest::writePicture(const QString &name, QRgb colour)
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(colour);
+    ASSERT_TRUE(QFileInfo(appFile(name)).dir().mkpath(QStringLiteral(".")));
     ASSERT_TRUE(image.save(appFile(name), "JPG", 95)) << appFile(name).toStdString();
 }
 
@@ -91,8 +93,23 @@ QString RegisterTest::text(QWidget *w, const char *name)
         return e->text();
     if (auto *c = qobject_cast<QComboBox *>(o))
         return c->currentText();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(o))
+        return m->toPlainText();
     ADD_FAILURE() << "no text component " << name;
     return {};
+}
+
+void RegisterTest::setText(QWidget *w, const char *name, const QString &text)
+{
+    QObject *o = w->findChild<QObject *>(QLatin1String(name));
+    if (auto *e = qobject_cast<QLineEdit *>(o))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(o))
+        c->setCurrentText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(o))
+        m->setPlainText(text);
+    else
+        ADD_FAILURE() << "no box " << name;
 }
 
 QString RegisterTest::focusName()

@@ -46,7 +46,8 @@ protected:
     static void closeAndFree(QWidget *window);
 
     // A small JPEG of one colour as a file of the application folder
-    // ("pict_cust\A01.jpg"); SetUp writes the placeholder
+    // ("pict_cust\A01.jpg"), its folder made when missing; SetUp writes the
+    // placeholder
     // "pict_cust\temp.jpg" in grey.
     static void writePicture(const QString &name, QRgb colour);
 
@@ -58,6 +59,8 @@ protected:
     static QAbstractButton *button(QWidget *w, const char *name);
     static void click(QWidget *w, const char *name);
     static QString text(QWidget *w, const char *name); // a label's, button's or box's text
+    // Types into a line edit, combo box or memo.
+    static void setText(QWidget *w, const char *name, const QString &text);
     static QString focusName();
     static void pressEnter(QWidget *target);
 

@@ -1,37 +1,16 @@
 // The parts of the register window pattern that the person registers
 // share, run on each register in turn.
 #include "registercases.h"
-#include "registerfixture.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 #include <QTableView>
 
 namespace {
 
-class RegisterPattern : public RegisterTest
+class RegisterPattern : public RegisterCaseTest
 {
 protected:
-    // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
-    void seed(const RegisterCase &r)
-    {
-        for (const auto &[code, name] : {std::pair{"A01", "Anan"}, {"B02", "Boonmee"}, {"C03", "Chai"}})
-            exec(r.insertSql, {{"c", QString::fromLatin1(code)}, {"n", QString::fromLatin1(name)}});
-    }
-    RegisterWindow *open(const RegisterCase &r)
-    {
-        seed(r);
-        return shown(r.fromMenu());
-    }
-    QString nameOf(const RegisterCase &r, const QString &code)
-    {
-        return cell(
-            QStringLiteral("select %1 from %2 where %3 = :c").arg(r.nameColumn, r.table, r.codeColumn),
-            {{"c", code}});
-    }
-    qlonglong rows(const RegisterCase &r)
-    {
-        return count(QStringLiteral("select count(*) from %1").arg(r.table));
-    }
     static QString shownCode(QWidget *w) { return edit(w, "DBEdit1")->text(); }
 };
 
@@ -325,6 +304,57 @@ TEST_P(RegisterPattern, WindowIsTopLevelFixedAndFreesItselfWhenClosed)
         EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         closeAndFree(w);
         EXPECT_TRUE(w.isNull());
+    }
+}
+
+TEST_P(RegisterPattern, EnterWalksTheBoxesInOrderThenSaveWhileEditing)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        for (const bool adding : {true, false}) {
+            SCOPED_TRACE(adding ? "add" : "edit");
+            click(w, adding ? "SpeedButton1" : "SpeedButton3");
+            w->findChild<QWidget *>(r.enterOrder.first())->setFocus();
+            for (const QString &name : r.enterOrder) {
+                ASSERT_EQ(focusName(), name);
+                if (name == QLatin1String("DBEdit1") && adding)
+                    edit(w, "DBEdit1")->setText(QStringLiteral("N01"));
+                pressEnter(QApplication::focusWidget());
+            }
+            EXPECT_EQ(focusName(), "Button8");
+            box.clear();
+            click(w, "SpeedButton6");
+        }
+
+        // Browsing: Enter in the last box stays there.
+        QWidget *last = w->findChild<QWidget *>(r.enterOrder.last());
+        last->setFocus();
+        pressEnter(last);
+        EXPECT_EQ(focusName(), r.enterOrder.last());
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+TEST_P(RegisterPattern, EnglishCaptions)
+{
+    G.SysSettings.LANGQUE = QStringLiteral("1");
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        EXPECT_EQ(w->windowTitle(), r.englishTitle);
+        for (const auto &[name, caption] : r.englishTexts)
+            EXPECT_EQ(text(w, name), caption) << name;
+        const std::pair<const char *, const char *> bar[] = {
+            {"SpeedButton1", "Add"},      {"SpeedButton3", "Edit"},   {"SpeedButton4", "Delete"},
+            {"SpeedButton11", "Refresh"}, {"SpeedButton6", "Cancel"}, {"Button8", "Save"},
+            {"SpeedButton2", "Exit"},     {"Button4", "Back"}};
+        for (const auto &[name, caption] : bar)
+            EXPECT_EQ(text(w, name), caption) << name;
+        click(w, "BitBtn1");
+        EXPECT_EQ(text(w, "Label101"), r.englishNamePrompt);
+        closeAndFree(w);
     }
 }
 
