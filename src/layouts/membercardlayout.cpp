@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/utility/thaidate.h"
-#include "layouts/code39check.h"
 #include "registers/refcust.h"
 
 // Every place below is in mm from the top left corner of the card band.
@@ -153,8 +152,9 @@ void buildCard1(Band *band, const Captions &c, const CardSender &sender, const M
     addText(band, {90.0, 11.4, 79.6, 7.1}, sender.name, 11, true, true);
     addSignatures(band, {101.1, 136.8, 32.3, 104.5, 140.2, 34.9}, c);
     addBackLine(band, 91.3, 41.8, c.notice);
-    BarcodeBox *barcode = band->addBarcode({93.4, 49.7, 72.8, 8.7}, Symbology::Code39,
-                                           withCode39CheckCharacter(record.cust_no));
+    // Code 39 as the cards have always printed it: without a check
+    // character, so a reader gives back the student code as it is.
+    BarcodeBox *barcode = band->addBarcode({93.4, 49.7, 72.8, 8.7}, Symbology::Code39, record.cust_no);
     barcode->setShowText(false);
     barcode->setColor(Qt::black);
     barcode->setBackground(Qt::white);

@@ -1,5 +1,4 @@
 #include "app/globals.h"
-#include "layouts/code39check.h"
 #include "layouts/membercardlayout.h"
 #include "layouttestutil.h"
 
@@ -248,21 +247,7 @@ TEST(MemberCardLayout, OfficeWithoutContactPrintsAnEmptyLine)
     }
 }
 
-TEST(MemberCardLayout, Code39CheckCharacter)
-{
-    struct Case
-    {
-        QString code, withCheck;
-    };
-    const Case cases[] = {
-        {"00012", "000123"}, {"0", "00"}, {"ABC", "ABCX"}, {"abc", "abcX"}, {"A-1", "A-14"},
-        {"Z9%", "Z9%0"},     {"", ""},    {"ก12", "ก12"},  {"A_B", "A_B"},  {"12 34", "12 345"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(withCode39CheckCharacter(c.code), c.withCheck) << c.code.toStdString();
-}
-
-// Card 1 carries the code as Code 39 with its check character and without a
+// Card 1 carries the code as Code 39 without a check character and without a
 // text line; a code the symbology cannot take prints the library's error and
 // the card goes on.
 TEST(MemberCardLayout, BarcodeOfTheCodeOnCardOne)
@@ -272,9 +257,9 @@ TEST(MemberCardLayout, BarcodeOfTheCodeOnCardOne)
         QString code, printed; // empty printed: the code cannot be encoded
     };
     const Case cases[] = {
-        {"00012", "*000123*"},
-        {"0", "*00*"},
-        {"ab1", "*AB1M*"},
+        {"00012", "*00012*"},
+        {"0", "*0*"},
+        {"ab1", "*AB1*"},
         {"ก12", ""},
     };
     for (const Case &c : cases) {
