@@ -39,6 +39,8 @@ PickLink::PickLink(RegisterOpener *opener, const QString &flag, bool staffRegist
     : mOpener(opener), mGuard(dynamic_cast<QObject *>(opener)),
       mRequested(opener && isPickFlag(flag, staffRegister))
 {
+    // An opener the register cannot watch would never be handed anything.
+    Q_ASSERT_X(!opener || mGuard, "PickLink", "a register opener must be a QObject");
 }
 
 void PickLink::handBackParty(const DataSet &set, PickedParty::Source source)
