@@ -132,7 +132,7 @@ TEST_P(RegisterPrint, EachMemberCardPrintsTheShownStudentWithTheSenderTextsOfThe
         bool hasBarcode = false;
         bool hasPicture = false;
         for (const PageElement &e : pages->pages.front().elements) {
-            // The code, with the check character the barcode adds.
+            // The code, as the barcode library frames it.
             if (e.kind == PageElement::Kind::Barcode && e.text.contains(QLatin1String("00012")))
                 hasBarcode = true;
             if (e.kind == PageElement::Kind::Image && !e.image.isNull() &&
