@@ -56,9 +56,11 @@ TEST_P(OfficeDataWindow, SaveWritesTheOfficeColumnsWithTheCurrentOfficeThenEndsT
     EXPECT_EQ(box.texts(), QStringList{willClose});
     EXPECT_EQ(programEnds, 1);
     const auto after = rowOf("tarnsys");
-    for (const Box &b : boxes)
-        if (b.column)
+    for (const Box &b : boxes) {
+        if (b.column) {
             EXPECT_EQ(after.value(b.column).toString(), b.value) << b.column;
+        }
+    }
     // The office number box ("005") does not reach OF_NO: the save writes
     // this installation's office.
     EXPECT_EQ(after.value("of_no").toString(), "001");
