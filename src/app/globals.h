@@ -24,7 +24,8 @@ struct SystemSettings
 // The party lines a sales document hands to its layout.
 struct PrintCustomer
 {
-    QString CUST_NAME, CUST_CARD, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX;
+    QString CUST_NO, CUST_NAME, CUST_CARD, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX,
+        CUST_EMAIL;
 };
 
 struct ReportSums
