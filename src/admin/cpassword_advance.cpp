@@ -273,6 +273,9 @@ bool Tpassword_advance::eventFilter(QObject *watched, QEvent *event)
 void Tpassword_advance::login()
 {
     G.UserType = 0;
+    // Whoever logs in next at a window an administrator left open gets the
+    // user page only by being an administrator too.
+    closeUserPage();
     const LoginResult r = mStore->login(mUserName->text(), mPassword->text());
     mPassword->clear(); // the clear text is not kept after the check
     if (!r.matched) {
@@ -317,10 +320,19 @@ void Tpassword_advance::login()
     }
 }
 
+void Tpassword_advance::closeUserPage()
+{
+    mMode = QStringLiteral("normal");
+    mPass1->clear();
+    mPass2->clear();
+    mPicker->hide();
+    mPages->hide();
+    setFixedWidth(narrowWidth);
+}
+
 void Tpassword_advance::logout()
 {
-    setFixedWidth(narrowWidth);
-    mPages->hide();
+    closeUserPage();
     if (TMAIN *main = TMAIN::instance())
         main->DisableWorkMenus();
     G.UserType = 0;

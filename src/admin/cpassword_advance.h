@@ -59,6 +59,8 @@ private:
     void buildUserPage(QWidget *page);
     void applyEnglishCaptions();
     void setBrowseState();
+    // Back to the narrow login panel, any edit on the user page dropped.
+    void closeUserPage();
     void setEditState();
     void reopenUsers();
     void showCurrentUser();

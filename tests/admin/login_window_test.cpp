@@ -110,6 +110,33 @@ TEST_P(LoginWindow, OrdinaryUserGetsOnlyHisItemsAndLogoutKeepsCanEditLines)
     EXPECT_EQ(G.CurStaffName, QStringLiteral("ครูสมศรี"));
 }
 
+TEST_P(LoginWindow, UserPageClosesWhenSomeoneElseLogsInAtTheSameWindow)
+{
+    // The administrator leaves the window open; whoever logs in next at it
+    // must not find the user page with its add, edit and delete.
+    const struct
+    {
+        const char *name, *password;
+        int userType;
+    } next[] = {
+        {"somsri", "pw2", 2},
+        {"admin", "wrong", 0},
+        {"", "", 0},
+    };
+    for (const auto &n : next) {
+        SCOPED_TRACE(std::string(n.name) + "/" + n.password);
+        ScriptedMessages box;
+        type("admin", InstalledFolder::adminPassword);
+        ASSERT_EQ(window->width(), Tpassword_advance::wideWidth);
+        window->addUser();
+        type(n.name, n.password);
+        EXPECT_EQ(G.UserType, n.userType);
+        EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
+        EXPECT_FALSE(window->findChild<QWidget *>("TabSheetUsers")->isVisible());
+        EXPECT_EQ(window->mode(), "normal");
+    }
+}
+
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 {
     ScriptedMessages box;
