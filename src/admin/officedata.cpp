@@ -30,10 +30,14 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo)
 
 bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId)
 {
-    if (!writeOfficeNo(db, typed.trimmed(), ofId)) {
+    const QString officeNo = typed.trimmed();
+    if (!writeOfficeNo(db, officeNo, ofId)) {
         Messages::warning(SettingsMessages::saveFailedShort());
         return false;
     }
+    // The save of the other columns writes OfficeNo into OF_NO: without this
+    // it would put the old office back.
+    G.OfficeNo = officeNo;
     return true;
 }
 

@@ -22,8 +22,8 @@ enum class Outcome
 // number box). Shows the refusal, the failure or the program-end message.
 Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo);
 
-// "Make this the current office": OF_NO := the trimmed `typed`. Shows the
-// failure message when the update fails.
+// "Make this the current office": OF_NO and OfficeNo := the trimmed
+// `typed`. Shows the failure message when the update fails.
 bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId);
 
 QString noNameMessage();

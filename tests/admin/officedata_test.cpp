@@ -106,6 +106,25 @@ TEST_P(OfficeDataWindow, MakeCurrentOfficeSetsOnlyTheOfficeNumberAndKeepsRunning
     EXPECT_EQ(after.value("of_no").toString(), "07");
 }
 
+TEST_P(OfficeDataWindow, SaveAfterMakeCurrentOfficeKeepsTheNewOfficeNumber)
+{
+    run("update tarnsys set OF_NAME = 'Kru Somchai' where OF_ID = 1");
+    ScriptedMessages box;
+    TRef_Office_Sql w;
+    click(&w, "BtnEdit");
+    type(&w, "Edit13", "002");
+    click(&w, "Button1");
+    EXPECT_EQ(rowOf("tarnsys").value("of_no").toString(), "002");
+    // Still editing: the user goes on with the address and saves.
+    type(&w, "Edit7", "02-111-2222");
+    click(&w, "BtnSave");
+    EXPECT_EQ(programEnds, 1);
+    const auto after = rowOf("tarnsys");
+    EXPECT_EQ(after.value("of_tel").toString(), "02-111-2222");
+    EXPECT_EQ(after.value("of_no").toString(), "002");
+    EXPECT_EQ(after.value("of_branch").toString(), "002");
+}
+
 TEST_P(OfficeDataWindow, BoxesShowTheRowAndAreReadOnlyUntilEdit)
 {
     run("update tarnsys set OF_NAME = 'Kru Somchai', OF_ZIP = '50000' where OF_ID = 1");
