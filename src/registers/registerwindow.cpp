@@ -242,7 +242,8 @@ QPushButton *RegisterWindow::addBarButton(const QString &objectName, const QStri
 
 void RegisterWindow::addEntryBox(const QString &column, QWidget *box, bool inSequence)
 {
-    mBoxes.push_back({column, box, inSequence});
+    const auto *edit = qobject_cast<QLineEdit *>(box);
+    mBoxes.push_back({column, box, inSequence, edit ? edit->maxLength() : 0});
     box->installEventFilter(this);
 }
 
@@ -316,13 +317,19 @@ QString RegisterWindow::entryStateText() const
     return QStringLiteral("normal");
 }
 
-QWidget *RegisterWindow::entryBox(const QString &column) const
+const RegisterWindow::EntryBox *RegisterWindow::entry(const QString &column) const
 {
     for (const EntryBox &e : mBoxes) {
         if (e.column == column)
-            return e.box;
+            return &e;
     }
     return nullptr;
+}
+
+QWidget *RegisterWindow::entryBox(const QString &column) const
+{
+    const EntryBox *e = entry(column);
+    return e ? e->box : nullptr;
 }
 
 QWidget *RegisterWindow::codeBox() const
@@ -344,13 +351,18 @@ QString RegisterWindow::boxText(const QString &column) const
 
 void RegisterWindow::setBoxText(const QString &column, const QString &text)
 {
-    QWidget *box = entryBox(column);
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
+    const EntryBox *e = entry(column);
+    QWidget *box = e ? e->box : nullptr;
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        // A line edit cuts a text at its limit, and the cut value would be
+        // what a save writes and a delete looks for.
+        edit->setMaxLength(std::max(e->limit, int(text.size())));
         edit->setText(text);
-    else if (auto *combo = qobject_cast<QComboBox *>(box))
+    } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
         combo->setCurrentText(text);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(box)) {
         memo->setPlainText(text);
+    }
 }
 
 RegisterValues RegisterWindow::collectValues() const
@@ -429,6 +441,7 @@ void RegisterWindow::ClearEntryEdits()
         QWidget *box = e.box;
         if (auto *edit = qobject_cast<QLineEdit *>(box)) {
             edit->clear();
+            edit->setMaxLength(e.limit);
         } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
             combo->setCurrentIndex(0);
             if (combo->isEditable())
@@ -602,9 +615,11 @@ void RegisterWindow::Button8Click()
     // which a pick would then hand back).
     mState = EntryState::Normal;
     ReopenRegister();
-    if (adding || codeChanged)
-        mBrowse.locate(codeColumn, code, DataSet::CaseInsensitive);
-    else
+    // Exactly first: codes that differ only in letter case are other rows.
+    if (adding || codeChanged) {
+        if (!mBrowse.locate(codeColumn, code))
+            mBrowse.locate(codeColumn, code, DataSet::CaseInsensitive);
+    } else
         mBrowse.moveTo(mSavedPosition);
     LockEntryEdits();
     SetBrowsingButtons();

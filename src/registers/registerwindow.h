@@ -240,7 +240,11 @@ private:
         QString column;
         QWidget *box;
         bool inSequence;
+        // What the user may type into a line edit; a longer stored value
+        // is still shown whole.
+        int limit;
     };
+    const EntryBox *entry(const QString &column) const;
     std::vector<EntryBox> mBoxes;
     std::map<QWidget *, QWidget *> mSkips;
 };

@@ -146,6 +146,88 @@ TEST_P(RegisterPattern, ACodeThatExistsIsRefusedWhenAddingAndWhenChangedInAnEdit
     }
 }
 
+// Rows written elsewhere (the add-party page of the document windows) may
+// hold more than a box lets the user type: the box shows them whole, so an
+// edit keeps them and a delete hits that row, not the one named by their
+// first eight characters.
+TEST_P(RegisterPattern, AValueLongerThanItsBoxIsShownWholeAndKeptBySaveAndDelete)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        seed(r);
+        exec(r.insertSql, {{"c", QStringLiteral("A0123456")}, {"n", QStringLiteral("Eight")}});
+        exec(r.insertSql, {{"c", QStringLiteral("A012345678")}, {"n", QStringLiteral("Ten")}});
+        // The party tables take names longer than the name box.
+        const QString longName = isStaff(r) ? QStringLiteral("Ten") : QString(90, QLatin1Char('n'));
+        exec(QStringLiteral("update %1 set %2 = :n where %3 = 'A012345678'")
+                 .arg(r.table, r.nameColumn, r.codeColumn),
+             {{"n", longName}});
+        RegisterWindow *w = shown(r.fromMenu());
+        click(w, "NavNext");
+        click(w, "NavNext");
+        EXPECT_EQ(shownCode(w), "A012345678");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), longName);
+
+        click(w, "SpeedButton3");
+        edit(w, "DBEdit9")->setText("02-999");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(column(r, isStaff(r) ? "sale_tel" : "cust_tel", "A012345678"), "02-999");
+        EXPECT_EQ(nameOf(r, "A012345678"), longName);
+        EXPECT_EQ(nameOf(r, "A0123456"), "Eight");
+        EXPECT_EQ(rows(r), 5);
+
+        box.answerYes();
+        click(w, "SpeedButton4");
+        EXPECT_TRUE(nameOf(r, "A012345678").isEmpty());
+        EXPECT_EQ(nameOf(r, "A0123456"), "Eight");
+
+        // A new record still takes only what the box allows.
+        click(w, "SpeedButton1");
+        QTest::keyClicks(edit(w, "DBEdit1"), "N12345678");
+        EXPECT_EQ(shownCode(w), "N1234567");
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+// Codes that differ only in letter case are different rows.
+TEST_P(RegisterPattern, TheSavedRowIsShownAndHandedBackBesideACodeDifferingOnlyInCase)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        seed(r);
+        TestOpener opener;
+        G.*r.flag = r.pickFlag;
+        RegisterWindow *w = shown(r.forPick(&opener));
+        click(w, "SpeedButton1");
+        edit(w, "DBEdit1")->setText("b02");
+        edit(w, "DBEdit2")->setText("lower b");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(shownCode(w), "b02");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "lower b");
+
+        // An edit that moves a row to such a code.
+        click(w, "NavFirst");
+        click(w, "SpeedButton3");
+        edit(w, "DBEdit1")->setText("c03");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(shownCode(w), "c03");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
+
+        closeAndFree(w);
+        if (isStaff(r)) {
+            ASSERT_EQ(opener.staff.size(), 1u);
+            EXPECT_EQ(opener.staff.back().SALE_NO, "c03");
+        } else {
+            ASSERT_EQ(opener.parties.size(), 1u);
+            EXPECT_EQ(opener.parties.back().CUST_NO, "c03");
+        }
+    }
+}
+
 TEST_P(RegisterPattern, SaveWithoutACodeIsRefused)
 {
     for (const RegisterCase &r : registerCases()) {
