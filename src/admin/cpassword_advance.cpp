@@ -36,6 +36,13 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     return b;
 }
 
+QLabel *label(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 QLineEdit *box(const char *name, QWidget *parent, bool masked = false)
 {
     auto *e = new QLineEdit(parent);
@@ -124,16 +131,16 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mPass1 = box("EditPassword1", page, true);
     mPass2 = box("EditPassword2", page, true);
     mSearch = button("ButtonSearch", QStringLiteral("ค้นหา"), page);
-    grid->addWidget(new QLabel(QStringLiteral("รหัสพนักงาน"), page), 0, 0);
+    grid->addWidget(label("LabelStaffNo", QStringLiteral("รหัสพนักงาน"), page), 0, 0);
     grid->addWidget(mStaffNo, 0, 1);
     grid->addWidget(mSearch, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ชื่อพนักงาน"), page), 1, 0);
+    grid->addWidget(label("LabelStaffName", QStringLiteral("ชื่อพนักงาน"), page), 1, 0);
     grid->addWidget(mStaffName, 1, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("User name"), page), 2, 0);
     grid->addWidget(mUsrname, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Password"), page), 3, 0);
     grid->addWidget(mPass1, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Password (อีกครั้ง)"), page), 4, 0);
+    grid->addWidget(label("LabelPassword2", QStringLiteral("Password (อีกครั้ง)"), page), 4, 0);
     grid->addWidget(mPass2, 4, 1, 1, 2);
 
     auto *types = new QGroupBox(QStringLiteral(" ประเภท USER "), page);
@@ -242,6 +249,12 @@ void Tpassword_advance::applyEnglishCaptions()
     for (int i = 0; i < 30; ++i)
         mRights[size_t(i)]->setText(rightCaption(i + 1, true));
     mSelectAll->setText(QStringLiteral("Select all"));
+    const std::pair<const char *, const char *> labels[] = {{"LabelStaffNo", "Staff ID."},
+                                                            {"LabelStaffName", "Staff name"},
+                                                            {"LabelPassword2", "Password (again)"}};
+    for (const auto &[name, caption] : labels)
+        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
+            l->setText(QString::fromLatin1(caption));
 }
 
 bool Tpassword_advance::eventFilter(QObject *watched, QEvent *event)

@@ -137,6 +137,28 @@ TEST_P(LoginWindow, UserPageClosesWhenSomeoneElseLogsInAtTheSameWindow)
     }
 }
 
+TEST_P(LoginWindow, EnglishCaptionsOfTheUserPage)
+{
+    const struct
+    {
+        const char *label;
+        QString thai, english;
+    } labels[] = {
+        {"LabelStaffNo", QStringLiteral("รหัสพนักงาน"), "Staff ID."},
+        {"LabelStaffName", QStringLiteral("ชื่อพนักงาน"), "Staff name"},
+        {"LabelPassword2", QStringLiteral("Password (อีกครั้ง)"), "Password (again)"},
+    };
+    for (const char *flag : {"0", "1"}) {
+        G.SysSettings.LANGQUE = QString::fromLatin1(flag);
+        Tpassword_advance w(main.get());
+        for (const auto &l : labels) {
+            auto *shown = w.findChild<QLabel *>(l.label);
+            ASSERT_NE(shown, nullptr) << l.label;
+            EXPECT_EQ(shown->text(), G.english() ? l.english : l.thai) << l.label << " " << flag;
+        }
+    }
+}
+
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 {
     ScriptedMessages box;
