@@ -1,5 +1,7 @@
 #include "registers/registertable.h"
 
+#include <QLocale>
+
 RegisterTable::RegisterTable(QString table, QString codeColumn, std::vector<RegisterColumn> written)
     : mTable(std::move(table)), mCode(std::move(codeColumn)), mWritten(std::move(written))
 {
@@ -12,6 +14,17 @@ bool RegisterTable::isNumeric(const QString &column) const
             return c.numeric;
     }
     return false;
+}
+
+QString RegisterTable::boxText(const QString &column, const QVariant &value) const
+{
+    if (value.isNull())
+        return {};
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (isNumeric(column) && isNumber)
+        return QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return value.toString();
 }
 
 SqlText RegisterTable::browseSql() const

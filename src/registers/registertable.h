@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 // Column name -> the text its entry box holds.
@@ -31,6 +32,9 @@ public:
     const QString &codeColumn() const { return mCode; }
     const std::vector<RegisterColumn> &written() const { return mWritten; }
     bool isNumeric(const QString &column) const;
+    // The text a box shows for a stored value: empty for NULL, a number in
+    // plain digits (never "1e+06", which a later save would then read back).
+    QString boxText(const QString &column, const QVariant &value) const;
 
     // Every column of every row, by code.
     SqlText browseSql() const;

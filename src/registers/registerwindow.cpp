@@ -378,8 +378,7 @@ void RegisterWindow::ShowRecord()
     if (mClosed)
         return;
     for (const EntryBox &e : mBoxes) {
-        const QVariant v = mBrowse.value(e.column);
-        setBoxText(e.column, v.isNull() ? QString() : v.toString());
+        setBoxText(e.column, mDef.table.boxText(e.column, mBrowse.value(e.column)));
     }
     recordShown();
 }

@@ -71,6 +71,33 @@ TEST_P(RegisterChecks, StaffStartsAtZeroPayAndStoresTheNumbersItIsGiven)
     EXPECT_EQ(count("select count(*) from sale where salary is null"), 0);
 }
 
+TEST_P(RegisterChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
+{
+    const struct
+    {
+        double stored;
+        const char *shown;
+    } numbers[] = {
+        {1000000, "1000000"},          {25000000, "25000000"}, {15000.5, "15000.5"}, {0.1, "0.1"}, {0, "0"},
+        {123456789.25, "123456789.25"}};
+    const RegisterCase &staff = registerCases().front();
+    for (const auto &n : numbers) {
+        SCOPED_TRACE(n.shown);
+        exec("insert into sale (sale_no, sale_name, salary, sale_com) values ('T1', 'Somsri', :s, 0)",
+             {{"s", n.stored}});
+        auto *w = shown(new TRef_Sale_Sql);
+        EXPECT_EQ(text(w, "DBEdit8"), n.shown);
+        click(w, "SpeedButton3");
+        setText(w, "DBEdit2", "Somsri S.");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(column(staff, "salary", "T1").toDouble(), n.stored);
+        EXPECT_EQ(text(w, "DBEdit8"), n.shown);
+        closeAndFree(w);
+        exec("delete from sale");
+    }
+}
+
 TEST_P(RegisterChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
 {
     for (const char *numberBox : {"DBEdit8", "DBEdit7"}) {
