@@ -1,7 +1,6 @@
 #include "layouts/membercardlayout.h"
 
 #include "app/globals.h"
-#include "app/utility/thaidate.h"
 #include "registers/refcust.h"
 
 // Every place below is in mm from the top left corner of the card band.
@@ -55,23 +54,17 @@ Captions captionsFor(int design, bool english)
                         : QStringLiteral("โปรดนำบัตรนี้มาแสดงทุกครั้งที่ใช้บริการ")};
 }
 
-// A card date as the register shows it; no date prints as the empty date.
-QString cardDate(const QDate &date)
-{
-    return DateToThaiText(date.isValid() ? DateValue(date) : std::nullopt);
-}
-
 // A framed date: the box, its caption and the date.
 struct DatePlace
 {
     double boxLeft, boxWidth, labelLeft, fieldLeft;
 };
 
-void addDate(Band *band, const DatePlace &at, const QString &caption, const QDate &date)
+void addDate(Band *band, const DatePlace &at, const QString &caption, const QString &date)
 {
     band->addRectangle({at.boxLeft, kDateBoxTop, at.boxWidth, kDateBoxHeight});
     addText(band, {at.labelLeft, kDateTextTop, at.fieldLeft - at.labelLeft, kTextHeight}, caption, 12);
-    addText(band, {at.fieldLeft, kDateTextTop, kDateFieldWidth, kTextHeight}, cardDate(date), 12);
+    addText(band, {at.fieldLeft, kDateTextTop, kDateFieldWidth, kTextHeight}, date, 12);
 }
 
 void addDates(Band *band, const DatePlace &issued, const DatePlace &expires, const Captions &c,

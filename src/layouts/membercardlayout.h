@@ -3,7 +3,6 @@
 #include "platform/report/report.h"
 #include "registers/sendertexts.h"
 
-#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -14,8 +13,9 @@
 struct MemberCardRecord
 {
     QString cust_no, cust_name, cust_card;
-    QDate cust_start, cust_end; // an invalid date prints as the empty date
-    QString picturePath;        // the register's current picture file, a full path
+    // Free text in the register: printed as it stands, whatever its form.
+    QString cust_start, cust_end;
+    QString picturePath; // the register's current picture file, a full path
 };
 
 // `design` is 1, 2 or 3 (any other number gives card 1). Card 1 carries the

@@ -27,12 +27,8 @@ CardSender sampleSender()
 
 MemberCardRecord sampleRecord()
 {
-    return {QStringLiteral("00012"),
-            QStringLiteral("สมหญิง รักเรียน"),
-            QStringLiteral("1234567890123"),
-            QDate(2024, 6, 1),
-            QDate(2025, 5, 31),
-            QString()};
+    return {QStringLiteral("00012"),      QStringLiteral("สมหญิง รักเรียน"), QStringLiteral("1234567890123"),
+            QStringLiteral("01/06/2567"), QStringLiteral("31/05/2568"),   QString()};
 }
 
 PreparedReport prepareCard(int design, const MemberCardRecord &record, bool english = false,
@@ -212,16 +208,25 @@ TEST(MemberCardLayout, RecordAndSenderTextsAtTheirPlaces)
     }
 }
 
-TEST(MemberCardLayout, DatesPrintAsBuddhistEraTextAndNoDateAsTheEmptyDate)
+// The dates are free text in the register, printed as they stand.
+TEST(MemberCardLayout, DatesPrintAsTheyStand)
 {
+    const struct
+    {
+        const char *start, *end;
+    } dates[] = {{"31/12/2566", "ตลอดชีพ"}, {"1/6/2567", "-"}, {"2024-06-01", "31/13/2568"}};
     for (int design : {1, 2, 3}) {
-        SCOPED_TRACE(design);
-        MemberCardRecord record = sampleRecord();
-        record.cust_start = QDate(2023, 12, 31);
-        record.cust_end = QDate();
-        const PreparedReport r = prepareCard(design, record);
-        EXPECT_EQ(placesOf(r, QStringLiteral("31/12/2566")).size(), 1u);
-        EXPECT_EQ(placesOf(r, QStringLiteral("  /  /    ")).size(), 1u);
+        for (const auto &d : dates) {
+            SCOPED_TRACE(
+                QStringLiteral("card %1, %2").arg(design).arg(QString::fromUtf8(d.start)).toStdString());
+            MemberCardRecord record = sampleRecord();
+            record.cust_start = QString::fromUtf8(d.start);
+            record.cust_end = QString::fromUtf8(d.end);
+            const PreparedReport r = prepareCard(design, record);
+            EXPECT_EQ(placesOf(r, record.cust_start).size(), 1u);
+            EXPECT_EQ(placesOf(r, record.cust_end).size(), 1u);
+            EXPECT_TRUE(placesOf(r, QStringLiteral("  /  /    ")).empty());
+        }
     }
 }
 

@@ -146,6 +146,39 @@ TEST_P(RegisterPrint, EachMemberCardPrintsTheShownStudentWithTheSenderTextsOfThe
     closeAndFree(w);
 }
 
+// The card dates are free text in the register: each card prints what the
+// boxes show, whatever its form.
+TEST_P(RegisterPrint, TheCardDatesPrintAsTheRegisterHoldsThem)
+{
+    const struct
+    {
+        const char *start, *end;
+    } dates[] = {{"1/6/2567", "ตลอดชีพ"}, {"01/06/2567", "31/05/2568"}, {"2024-06-01", ""}};
+    for (const auto &d : dates) {
+        SCOPED_TRACE(d.start);
+        exec("insert into customer (cust_no, cust_name, cust_cre, cust_disc, cust_group, cust_start, "
+             "cust_end) "
+             "values ('00012', 'Somsri', 'สด', 0, 'A', :s, :e)",
+             {{"s", QString::fromUtf8(d.start)}, {"e", QString::fromUtf8(d.end)}});
+        auto *w = shown(new TRef_Cust_Sql);
+        ASSERT_EQ(text(w, "Edit4"), QString::fromUtf8(d.start));
+        for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"}) {
+            SCOPED_TRACE(card);
+            click(w, card);
+            const PreparedReport *pages = preview(w);
+            ASSERT_NE(pages, nullptr);
+            const QStringList texts = pages->texts(0);
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(d.start))) << texts.join('|').toStdString();
+            if (*d.end)
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(d.end))) << texts.join('|').toStdString();
+            EXPECT_FALSE(texts.contains(QStringLiteral("  /  /    "))) << texts.join('|').toStdString();
+            closePreviews(w);
+        }
+        closeAndFree(w);
+        exec("delete from customer");
+    }
+}
+
 KADRILO_ON_BOTH_BACKENDS(RegisterPrint);
 
 } // namespace
