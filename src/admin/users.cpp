@@ -1,5 +1,7 @@
 #include "admin/users.h"
 
+#include "app/language.h"
+
 #include "admin/userpasswords.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
@@ -37,9 +39,12 @@ LoginResult UserStore::login(const QString &usrname, const QString &password)
             continue;
         r.perNo = users.text(QStringLiteral("per_no"));
         if (m == UserPasswords::Match::Clear) {
+            // A clear value too long to hash stays as it is: never
+            // replace it by an empty one.
+            const QString hashed = UserPasswords::hash(password);
             SqlText update("update market set passwd = :passwd");
             update << "where per_no = :per_no";
-            if (!mDb.exec(update, {{"passwd", UserPasswords::hash(password)}, {"per_no", r.perNo}}))
+            if (!hashed.isEmpty() && !mDb.exec(update, {{"passwd", hashed}, {"per_no", r.perNo}}))
                 return LoginResult{};
         }
         r.matched = true;
@@ -53,7 +58,8 @@ LoginResult UserStore::login(const QString &usrname, const QString &password)
         return r;
     DataSet staff(mDb);
     SqlText staffSql("select sale_no, sale_name from sale");
-    staffSql << "where sale_no = :sale_no" << "order by sale_no";
+    staffSql << "where sale_no = :sale_no"
+             << "order by sale_no";
     if (staff.open(staffSql, {{"sale_no", r.perNo}}) && !staff.isEmpty()) {
         r.staffFound = true;
         r.staffName = staff.text(QStringLiteral("sale_name"));
@@ -79,6 +85,13 @@ int UserStore::administratorCount()
     SqlText sql(" select count(*) from market ");
     sql << " where type_user = '1' ";
     return int(mDb.scalar(sql).toLongLong());
+}
+
+UserStore::Refusal UserStore::hashFailed()
+{
+    mError = lang(QStringLiteral("ไม่สามารถบันทึกรหัสผ่านนี้ได้ (ยาวเกินไป) กรุณาใช้รหัสผ่านที่สั้นกว่านี้"),
+                  QStringLiteral("This password cannot be stored (too long). Please use a shorter one."));
+    return Refusal::DatabaseError;
 }
 
 UserStore::Refusal UserStore::checkPasswords(const UserEdit &user) const
@@ -109,10 +122,13 @@ UserStore::Refusal UserStore::add(const UserEdit &user)
         values += QStringLiteral(", :ac%1").arg(i);
     }
     sql << ")" << values + QStringLiteral(")");
+    const QString hashed = UserPasswords::hash(user.password);
+    if (hashed.isEmpty())
+        return hashFailed();
     SqlParams p{{"per_no", user.perNo},
                 {"name", user.name},
                 {"usrname", user.usrname},
-                {"passwd", UserPasswords::hash(user.password)},
+                {"passwd", hashed},
                 {"type_user", QString::number(user.typeItem + 1)}};
     bindRights(p, user.rights);
     if (!mDb.exec(sql, p)) {
@@ -144,8 +160,12 @@ UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user
                 {"usrname", user.usrname},
                 {"type_user", QString::number(user.typeItem + 1)},
                 {"old_per_no", oldPerNo}};
-    if (newPassword)
-        p.set(QStringLiteral("passwd"), UserPasswords::hash(user.password));
+    if (newPassword) {
+        const QString hashed = UserPasswords::hash(user.password);
+        if (hashed.isEmpty())
+            return hashFailed();
+        p.set(QStringLiteral("passwd"), hashed);
+    }
     bindRights(p, user.rights);
     if (!mDb.exec(sql, p)) {
         mError = mDb.lastError();
@@ -167,7 +187,8 @@ bool UserStore::remove(const QString &perNo)
         mError = mDb.lastError();
         return false;
     }
-    if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !mDb.commit()) {
+    if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) ||
+        !mDb.commit()) {
         mError = mDb.lastError();
         mDb.rollback();
         return false;

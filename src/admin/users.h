@@ -37,13 +37,14 @@ public:
     // once. A database error gives no match.
     LoginResult login(const QString &usrname, const QString &password);
 
-    enum class Refusal {
+    enum class Refusal
+    {
         None,
-        StaffMissing, // the staff code is not in the staff register
+        StaffMissing,     // the staff code is not in the staff register
         StaffAlreadyUser, // the staff code already has a login
-        EmptyUserName, // nothing is saved and nothing is shown
+        EmptyUserName,    // nothing is saved and nothing is shown
         PasswordMismatch,
-        UserNameTaken, // another user has this user name
+        UserNameTaken,     // another user has this user name
         LastAdministrator, // the only administrator would become an ordinary user
         DatabaseError,
     };
@@ -63,6 +64,9 @@ private:
     bool userNameTaken(const QString &usrname, const QString &exceptPerNo);
     int administratorCount();
     Refusal checkPasswords(const UserEdit &user) const;
+    // A password that could not be hashed is never stored (an empty value
+    // would let anyone in with an empty password).
+    Refusal hashFailed();
 
     SqlConnection &mDb;
     QString mError;

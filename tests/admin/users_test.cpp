@@ -37,8 +37,9 @@ protected:
 
     QString column(const char *perNo, const char *col)
     {
-        return conn->scalar(SqlText(QStringLiteral("select %1 from market where per_no = :p").arg(col)),
-                            {{"p", perNo}})
+        return conn
+            ->scalar(SqlText(QStringLiteral("select %1 from market where per_no = :p").arg(col)),
+                     {{"p", perNo}})
             .toString();
     }
 
@@ -54,7 +55,7 @@ TEST_P(Users, LoginIgnoresLetterCaseOfNameAndPassword)
         bool matched;
     };
     const Case cases[] = {
-        {"Somchai", "Pass-Word", true}, {"SOMCHAI", "pass-word", true}, {"somchai", "PASS-WORD", true},
+        {"Somchai", "Pass-Word", true},  {"SOMCHAI", "pass-word", true}, {"somchai", "PASS-WORD", true},
         {"Somchai", "Pass-Wort", false}, {"Somcha", "Pass-Word", false}, {"", "", false},
     };
     for (const Case &c : cases) {
@@ -117,11 +118,38 @@ TEST_P(Users, AddRefusals)
         {user("S02", "FIRST", "a"), UserStore::Refusal::UserNameTaken},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(store->add(c.edit), c.want) << c.edit.perNo.toStdString() << " " << c.edit.usrname.toStdString();
+        EXPECT_EQ(store->add(c.edit), c.want)
+            << c.edit.perNo.toStdString() << " " << c.edit.usrname.toStdString();
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from market")).toLongLong(), 1);
     // An empty password is stored as the hash of the empty text.
     ASSERT_EQ(store->add(user("S03", "third", "")), UserStore::Refusal::None);
     EXPECT_TRUE(store->login("third", "").matched);
+}
+
+// A password longer than the hash takes is refused, never stored as an
+// empty value that an empty password would match.
+TEST_P(Users, PasswordTooLongToHashIsRefused)
+{
+    const QString tooLong(200, QChar(0x0E01)); // 600 bytes of UTF-8
+    UserEdit added = user("S01", "first", "");
+    added.password = added.passwordAgain = tooLong;
+    EXPECT_EQ(store->add(added), UserStore::Refusal::DatabaseError);
+    EXPECT_FALSE(store->lastError().isEmpty());
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from market")).toLongLong(), 0);
+
+    ASSERT_EQ(store->add(user("S01", "first", "one")), UserStore::Refusal::None);
+    const QString before = column("S01", "passwd");
+    UserEdit edited = user("S01", "first", "");
+    edited.password = edited.passwordAgain = tooLong;
+    EXPECT_EQ(store->edit("S01", edited), UserStore::Refusal::DatabaseError);
+    EXPECT_EQ(column("S01", "passwd"), before);
+    EXPECT_TRUE(store->login("first", "one").matched);
+    EXPECT_FALSE(store->login("first", "").matched);
+
+    // An old clear value that long still logs in; it just stays as it is.
+    ASSERT_TRUE(conn->exec(SqlText("update market set passwd = :p where per_no = 'S01'"), {{"p", tooLong}}));
+    EXPECT_TRUE(store->login("first", tooLong).matched);
+    EXPECT_EQ(column("S01", "passwd"), tooLong);
 }
 
 TEST_P(Users, EditAddressesTheRowByItsOldStaffCode)
