@@ -609,17 +609,18 @@ void RegisterWindow::Button8Click()
         return;
     }
 
-    // A changed code moves the row in the code order: it is located rather
-    // than looked for at its old position, which another row now holds (and
-    // which a pick would then hand back).
+    // An updated row goes back to its position, unless that now holds
+    // another row: a changed code moves it in the code order, and another
+    // desk may have added or deleted rows meanwhile. It is then located, as
+    // a new row is, so that the row shown (and handed back by a pick) is
+    // the one saved. Exactly first: codes that differ only in letter case
+    // are other rows.
     mState = EntryState::Normal;
     ReopenRegister();
-    // Exactly first: codes that differ only in letter case are other rows.
-    if (adding || codeChanged) {
+    if (adding || !mBrowse.moveTo(mSavedPosition) || mBrowse.text(codeColumn) != code) {
         if (!mBrowse.locate(codeColumn, code))
             mBrowse.locate(codeColumn, code, DataSet::CaseInsensitive);
-    } else
-        mBrowse.moveTo(mSavedPosition);
+    }
     LockEntryEdits();
     SetBrowsingButtons();
     setNavigatorEnabled(true);

@@ -66,6 +66,35 @@ TEST_P(RegisterPattern, EditWithoutCodeChangeKeepsThePosition)
     }
 }
 
+// Another desk adds a row before the one being edited: its old position
+// now holds another row, which a pick would then hand back.
+TEST_P(RegisterPattern, EditShowsTheSavedRowThoughAnotherDeskAddedOneBeforeIt)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        seed(r);
+        TestOpener opener;
+        G.*r.flag = r.pickFlag;
+        RegisterWindow *w = shown(r.forPick(&opener));
+        click(w, "NavNext");
+        click(w, "SpeedButton3");
+        exec(r.insertSql, {{"c", QStringLiteral("A00")}, {"n", QStringLiteral("Early")}});
+        edit(w, "DBEdit2")->setText("Boonmee Srisuk");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(shownCode(w), "B02");
+        EXPECT_EQ(edit(w, "DBEdit2")->text(), "Boonmee Srisuk");
+        closeAndFree(w);
+        if (isStaff(r)) {
+            ASSERT_EQ(opener.staff.size(), 1u);
+            EXPECT_EQ(opener.staff.back().SALE_NO, "B02");
+        } else {
+            ASSERT_EQ(opener.parties.size(), 1u);
+            EXPECT_EQ(opener.parties.back().CUST_NO, "B02");
+        }
+    }
+}
+
 TEST_P(RegisterPattern, EditWithCodeChangeMovesOnlyThatRow)
 {
     for (const RegisterCase &r : registerCases()) {
