@@ -7,18 +7,6 @@ namespace {
 class PickMode : public RegisterCaseTest
 {
 protected:
-    RegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
-    {
-        G.*r.flag = r.pickFlag;
-        return shown(r.forPick(opener));
-    }
-    // The code the opener was given, whichever kind of row it was.
-    static QString handedCode(const RegisterCase &r, const TestOpener &o)
-    {
-        if (isStaff(r))
-            return o.staff.empty() ? QString() : o.staff.back().SALE_NO;
-        return o.parties.empty() ? QString() : o.parties.back().CUST_NO;
-    }
     static QStringList expectedCalls(const RegisterCase &r)
     {
         return isStaff(r) ? QStringList{"staff"} : QStringList{"party", "due date"};

@@ -56,4 +56,20 @@ protected:
     QString nameOf(const RegisterCase &r, const QString &code) { return column(r, r.nameColumn, code); }
     qlonglong rows(const RegisterCase &r);
     static bool isStaff(const RegisterCase &r) { return r.table == QLatin1String("sale"); }
+    // Opened in pick mode for `opener`, its flag set as a document window
+    // sets it.
+    RegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
+    {
+        G.*r.flag = r.pickFlag;
+        return shown(r.forPick(opener));
+    }
+    // The code the opener was given last, whichever kind of row it was.
+    static QString handedCode(const RegisterCase &r, const TestOpener &o)
+    {
+        if (isStaff(r))
+            return o.staff.empty() ? QString() : o.staff.back().SALE_NO;
+        return o.parties.empty() ? QString() : o.parties.back().CUST_NO;
+    }
+    // How many rows the opener was given.
+    static size_t handBacks(const TestOpener &o) { return o.staff.size() + o.parties.size(); }
 };

@@ -74,8 +74,7 @@ TEST_P(RegisterPattern, EditShowsTheSavedRowThoughAnotherDeskAddedOneBeforeIt)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        G.*r.flag = r.pickFlag;
-        RegisterWindow *w = shown(r.forPick(&opener));
+        RegisterWindow *w = openForPick(r, &opener);
         click(w, "NavNext");
         click(w, "SpeedButton3");
         exec(r.insertSql, {{"c", QStringLiteral("A00")}, {"n", QStringLiteral("Early")}});
@@ -85,13 +84,8 @@ TEST_P(RegisterPattern, EditShowsTheSavedRowThoughAnotherDeskAddedOneBeforeIt)
         EXPECT_EQ(shownCode(w), "B02");
         EXPECT_EQ(edit(w, "DBEdit2")->text(), "Boonmee Srisuk");
         closeAndFree(w);
-        if (isStaff(r)) {
-            ASSERT_EQ(opener.staff.size(), 1u);
-            EXPECT_EQ(opener.staff.back().SALE_NO, "B02");
-        } else {
-            ASSERT_EQ(opener.parties.size(), 1u);
-            EXPECT_EQ(opener.parties.back().CUST_NO, "B02");
-        }
+        EXPECT_EQ(handBacks(opener), 1u);
+        EXPECT_EQ(handedCode(r, opener), "B02");
     }
 }
 
@@ -227,8 +221,7 @@ TEST_P(RegisterPattern, TheSavedRowIsShownAndHandedBackBesideACodeDifferingOnlyI
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        G.*r.flag = r.pickFlag;
-        RegisterWindow *w = shown(r.forPick(&opener));
+        RegisterWindow *w = openForPick(r, &opener);
         click(w, "SpeedButton1");
         edit(w, "DBEdit1")->setText("b02");
         edit(w, "DBEdit2")->setText("lower b");
@@ -247,13 +240,8 @@ TEST_P(RegisterPattern, TheSavedRowIsShownAndHandedBackBesideACodeDifferingOnlyI
         EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
 
         closeAndFree(w);
-        if (isStaff(r)) {
-            ASSERT_EQ(opener.staff.size(), 1u);
-            EXPECT_EQ(opener.staff.back().SALE_NO, "c03");
-        } else {
-            ASSERT_EQ(opener.parties.size(), 1u);
-            EXPECT_EQ(opener.parties.back().CUST_NO, "c03");
-        }
+        EXPECT_EQ(handBacks(opener), 1u);
+        EXPECT_EQ(handedCode(r, opener), "c03");
     }
 }
 
