@@ -712,6 +712,19 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void RegisterWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A push button outside a dialog lets Enter pass; here Enter presses the
+    // button that has the focus, as the Enter sequences expect of save and
+    // of the search panel's back button.
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (isEnterKey(event) && button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void RegisterWindow::closeEvent(QCloseEvent *event)
 {
     if (!mClosed) {

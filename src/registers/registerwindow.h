@@ -177,6 +177,7 @@ protected:
     SqlConnection &connection() { return mConn; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     QPushButton *SpeedButton1;  // add

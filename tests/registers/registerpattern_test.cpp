@@ -436,6 +436,36 @@ TEST_P(RegisterPattern, EnterWalksTheBoxesInOrderThenSaveWhileEditing)
     }
 }
 
+// The Enter sequences end on a button: Enter there presses it, so a record
+// is entered and a row searched for without the mouse.
+TEST_P(RegisterPattern, EnterOnTheButtonASequenceEndsOnPressesIt)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "SpeedButton3");
+        edit(w, "DBEdit2")->setText("Anan S.");
+        QWidget *last = w->findChild<QWidget *>(r.enterOrder.last());
+        last->setFocus();
+        pressEnter(last);
+        ASSERT_EQ(focusName(), "Button8");
+        pressEnter(QApplication::focusWidget());
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_EQ(w->entryStateText(), "normal");
+        EXPECT_EQ(nameOf(r, "A01"), "Anan S.");
+
+        click(w, "BitBtn1");
+        QTest::keyClicks(edit(w, "Edit101"), "Bo");
+        pressEnter(edit(w, "Edit101"));
+        pressEnter(QApplication::focusWidget());
+        ASSERT_EQ(focusName(), "Button4");
+        pressEnter(QApplication::focusWidget());
+        EXPECT_FALSE(w->findChild<QWidget *>("SearchPanel")->isVisible());
+        EXPECT_EQ(shownCode(w), "B02");
+        closeAndFree(w);
+    }
+}
+
 TEST_P(RegisterPattern, EnglishCaptions)
 {
     G.SysSettings.LANGQUE = QStringLiteral("1");
