@@ -49,7 +49,14 @@ PicturePage::PicturePage(QWidget *parent)
     grid->addLayout(buttons, 2, 0, 1, 3);
 
     connect(mFolders, &QListWidget::itemActivated, this, &PicturePage::DirectoryListBox1Change);
+    // Chosen by the mouse or by the arrow keys; a click on the file already
+    // selected chooses it again after the page forgot it.
     connect(mFiles, &QListWidget::itemClicked, this, &PicturePage::FileListBox1Click);
+    connect(mFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = mFiles->selectedItems();
+        if (!selected.isEmpty())
+            FileListBox1Click(selected.first());
+    });
     connect(mUse, &QPushButton::clicked, this, [this] { emit useChosen(mChosen); });
     connect(mCancel, &QPushButton::clicked, this, [this] {
         forget();
@@ -57,6 +64,12 @@ PicturePage::PicturePage(QWidget *parent)
     });
 
     setFolder(QDir::currentPath());
+}
+
+void PicturePage::forget()
+{
+    mChosen.clear();
+    mFiles->clearSelection();
 }
 
 void PicturePage::setFolder(const QString &folder)
@@ -95,7 +108,10 @@ void PicturePage::FileListBox1Click(QListWidgetItem *item)
 {
     if (!item)
         return;
-    mChosen = QDir(mFolder).absoluteFilePath(item->text());
+    const QString chosen = QDir(mFolder).absoluteFilePath(item->text());
+    if (chosen == mChosen)
+        return;
+    mChosen = chosen;
     const QImage image = Picture::load(mChosen);
     mPreview->setPixmap(image.isNull()
                             ? QPixmap()

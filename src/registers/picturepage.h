@@ -28,7 +28,8 @@ public:
     QString folder() const { return mFolder; }
     // The full path of the file clicked last; empty when none was.
     QString chosenFile() const { return mChosen; }
-    void forget() { mChosen.clear(); }
+    // No file chosen, none selected.
+    void forget();
 
 signals:
     // A file was clicked and previewed.

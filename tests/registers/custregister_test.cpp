@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -388,6 +389,29 @@ TEST_P(StudentRegister, ThePicturePageListsTheFoldersAndTheJpegFilesOfTheChosenF
     EXPECT_TRUE(items("FileListBox1").isEmpty());
     emit folders->itemActivated(folders->item(0));
     EXPECT_EQ(page.folder(), QDir(folder).absolutePath());
+}
+
+// A file is chosen by the arrow keys as by the mouse; the focus alone
+// chooses none.
+TEST_P(StudentRegister, AFileOfThePicturePageIsChosenFromTheKeyboardToo)
+{
+    addStudent("A01", "Anan");
+    writePicture(QStringLiteral("incoming\\a.jpg"), red);
+    writePicture(QStringLiteral("incoming\\b.jpg"), blue);
+    TRef_Cust_Sql *w = open();
+    click(w, "Button2");
+    auto *page = w->findChild<PicturePage *>();
+    page->setFolder(incomingFolder());
+    auto *files = w->findChild<QListWidget *>("FileListBox1");
+    files->setFocus();
+    EXPECT_TRUE(page->chosenFile().isEmpty());
+    QTest::keyClick(files, Qt::Key_Down);
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(QFileInfo(page->chosenFile()).fileName(), "b.jpg");
+    EXPECT_EQ(text(w, "PictureFile"), "b.jpg");
+    click(w, "Button3");
+    EXPECT_TRUE(near(fileColour(QStringLiteral("pict_cust\\A01.jpg")), blue));
+    closeAndFree(w);
 }
 
 KADRILO_ON_BOTH_BACKENDS(StudentRegister);
