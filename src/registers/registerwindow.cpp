@@ -647,6 +647,10 @@ void RegisterWindow::SpeedButton9Click()
 void RegisterWindow::BitBtn1Click()
 {
     mRegisterStack->setCurrentWidget(mSearchPanel);
+    // The panel hides the record shown, and the grid points at another:
+    // edit, delete and the envelope wait for back to show the row chosen.
+    for (QWidget *b : {SpeedButton3, SpeedButton4, SpeedButton9})
+        b->setEnabled(false);
     searchOpening();
     mSearchPanel->begin();
 }

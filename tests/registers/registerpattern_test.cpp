@@ -372,6 +372,32 @@ TEST_P(RegisterPattern, SearchLocatesAsTypedOnEachColumnAndBackShowsTheRow)
     }
 }
 
+// The search panel hides the record shown: what works on that record waits
+// until back has shown the row chosen, so a delete cannot hit a row other
+// than the one the grid points at.
+TEST_P(RegisterPattern, WhileSearchingNothingWorksOnTheHiddenRecord)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        RegisterWindow *w = open(r);
+        click(w, "BitBtn1");
+        QTest::keyClicks(edit(w, "Edit101"), "Bo");
+        for (const char *name : {"SpeedButton3", "SpeedButton4", "SpeedButton9"})
+            EXPECT_FALSE(button(w, name)->isEnabled()) << name;
+        box.answerYes();
+        click(w, "SpeedButton4");
+        EXPECT_EQ(rows(r), 3);
+        click(w, "Button4");
+        for (const char *name : {"SpeedButton3", "SpeedButton4", "SpeedButton9"})
+            EXPECT_TRUE(button(w, name)->isEnabled()) << name;
+        click(w, "SpeedButton4");
+        EXPECT_TRUE(nameOf(r, "B02").isEmpty());
+        EXPECT_EQ(nameOf(r, "A01"), "Anan");
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
 TEST_P(RegisterPattern, ExitCaptionFollowsPickModeAndEnglishUsesOnlyExitOrUseData)
 {
     for (const bool english : {false, true}) {
