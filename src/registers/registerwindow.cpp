@@ -648,9 +648,12 @@ void RegisterWindow::BitBtn1Click()
 {
     mRegisterStack->setCurrentWidget(mSearchPanel);
     // The panel hides the record shown, and the grid points at another:
-    // edit, delete and the envelope wait for back to show the row chosen.
+    // edit, delete, the envelope and a pick's "Use Data" wait for back to
+    // show the row chosen.
     for (QWidget *b : {SpeedButton3, SpeedButton4, SpeedButton9})
         b->setEnabled(false);
+    if (mPick.requested())
+        SpeedButton2->setEnabled(false);
     searchOpening();
     mSearchPanel->begin();
 }

@@ -183,6 +183,32 @@ TEST_P(PickMode, ASecondRegisterOpenedMeanwhileTakesNothingOfTheFirstsPick)
     }
 }
 
+// "Use Data" hands back the record shown; while the search panel hides it
+// behind a grid pointing at another row, it waits for back.
+TEST_P(PickMode, UseDataWaitsForBackWhileSearching)
+{
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        seed(r);
+        TestOpener opener;
+        RegisterWindow *w = openForPick(r, &opener);
+        click(w, "BitBtn1");
+        QTest::keyClicks(edit(w, "Edit101"), "Bo");
+        EXPECT_FALSE(button(w, "SpeedButton2")->isEnabled());
+        click(w, "Button4");
+        EXPECT_TRUE(button(w, "SpeedButton2")->isEnabled());
+        click(w, "SpeedButton2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(handedCode(r, opener), "B02");
+
+        // From the menu there is nothing to hand back: exit stays.
+        RegisterWindow *menu = shown(r.fromMenu());
+        click(menu, "BitBtn1");
+        EXPECT_TRUE(button(menu, "SpeedButton2")->isEnabled());
+        closeAndFree(menu);
+    }
+}
+
 // Records into a list that outlives it, and closes itself when it takes
 // the party, as a document window closed by the user would be gone.
 class ClosingOpener : public QWidget, public RegisterOpener
