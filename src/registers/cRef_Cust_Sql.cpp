@@ -278,6 +278,12 @@ void TRef_Cust_Sql::entryStateChanged()
 {
     const bool editing = entryState() != EntryState::Normal;
     Combobox2->setEnabled(editing);
+    // A card prints the stored row; while a record is added or edited the
+    // page shows another student (and perhaps another picture).
+    for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"}) {
+        if (QWidget *button = findChild<QWidget *>(QLatin1String(card)))
+            button->setEnabled(!editing);
+    }
     if (QWidget *note = findChild<QWidget *>(QStringLiteral("Note_DBEdit7")))
         note->setVisible(editing);
 }

@@ -75,6 +75,28 @@ TEST_P(RegisterPrint, TheEnvelopeOfEachRegisterIsAddressedToTheShownRowFromTheOf
     }
 }
 
+// A card prints the stored row with the picture of the page: while a
+// record is added or edited they are two different students.
+TEST_P(RegisterPrint, NoCardIsPrintedWhileARecordIsAddedOrEdited)
+{
+    exec("insert into customer (cust_no, cust_name, cust_cre, cust_disc, cust_group) "
+         "values ('00012', 'Somsri', 'สด', 0, 'A')");
+    auto *w = shown(new TRef_Cust_Sql);
+    for (const char *start : {"SpeedButton1", "SpeedButton3"}) {
+        SCOPED_TRACE(start);
+        click(w, start);
+        for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"}) {
+            EXPECT_FALSE(button(w, card)->isEnabled()) << card;
+            click(w, card);
+        }
+        EXPECT_TRUE(w->findChildren<PreviewWindow *>().isEmpty());
+        click(w, "SpeedButton6");
+        for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"})
+            EXPECT_TRUE(button(w, card)->isEnabled()) << card;
+    }
+    closeAndFree(w);
+}
+
 TEST_P(RegisterPrint, AnEmptyRegisterPrintsNoEnvelopeAndNoCard)
 {
     for (const RegisterCase &r : registerCases()) {
