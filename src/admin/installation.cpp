@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -223,6 +224,12 @@ InstallResult Installer::run()
         fail(QStringLiteral("provider must be 3 (SQLite) or 4 (PostgreSQL)"));
         return result;
     }
+    // The SQLite3 driver reads its file name up to the first ";" and has no
+    // quoting, so such a folder would put the database elsewhere.
+    if (app.contains(QLatin1Char(';'))) {
+        fail(QStringLiteral("the application folder's path must not hold a \";\": %1").arg(app));
+        return result;
+    }
     if (opt.provider == QLatin1String("4") && (opt.pgPort.isEmpty() || opt.pgDatabase.isEmpty())) {
         fail(QStringLiteral("provider 4 needs the PostgreSQL server's port and database"));
         return result;
@@ -249,8 +256,18 @@ QString sqliteConnectionString(const QString &appFolder)
 QString postgresConnectionString(const QString &host, const QString &port, const QString &database,
                                  const QString &user, const QString &password)
 {
+    // A value holding ";", a brace or outer blanks would end or bend its
+    // attribute: the PostgreSQL driver takes it whole in braces, "}" doubled.
+    const auto value = [](const QString &v) {
+        if (!v.contains(QRegularExpression(QStringLiteral("[;{}]|^\\s|\\s$"))))
+            return v;
+        QString quoted = v;
+        quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+        return QLatin1Char('{') + quoted + QLatin1Char('}');
+    };
     return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
-        .arg(host.isEmpty() ? QStringLiteral("127.0.0.1") : host, port, database, user, password);
+        .arg(value(host.isEmpty() ? QStringLiteral("127.0.0.1") : host), value(port), value(database),
+             value(user), value(password));
 }
 
 InstallResult install(const InstallOptions &options)

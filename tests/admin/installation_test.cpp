@@ -6,6 +6,7 @@
 #include "support/installedfolder.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +14,18 @@ namespace {
 class Installation : public ::testing::TestWithParam<Backend>
 {
 };
+
+// Options for a fresh SQLite installation in `dir`, folder "app".
+InstallOptions optionsIn(const QTemporaryDir &dir, const QString &appFolder = QStringLiteral("app"))
+{
+    InstallOptions o;
+    o.workingFolder = dir.path();
+    o.appFolder = dir.path() + "/" + appFolder;
+    o.schemaFolder = sourceDir() + "/db";
+    o.adminUser = "admin";
+    o.adminPassword = "x";
+    return o;
+}
 
 TEST_P(Installation, LaysOutTheFolderAndTheDatabase)
 {
@@ -77,11 +90,8 @@ KADRILO_ON_BOTH_BACKENDS(Installation);
 TEST(InstallationRefusals, NeedsAnAdministratorPassword)
 {
     QTemporaryDir dir;
-    InstallOptions o;
-    o.workingFolder = dir.path();
-    o.appFolder = dir.path() + "/app";
-    o.schemaFolder = sourceDir() + "/db";
-    o.adminUser = "admin";
+    InstallOptions o = optionsIn(dir);
+    o.adminPassword.clear();
     const InstallResult r = install(o);
     EXPECT_EQ(r.outcome, InstallResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
@@ -91,14 +101,77 @@ TEST(InstallationRefusals, NeedsAnAdministratorPassword)
 TEST(InstallationRefusals, FailedSchemaLeavesNoControlDatabase)
 {
     QTemporaryDir dir, scripts;
-    InstallOptions o;
-    o.workingFolder = dir.path();
-    o.appFolder = dir.path() + "/app";
+    InstallOptions o = optionsIn(dir);
     o.schemaFolder = scripts.path(); // no scripts there
-    o.adminUser = "admin";
-    o.adminPassword = "x";
     EXPECT_EQ(install(o).outcome, InstallResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app/data_control.abs"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
+}
+
+// The server's password and names go into the connection string as they are typed, ";" and "}" included.
+TEST(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
+{
+    QString why;
+    auto server = TestDatabase::create(Backend::Postgres, false, &why);
+    if (!server) {
+        if (qEnvironmentVariable("KADRILO_REQUIRE_PG") == "1")
+            FAIL() << why.toStdString();
+        GTEST_SKIP() << why.toStdString();
+    }
+    QString database, port;
+    for (const QString &kv : server->connString().split(';')) {
+        if (kv.startsWith("Database="))
+            database = kv.mid(9);
+        if (kv.startsWith("Port="))
+            port = kv.mid(5);
+    }
+    const QString role = QStringLiteral("desk_%1").arg(QRandomGenerator::global()->bounded(1000000));
+    const QString password = QStringLiteral(" ab;c}d=e{ ");
+    SqlConnection admin;
+    ASSERT_TRUE(admin.openOdbc(server->connString()));
+    ASSERT_TRUE(admin.exec(SqlText(QStringLiteral("create role %1 login password ' ab;c}d=e{ '").arg(role))))
+        << admin.lastError().toStdString();
+    ASSERT_TRUE(admin.exec(SqlText(QStringLiteral("alter database %1 owner to %2").arg(database, role))))
+        << admin.lastError().toStdString();
+    admin.close();
+
+    QTemporaryDir dir;
+    InstallOptions o = optionsIn(dir);
+    o.provider = "4";
+    o.pgPort = port;
+    o.pgDatabase = database;
+    o.pgUser = role;
+    o.pgPassword = password;
+    const InstallResult r = install(o);
+    EXPECT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
+
+    // A desk connects with the provider row the installer stored.
+    SqlConnection control;
+    ASSERT_TRUE(control.openSqliteFile(dir.path() + "/app/data_control.abs", true));
+    const QString stored =
+        control.scalar(SqlText("select PROV_NAME from provider where prov_no = '4'")).toString();
+    control.close();
+    SqlConnection desk;
+    EXPECT_TRUE(desk.openOdbc(stored)) << desk.lastError().toStdString();
+    EXPECT_EQ(desk.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
+    desk.close();
+
+    server.reset(); // drops the database, so the role can go
+    SqlConnection again;
+    ASSERT_TRUE(again.openOdbc(postgresConnString("postgres")));
+    EXPECT_TRUE(again.exec(SqlText(QStringLiteral("drop role %1").arg(role))))
+        << again.lastError().toStdString();
+}
+
+// The SQLite3 driver has no quoting: a ";" in the folder would put the database somewhere else.
+TEST(InstallationRefusals, FolderWithASemicolon)
+{
+    QTemporaryDir dir;
+    const InstallResult r = install(optionsIn(dir, "shop;2"));
+    EXPECT_EQ(r.outcome, InstallResult::Failed);
+    EXPECT_TRUE(r.report.join(" ").contains("\";\"")) << r.report.join(" ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/shop"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/shop;2"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
 }
 
