@@ -239,9 +239,14 @@ InstallResult Installer::run()
         result.report << QStringLiteral("%1 is already installed: nothing was changed").arg(app);
         return result;
     }
-    if (makeFolders() && makeBusinessDatabase() && makeLocalDatabases() && makeControlDatabase() &&
-        writeFolderFiles())
+    if (!makeFolders() || !makeBusinessDatabase() || !makeLocalDatabases() || !writeFolderFiles())
+        return result;
+    // The control database comes last: its presence is what marks the folder
+    // as installed, so a run that stopped earlier is completed by the next.
+    if (makeControlDatabase())
         result.outcome = InstallResult::Installed;
+    else
+        QFile::remove(file(QString::fromLatin1(LocalFiles::ControlDatabase)));
     return result;
 }
 

@@ -163,6 +163,22 @@ TEST(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
         << again.lastError().toStdString();
 }
 
+// A run that stopped half-way is not taken for an installation: the next run completes it.
+TEST(InstallationRefusals, RunAfterAFailedOneCompletesTheFolder)
+{
+    QTemporaryDir dir;
+    InstallOptions o = optionsIn(dir);
+    o.workingFolder = dir.path() + "/no-such-folder";
+    EXPECT_EQ(install(o).outcome, InstallResult::Failed);
+
+    o.workingFolder = dir.path();
+    const InstallResult r = install(o);
+    EXPECT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
+    EXPECT_EQ(TextFile::read(dir.path() + "/app_path.txt"), dir.path() + "/app/");
+    EXPECT_EQ(TextFile::read(dir.path() + "/app/App_Database.txt"), "3");
+    EXPECT_EQ(TextFile::read(dir.path() + "/app/App_Branch.txt"), "000");
+}
+
 // The SQLite3 driver has no quoting: a ";" in the folder would put the database somewhere else.
 TEST(InstallationRefusals, FolderWithASemicolon)
 {
