@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -224,12 +226,6 @@ InstallResult Installer::run()
         fail(QStringLiteral("provider must be 3 (SQLite) or 4 (PostgreSQL)"));
         return result;
     }
-    // The SQLite3 driver reads its file name up to the first ";" and has no
-    // quoting, so such a folder would put the database elsewhere.
-    if (app.contains(QLatin1Char(';'))) {
-        fail(QStringLiteral("the application folder's path must not hold a \";\": %1").arg(app));
-        return result;
-    }
     if (opt.provider == QLatin1String("4") && (opt.pgPort.isEmpty() || opt.pgDatabase.isEmpty())) {
         fail(QStringLiteral("provider 4 needs the PostgreSQL server's port and database"));
         return result;
@@ -254,8 +250,17 @@ InstallResult Installer::run()
 
 QString sqliteConnectionString(const QString &appFolder)
 {
-    return QStringLiteral("DRIVER=SQLite3;Database=%1;Timeout=3000")
-        .arg(Paths::join(appFolder, QStringLiteral("data.s3db")));
+    QString file = Paths::join(appFolder, QStringLiteral("data.s3db"));
+    // The driver reads its file name up to the first ";", and a name with
+    // letters beyond ASCII (a Thai folder) does not survive the driver
+    // manager's conversion: such a name goes as a "file:" URI, which is
+    // plain ASCII.
+    const bool plain = std::all_of(file.cbegin(), file.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char(';');
+    });
+    if (!plain)
+        file = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(file, "/"));
+    return QStringLiteral("DRIVER=SQLite3;Database=%1;Timeout=3000").arg(file);
 }
 
 QString postgresConnectionString(const QString &host, const QString &port, const QString &database,

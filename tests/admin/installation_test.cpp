@@ -5,6 +5,7 @@
 #include "platform/text/textfile.h"
 #include "support/installedfolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -179,16 +180,31 @@ TEST(InstallationRefusals, RunAfterAFailedOneCompletesTheFolder)
     EXPECT_EQ(TextFile::read(dir.path() + "/app/App_Branch.txt"), "000");
 }
 
-// The SQLite3 driver has no quoting: a ";" in the folder would put the database somewhere else.
-TEST(InstallationRefusals, FolderWithASemicolon)
+// Folder names the SQLite3 driver cannot take as they stand (it reads its
+// file name as plain text up to the first ";"): the database is made inside
+// the folder, and a desk connects with the stored provider row.
+TEST(InstallationFolders, NamesWithThaiLettersAndConnectionStringCharacters)
 {
-    QTemporaryDir dir;
-    const InstallResult r = install(optionsIn(dir, "shop;2"));
-    EXPECT_EQ(r.outcome, InstallResult::Failed);
-    EXPECT_TRUE(r.report.join(" ").contains("\";\"")) << r.report.join(" ").toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/shop"));
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/shop;2"));
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
+    for (const QString &name :
+         {QStringLiteral("shop;2"), QStringLiteral("ร้านค้า"), QStringLiteral("50% off?#1")}) {
+        QTemporaryDir dir;
+        const InstallResult r = install(optionsIn(dir, name));
+        ASSERT_EQ(r.outcome, InstallResult::Installed)
+            << name.toStdString() << ": " << r.report.join("\n").toStdString();
+        const QString app = dir.path() + "/" + name + "/";
+        EXPECT_TRUE(QFileInfo::exists(app + "data.s3db")) << name.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2)
+            << name.toStdString() << ": " << QDir(dir.path()).entryList().join(" ").toStdString();
+
+        SqlConnection control;
+        ASSERT_TRUE(control.openSqliteFile(app + "data_control.abs", true));
+        const QString stored =
+            control.scalar(SqlText("select PROV_NAME from provider where prov_no = '3'")).toString();
+        control.close();
+        SqlConnection desk;
+        ASSERT_TRUE(desk.openOdbc(stored)) << name.toStdString() << ": " << desk.lastError().toStdString();
+        EXPECT_EQ(desk.scalar(SqlText("select count(*) from tarnsys")).toLongLong(), 1) << name.toStdString();
+    }
 }
 
 } // namespace
