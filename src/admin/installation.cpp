@@ -158,16 +158,20 @@ bool Installer::makeBusinessDatabase()
     if (!db.openOdbc(businessConnString()))
         return fail(QStringLiteral("business database: %1").arg(db.lastError()));
 
-    // A server database that other desks already use keeps its tables.
+    // A server database that other desks already use keeps its tables and
+    // users. One whose earlier run stopped before its first user gets the
+    // scripts again (each statement can run twice) and the administrator.
     QSqlQuery probe(db.database());
-    if (probe.exec(QStringLiteral(" select of_version from tarnsys "))) {
+    if (probe.exec(QStringLiteral(" select count(*) from market ")) && probe.next() &&
+        probe.value(0).toInt() > 0) {
         probe.finish();
-        result.report << QStringLiteral("business database already has its tables: left as it is");
+        result.report << QStringLiteral("business database already has its tables and users: left as it is");
         return true;
     }
     probe.finish();
 
-    const QString dialect = opt.provider == QLatin1String("4") ? QStringLiteral("postgres") : QStringLiteral("sqlite");
+    const QString dialect =
+        opt.provider == QLatin1String("4") ? QStringLiteral("postgres") : QStringLiteral("sqlite");
     QString error;
     for (const char *script : {"schema.sql", "seed.sql"}) {
         const QString path = Paths::join(opt.schemaFolder, dialect + QLatin1Char('/') + QString::fromLatin1(script));

@@ -109,25 +109,50 @@ TEST(InstallationRefusals, FailedSchemaLeavesNoControlDatabase)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
 }
 
-// The server's password and names go into the connection string as they are typed, ";" and "}" included.
-TEST(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
+// A fresh, empty database on the PostgreSQL test server.
+class InstallationOnPostgres : public ::testing::Test
 {
-    QString why;
-    auto server = TestDatabase::create(Backend::Postgres, false, &why);
-    if (!server) {
-        if (qEnvironmentVariable("KADRILO_REQUIRE_PG") == "1")
-            FAIL() << why.toStdString();
-        GTEST_SKIP() << why.toStdString();
+protected:
+    void SetUp() override
+    {
+        QString why;
+        server = TestDatabase::create(Backend::Postgres, false, &why);
+        if (!server) {
+            if (qEnvironmentVariable("KADRILO_REQUIRE_PG") == "1")
+                FAIL() << why.toStdString();
+            GTEST_SKIP() << why.toStdString();
+        }
+        for (const QString &kv : server->connString().split(';')) {
+            if (kv.startsWith("Database="))
+                database = kv.mid(9);
+            if (kv.startsWith("Port="))
+                port = kv.mid(5);
+            if (kv.startsWith("Uid="))
+                user = kv.mid(4);
+            if (kv.startsWith("Pwd="))
+                password = kv.mid(4);
+        }
     }
-    QString database, port;
-    for (const QString &kv : server->connString().split(';')) {
-        if (kv.startsWith("Database="))
-            database = kv.mid(9);
-        if (kv.startsWith("Port="))
-            port = kv.mid(5);
+    InstallOptions serverOptionsIn(const QTemporaryDir &dir) const
+    {
+        InstallOptions o = optionsIn(dir);
+        o.provider = "4";
+        o.pgPort = port;
+        o.pgDatabase = database;
+        o.pgUser = user;
+        o.pgPassword = password;
+        return o;
     }
+
+    std::unique_ptr<TestDatabase> server;
+    QString database, port, user, password;
+};
+
+// The server's password and names go into the connection string as they are typed, ";" and "}" included.
+TEST_F(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
+{
     const QString role = QStringLiteral("desk_%1").arg(QRandomGenerator::global()->bounded(1000000));
-    const QString password = QStringLiteral(" ab;c}d=e{ ");
+    password = QStringLiteral(" ab;c}d=e{ ");
     SqlConnection admin;
     ASSERT_TRUE(admin.openOdbc(server->connString()));
     ASSERT_TRUE(admin.exec(SqlText(QStringLiteral("create role %1 login password ' ab;c}d=e{ '").arg(role))))
@@ -136,14 +161,9 @@ TEST(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
         << admin.lastError().toStdString();
     admin.close();
 
+    user = role;
     QTemporaryDir dir;
-    InstallOptions o = optionsIn(dir);
-    o.provider = "4";
-    o.pgPort = port;
-    o.pgDatabase = database;
-    o.pgUser = role;
-    o.pgPassword = password;
-    const InstallResult r = install(o);
+    const InstallResult r = install(serverOptionsIn(dir));
     EXPECT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
 
     // A desk connects with the provider row the installer stored.
@@ -178,6 +198,23 @@ TEST(InstallationRefusals, RunAfterAFailedOneCompletesTheFolder)
     EXPECT_EQ(TextFile::read(dir.path() + "/app_path.txt"), dir.path() + "/app/");
     EXPECT_EQ(TextFile::read(dir.path() + "/app/App_Database.txt"), "3");
     EXPECT_EQ(TextFile::read(dir.path() + "/app/App_Branch.txt"), "000");
+}
+
+// An administrator the server refuses (a login name over 16 characters)
+// leaves the tables without a user; the next run adds one.
+TEST_F(InstallationOnPostgres, RunAfterARefusedAdministratorAddsOne)
+{
+    QTemporaryDir first, second;
+    InstallOptions o = serverOptionsIn(first);
+    o.adminUser = "administrator-one";
+    EXPECT_EQ(install(o).outcome, InstallResult::Failed);
+
+    const InstallResult r = install(serverOptionsIn(second));
+    EXPECT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
+    SqlConnection db;
+    ASSERT_TRUE(db.openOdbc(server->connString()));
+    EXPECT_EQ(db.scalar(SqlText("select usrname from market")).toString(), "admin");
+    EXPECT_EQ(db.scalar(SqlText("select count(*) from tarnsys")).toLongLong(), 1);
 }
 
 // Folder names the SQLite3 driver cannot take as they stand (it reads its
