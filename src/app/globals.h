@@ -34,13 +34,14 @@ struct ReportSums
 };
 
 // Date and time formats of the Thai locale with the separators the system
-// always uses.
+// always uses. The patterns are in Qt's letters (MM month, mm minute), so
+// they go straight to QDate and QTime.
 struct FormatSettings
 {
     QLocale locale = QLocale(QLocale::Thai, QLocale::Thailand);
     QChar dateSeparator = QLatin1Char('/');
     QChar timeSeparator = QLatin1Char(':');
-    QString shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    QString shortDateFormat = QStringLiteral("dd/MM/yyyy");
     QString shortTimeFormat = QStringLiteral("hh:mm:ss");
 };
 

@@ -5,7 +5,9 @@
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
+#include <QDate>
 #include <QFile>
+#include <QTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +142,21 @@ TEST_F(StartupFiles, NoAppPathFileAtAll)
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.last().contains("app_path.txt"));
     EXPECT_TRUE(G.AppPath.isEmpty());
+}
+
+// The format settings are set before any file is read, and read as Qt reads
+// a pattern: "31/12/2026", "09:05:07".
+TEST_F(StartupFiles, ThaiFormatShowsAndReadsDatesAndTimes)
+{
+    QTemporaryDir empty;
+    ScriptedMessages box;
+    runStartup(empty.path());
+    const FormatSettings &f = G.ThaiFormat;
+    EXPECT_EQ(f.locale.language(), QLocale::Thai);
+    EXPECT_EQ(QDate(2026, 12, 31).toString(f.shortDateFormat), "31/12/2026");
+    EXPECT_EQ(QDate::fromString("05/01/2026", f.shortDateFormat), QDate(2026, 1, 5));
+    EXPECT_EQ(QTime(9, 5, 7).toString(f.shortTimeFormat), "09:05:07");
+    EXPECT_EQ(QTime::fromString("23:59:01", f.shortTimeFormat), QTime(23, 59, 1));
 }
 
 TEST(AppPathFile, OneTrailingLineBreakIsStripped)
