@@ -1,5 +1,6 @@
 #include "admin/counterrebuild.h"
 
+#include "app/rowupdate.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
@@ -97,27 +98,14 @@ std::optional<int> counterRowId(SqlConnection &db, QString *error)
 
 bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 {
-    SqlText sql(" update que set ");
-    sql << "   que_srv_n = :pque_srv_n,";
-    sql << "   que_srv_v = :pque_srv_v,";
-    SqlParams params;
-    params.set(QStringLiteral("pque_srv_n"), QStringLiteral("0"));
-    params.set(QStringLiteral("pque_srv_v"), QStringLiteral("0"));
-    for (std::size_t i = 0; i < std::size(updateOrder); ++i) {
-        const int kind = updateOrder[i];
-        const QString column = counterColumn(kind);
-        const QString comma = i + 1 < std::size(updateOrder) ? QStringLiteral(",") : QString();
-        sql << QStringLiteral("   %1 = :p%1%2").arg(column, comma);
+    RowUpdate u("que", "que_id");
+    u.set("que_srv_n", QStringLiteral("0")).set("que_srv_v", QStringLiteral("0"));
+    for (int kind : updateOrder) {
         // Never NULL: an empty counter is the empty text.
         const QString &value = numbers[std::size_t(kind)];
-        params.set(QLatin1Char('p') + column, value.isNull() ? QStringLiteral("") : value);
+        u.set(counterColumn(kind), value.isNull() ? QStringLiteral("") : value);
     }
-    sql << " where que_id = :pque_id ";
-    params.set(QStringLiteral("pque_id"), queId);
-    int changed = 0;
-    if (!db.exec(sql, params, &changed))
-        return false;
-    return changed > 0;
+    return u.run(db, queId);
 }
 
 std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers)

@@ -1,9 +1,7 @@
 #include "app/settingsrow.h"
 
+#include "app/rowupdate.h"
 #include "platform/sql/dataset.h"
-
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -105,43 +103,6 @@ SettingsRow rowFromRecord(const DataSet &set)
     return r;
 }
 
-// One update of the settings row: "set column = :pcolumn" per value, in the
-// order given.
-class RowUpdate
-{
-public:
-    RowUpdate &set(const QString &column, const QVariant &value)
-    {
-        mValues.emplace_back(column, value);
-        return *this;
-    }
-    RowUpdate &set(const char *column, const QVariant &value)
-    {
-        return set(QString::fromLatin1(column), value);
-    }
-
-    bool run(SqlConnection &db, int ofId) const
-    {
-        SqlText sql(" update tarnsys set ");
-        SqlParams params;
-        for (std::size_t i = 0; i < mValues.size(); ++i) {
-            const QString &column = mValues[i].first;
-            const QString comma = i + 1 < mValues.size() ? QStringLiteral(",") : QString();
-            sql << QStringLiteral("   %1 = :p%1%2").arg(column, comma);
-            params.set(QLatin1Char('p') + column, mValues[i].second);
-        }
-        sql << " where of_id = :pof_id ";
-        params.set(QStringLiteral("pof_id"), ofId);
-        int changed = 0;
-        if (!db.exec(sql, params, &changed))
-            return false;
-        return changed > 0;
-    }
-
-private:
-    std::vector<std::pair<QString, QVariant>> mValues;
-};
-
 } // namespace
 
 QString SettingsRow::numberPrefix(int kind) const
@@ -173,7 +134,7 @@ std::optional<SettingsRow> readSettingsRow(SqlConnection &db, QString *error, in
 
 bool writeSettings(SqlConnection &db, const SettingsRow &r, SettingsGroup group)
 {
-    RowUpdate u;
+    RowUpdate u("tarnsys", "of_id");
     switch (group) {
     case SettingsGroup::System:
         u.set("skin_business", r.SKIN_BUSINESS).set("skin_rent", r.SKIN_RENT).set("touch", r.TOUCH);
@@ -221,7 +182,7 @@ bool writeSettings(SqlConnection &db, const SettingsRow &r, SettingsGroup group)
 
 bool writeOfficeNo(SqlConnection &db, const QString &officeNo, int ofId)
 {
-    return RowUpdate().set("of_no", officeNo).run(db, ofId);
+    return RowUpdate("tarnsys", "of_id").set("of_no", officeNo).run(db, ofId);
 }
 
 SystemSettings readStartupSettings(SqlConnection &db)
