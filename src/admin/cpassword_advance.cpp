@@ -396,10 +396,7 @@ void Tpassword_advance::showCurrentUser()
     mPass2->clear();
     (mUsers->text(QStringLiteral("type_user")).trimmed() == QLatin1String("1") ? mTypeAdmin : mTypeUser)
         ->setChecked(true);
-    Rights r{};
-    for (int i = 0; i < 30; ++i)
-        r[size_t(i)] = mUsers->value(QStringLiteral("ac%1").arg(i + 1)).toInt();
-    showRights(r);
+    showRights(rightsOf(*mUsers));
 }
 
 void Tpassword_advance::setBrowseState()

@@ -8,12 +8,6 @@
 
 namespace {
 
-void readRights(const DataSet &row, Rights &rights)
-{
-    for (int i = 0; i < 30; ++i)
-        rights[size_t(i)] = row.value(QStringLiteral("ac%1").arg(i + 1)).toInt();
-}
-
 void bindRights(SqlParams &p, const Rights &rights)
 {
     for (int i = 0; i < 30; ++i)
@@ -21,6 +15,14 @@ void bindRights(SqlParams &p, const Rights &rights)
 }
 
 } // namespace
+
+Rights rightsOf(const DataSet &row)
+{
+    Rights rights{};
+    for (int i = 0; i < 30; ++i)
+        rights[size_t(i)] = row.value(QStringLiteral("ac%1").arg(i + 1)).toInt();
+    return rights;
+}
 
 LoginResult UserStore::login(const QString &usrname, const QString &password)
 {
@@ -51,7 +53,7 @@ LoginResult UserStore::login(const QString &usrname, const QString &password)
         r.userType = users.text(QStringLiteral("type_user")).trimmed().toInt();
         r.name = users.text(QStringLiteral("name"));
         r.usrname = users.text(QStringLiteral("usrname"));
-        readRights(users, r.rights);
+        r.rights = rightsOf(users);
         break;
     }
     if (!r.matched)

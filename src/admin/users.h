@@ -3,11 +3,15 @@
 #include <QString>
 #include <array>
 
+class DataSet;
 class SqlConnection;
 
 // The users of table `market` with their thirty menu rights: login, and the
 // administrator's add, edit and delete. GUI-free; the login window wires it.
 using Rights = std::array<int, 30>; // ac1..ac30, 1 granted
+
+// The rights of the current row of a select on market.
+Rights rightsOf(const DataSet &row);
 
 struct LoginResult
 {
