@@ -161,14 +161,10 @@ bool Installer::makeBusinessDatabase()
     // A server database that other desks already use keeps its tables and
     // users. One whose earlier run stopped before its first user gets the
     // scripts again (each statement can run twice) and the administrator.
-    QSqlQuery probe(db.database());
-    if (probe.exec(QStringLiteral(" select count(*) from market ")) && probe.next() &&
-        probe.value(0).toInt() > 0) {
-        probe.finish();
+    if (db.scalar(SqlText(" select count(*) from market ")).toLongLong() > 0) {
         result.report << QStringLiteral("business database already has its tables and users: left as it is");
         return true;
     }
-    probe.finish();
 
     const QString dialect =
         opt.provider == QLatin1String("4") ? QStringLiteral("postgres") : QStringLiteral("sqlite");
