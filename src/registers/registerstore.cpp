@@ -57,21 +57,19 @@ bool RegisterStore::run(const SqlText &sql, const SqlParams &params, bool needsR
     return true;
 }
 
-RegisterStore::SaveResult RegisterStore::insert(const RegisterValues &values)
+bool RegisterStore::insert(const RegisterValues &values)
 {
     SqlParams params;
-    if (!bindValues(values, params))
-        return SaveResult::NotANumber;
-    return run(mTable.insertSql(), params, false) ? SaveResult::Saved : SaveResult::Failed;
+    return bindValues(values, params) && run(mTable.insertSql(), params, false);
 }
 
-RegisterStore::SaveResult RegisterStore::update(const QString &oldCode, const RegisterValues &values)
+bool RegisterStore::update(const QString &oldCode, const RegisterValues &values)
 {
     SqlParams params;
     if (!bindValues(values, params))
-        return SaveResult::NotANumber;
+        return false;
     params.set(QStringLiteral("mold_no"), oldCode);
-    return run(mTable.updateSql(), params, true) ? SaveResult::Saved : SaveResult::Failed;
+    return run(mTable.updateSql(), params, true);
 }
 
 bool RegisterStore::remove(const QString &code)

@@ -12,13 +12,6 @@ class SqlConnection;
 class RegisterStore
 {
 public:
-    enum class SaveResult
-    {
-        Saved,
-        NotANumber,
-        Failed
-    };
-
     RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction);
 
     // The key check: true when a row holds exactly this code. A failed
@@ -27,12 +20,13 @@ public:
 
     // `values` holds the text of every written column's box. A numeric
     // column takes its trimmed text as a number ("." decimal point, an empty
-    // box is 0); other text gives NotANumber and nothing is written.
-    SaveResult insert(const RegisterValues &values);
+    // box is 0); other text fails the save and nothing is written. A failed
+    // write tells why in lastError().
+    bool insert(const RegisterValues &values);
     // Sets every written column, the code included, on the row of `oldCode`.
     // A row that another desk deleted meanwhile makes the update fail rather
     // than report a save that wrote nothing.
-    SaveResult update(const QString &oldCode, const RegisterValues &values);
+    bool update(const QString &oldCode, const RegisterValues &values);
     bool remove(const QString &code);
 
     QString lastError() const { return mError; }

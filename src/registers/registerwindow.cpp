@@ -136,7 +136,6 @@ void RegisterWindow::buildBar()
                        static_cast<QWidget *>(SpeedButton6), static_cast<QWidget *>(Button8),
                        static_cast<QWidget *>(SpeedButton9)})
         bar->addWidget(w);
-    mExtraButtonAt = bar->count();
     bar->addStretch(1);
     bar->addWidget(DBNavigator1);
     bar->addWidget(BitBtn1);
@@ -231,15 +230,6 @@ QGridLayout *RegisterWindow::layOutRows(const FormRows &rows)
     return grid;
 }
 
-QPushButton *RegisterWindow::addBarButton(const QString &objectName, const QString &caption)
-{
-    auto *b = new QPushButton(caption, mBar);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    static_cast<QHBoxLayout *>(mBar->layout())->insertWidget(mExtraButtonAt++, b);
-    return b;
-}
-
 void RegisterWindow::addEntryBox(const QString &column, QWidget *box, bool inSequence)
 {
     const auto *edit = qobject_cast<QLineEdit *>(box);
@@ -272,10 +262,9 @@ void RegisterWindow::finishSetUp()
     const QImage help = Picture::load(appFile(QStringLiteral("pict_help.jpg")));
     if (!help.isNull())
         Image3->setIcon(QPixmap::fromImage(help));
-    mSheet->setCurrentWidget(mRegisterPage);
     setEntryState(EntryState::Normal);
-    if (!mBrowse.isOpen() || mBrowse.isEmpty())
-        ReopenRegister();
+    // Opens the rows and shows the register page.
+    ReopenRegister();
     if (G.english()) {
         SpeedButton1->setText(QStringLiteral("Add"));
         SpeedButton3->setText(QStringLiteral("Edit"));
@@ -602,9 +591,8 @@ void RegisterWindow::Button8Click()
     const bool adding = mState == EntryState::Add;
     if (adding)
         mOldCode = code;
-    const RegisterStore::SaveResult result =
-        adding ? mStore->insert(values) : mStore->update(mOldCode, values);
-    if (result != RegisterStore::SaveResult::Saved) {
+    const bool saved = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
+    if (!saved) {
         Messages::warning(mDef.saveFailed.text());
         return;
     }
@@ -684,11 +672,6 @@ void RegisterWindow::focusNextAfter(QWidget *box)
         Button8->setFocus();
 }
 
-void RegisterWindow::enterPressed(QWidget *box)
-{
-    focusNextAfter(box);
-}
-
 bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QWidget *>(watched);
@@ -696,7 +679,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
         std::any_of(mBoxes.begin(), mBoxes.end(), [box](const EntryBox &e) { return e.box == box; });
     if (isEntryBox) {
         if (isEnterKey(event)) {
-            enterPressed(box);
+            focusNextAfter(box);
             return true;
         }
         if (event->type() == QEvent::FocusOut && !mClosed) {

@@ -63,7 +63,6 @@ public:
     // Opened in pick mode and not cancelled: closing hands the row back.
     bool handsBackOnClose() const { return mPick.active(); }
     DataSet &browseSet() { return mBrowse; }
-    const RegisterDefinition &definition() const { return mDef; }
 
 protected:
     RegisterWindow(RegisterDefinition definition, PickLink pick, QWidget *parent);
@@ -76,9 +75,8 @@ protected:
     // sequence (a hidden one) is shown and written but Enter never reaches
     // it.
     void addEntryBox(const QString &column, QWidget *box, bool inSequence = true);
-    // A line edit and a label on the entry panel.
+    // A line edit on the entry panel.
     QLineEdit *newEdit(const QString &name, int maxLength);
-    QLabel *newLabel(const QString &name, const QString &text);
     // Lays the boxes out on the entry panel, one row each: label
     // "Label_" + box name, the box, a widget beside it, note "Note_" + box
     // name (empty texts give no label or note). Returns the grid, whose
@@ -110,8 +108,6 @@ protected:
     void addAddressEntryBoxes(const PersonBoxes &b, const QString &prefix);
     // Their labels in English.
     void applyEnglishAddressCaptions();
-    // A button of the bar after the envelope button.
-    QPushButton *addBarButton(const QString &objectName, const QString &caption);
     // Where the focus goes when `box` is entered while browsing, and when
     // its list closes (the credit-term box of the party registers).
     void setFocusSkips(RegisterComboBox *box, QWidget *whileBrowsing, QWidget *afterList);
@@ -148,33 +144,25 @@ protected:
     virtual void refreshRegister();
     // Opening the search panel, before the list is built.
     virtual void searchOpening() {}
-    // The register page is the page shown (add, cancel, refresh and the
-    // envelope work only then).
-    virtual bool registerPageShown() const;
     // Closing in pick mode: hand the current row to the opener.
     virtual void handBack(PickLink &pick) = 0;
     // The lookup mode flag of the globals back to "0".
     virtual void clearPickFlag() = 0;
-    // Enter in an entry box; the default moves along the sequence.
-    virtual void enterPressed(QWidget *box);
     // The focus left an entry box (not for another window or a popup).
     virtual void boxLeft(QWidget *box) { Q_UNUSED(box); }
     // The entry state changed (boxes and buttons already set).
     virtual void entryStateChanged() {}
 
     // --- helpers ---
-    QWidget *entryBox(const QString &column) const;
     QString boxText(const QString &column) const;
     void setBoxText(const QString &column, const QString &text);
     QWidget *codeBox() const;
-    void focusNextAfter(QWidget *box);
     void ReopenRegister();
     // The register page, without reopening anything.
     void showRegisterPage();
     void ShowRecord();
     RegisterSearchPanel *searchPanel() const { return mSearchPanel; }
     void dropPick() { mPick.drop(); }
-    SqlConnection &connection() { return mConn; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -194,6 +182,13 @@ protected:
 
 private:
     void buildBar();
+    QLabel *newLabel(const QString &name, const QString &text);
+    // The register page is the page shown (add, cancel, refresh and the
+    // envelope work only then).
+    bool registerPageShown() const;
+    QWidget *entryBox(const QString &column) const;
+    // Enter in an entry box moves along the sequence, to save at its end.
+    void focusNextAfter(QWidget *box);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -235,7 +230,6 @@ private:
     QWidget *mEntryPanel;
     RegisterSearchPanel *mSearchPanel;
     QWidget *mBar;
-    int mExtraButtonAt = 0;
     struct EntryBox
     {
         QString column;
