@@ -3,7 +3,6 @@
 #include "app/globals.h"
 #include "registers/refsale.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,7 +2,6 @@
 
 #include "registers/registerwindow.h"
 
-class QLabel;
 class QLineEdit;
 
 // The staff register: teachers and staff (table `sale`), on the register

@@ -4,7 +4,6 @@
 #include "registers/refsupply.h"
 #include "registers/registercombobox.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : TRef_Supply_Sql(nullptr, parent) {}

@@ -2,7 +2,6 @@
 
 #include "registers/partyregisterwindow.h"
 
-class QLabel;
 class QLineEdit;
 
 // The supplier register: suppliers and creditors (table `supply`), on the

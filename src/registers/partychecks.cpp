@@ -29,18 +29,12 @@ QString incorrectGradeMessage()
     return QStringLiteral("เกรดไม่ถูกต้อง...");
 }
 
-std::vector<RegisterColumn> partyColumns()
+RegisterTable partyTable(const QString &table, const std::vector<RegisterColumn> &more)
 {
     std::vector<RegisterColumn> columns;
     for (const char *name : {"cust_no", "cust_card", "cust_attn", "cust_name", "cust_add1", "cust_add2",
                              "cust_add4", "cust_zip", "cust_tel", "cust_fax"})
         columns.push_back({QString::fromLatin1(name)});
-    return columns;
-}
-
-RegisterTable partyTable(const QString &table, const std::vector<RegisterColumn> &more)
-{
-    std::vector<RegisterColumn> columns = partyColumns();
     columns.insert(columns.end(), more.begin(), more.end());
     return RegisterTable(table, QStringLiteral("cust_no"), std::move(columns));
 }

@@ -18,11 +18,9 @@ bool isGradeText(const QString &text);
 QString incorrectCreditMessage();
 QString incorrectGradeMessage();
 
-// The first ten written columns of both party tables, in the order they
-// are written: code, id, branch or reference, name, address lines,
-// province, postal code, phone, fax.
-std::vector<RegisterColumn> partyColumns();
-// `partyColumns()` followed by `more`.
+// A party table: the ten columns both party tables write first (code, id,
+// branch or reference, name, address lines, province, postal code, phone,
+// fax) followed by `more`.
 RegisterTable partyTable(const QString &table, const std::vector<RegisterColumn> &more);
 
 Caption partyDuplicateMessage();

@@ -68,12 +68,7 @@ RegisterSearchPanel::RegisterSearchPanel(const RegisterDefinition &definition, D
 void RegisterSearchPanel::begin()
 {
     setChoice(mDef.openingChoice);
-    OpenSearchList();
-    {
-        const QSignalBlocker quiet(mSearchBox);
-        mSearchBox->clear();
-    }
-    mSearchBox->setFocus();
+    RadioGroup1Click();
 }
 
 int RegisterSearchPanel::choice() const
@@ -115,6 +110,7 @@ void RegisterSearchPanel::OpenSearchList()
     mPrompt->setText(chosen.prompt.text());
 }
 
+// The list of the choice made, and an empty search box ready for typing.
 void RegisterSearchPanel::RadioGroup1Click()
 {
     OpenSearchList();

@@ -28,7 +28,6 @@ public:
     void choose(const QString &file) { mFile = file; }
     void forget() { mFile.clear(); }
     bool isPending() const { return !mFile.isEmpty(); }
-    QString file() const { return mFile; }
     // Stores the waiting picture under `savedCode` and forgets it. True when
     // nothing waited.
     bool storeUnder(const QString &savedCode, QString *error = nullptr);
