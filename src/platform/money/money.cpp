@@ -20,28 +20,27 @@ qint64 divideRounded(Wide numerator, Wide denominator, RoundingMode mode = Round
     return qint64(q);
 }
 
+// A parsed or converted number as an amount; nullopt when there is none or it does not fit.
+std::optional<Money> fromDecimal(const std::optional<DecimalText> &d, RoundingMode mode)
+{
+    if (!d)
+        return std::nullopt;
+    const auto units = d->toScaled(Money::Places, mode);
+    if (!units)
+        return std::nullopt;
+    return Money::fromUnits(*units);
+}
+
 } // namespace
 
 std::optional<Money> Money::fromText(const QString &text, RoundingMode mode)
 {
-    const auto d = DecimalText::parse(text);
-    if (!d)
-        return std::nullopt;
-    const auto units = d->toScaled(Places, mode);
-    if (!units)
-        return std::nullopt;
-    return Money(*units);
+    return fromDecimal(DecimalText::parse(text), mode);
 }
 
 std::optional<Money> Money::fromDouble(double value, RoundingMode mode)
 {
-    const auto d = DecimalText::fromDouble(value);
-    if (!d)
-        return std::nullopt;
-    const auto units = d->toScaled(Places, mode);
-    if (!units)
-        return std::nullopt;
-    return Money(*units);
+    return fromDecimal(DecimalText::fromDouble(value), mode);
 }
 
 QString Money::toPlainText() const
