@@ -15,7 +15,8 @@ protected:
 
     void makeTable(int rows)
     {
-        ASSERT_TRUE(conn->exec(SqlText("create table t (code varchar(8) primary key, name varchar(80), qty double precision)")))
+        ASSERT_TRUE(conn->exec(
+            SqlText("create table t (code varchar(8) primary key, name varchar(80), qty double precision)")))
             << conn->lastError().toStdString();
         ASSERT_TRUE(conn->begin());
         for (int i = 1; i <= rows; ++i) {
@@ -42,7 +43,8 @@ TEST_P(SqlLayer, ThaiTextRoundTripsThroughNamedParameters)
 TEST_P(SqlLayer, SameParameterTwiceInOneStatement)
 {
     makeTable(3);
-    const QVariant n = conn->scalar(SqlText("select count(*) from t where code = :c or name = :c"), {{"c", "C0002"}});
+    const QVariant n =
+        conn->scalar(SqlText("select count(*) from t where code = :c or name = :c"), {{"c", "C0002"}});
     EXPECT_EQ(n.toLongLong(), 1);
 }
 
@@ -162,14 +164,37 @@ TEST_P(SqlLayer, RefreshKeepsThePositionWhereItStillExists)
     EXPECT_EQ(ds.recNo(), 0);
 }
 
+TEST_P(SqlLayer, AClosedSetHoldsNothingAndOpensAgain)
+{
+    makeTable(3);
+    DataSet ds(*conn);
+    int resets = 0;
+    QObject::connect(&ds, &DataSet::reset, [&] { ++resets; });
+    ASSERT_TRUE(ds.open(SqlText("select * from t order by code")));
+    ASSERT_TRUE(ds.moveTo(2));
+    ds.close();
+    EXPECT_EQ(resets, 2);
+    EXPECT_FALSE(ds.isOpen());
+    EXPECT_TRUE(ds.bof());
+    EXPECT_TRUE(ds.eof());
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_EQ(ds.fetchedCount(), 0);
+    EXPECT_EQ(ds.fieldCount(), 0);
+    EXPECT_FALSE(ds.value("code").isValid());
+    ASSERT_TRUE(ds.open(SqlText("select * from t where code = :c"), {{"c", QStringLiteral("C0003")}}));
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.text("code"), "C0003");
+}
+
 TEST_P(SqlLayer, ScriptRunsAllOrNothing)
 {
     QString error;
     EXPECT_FALSE(SqlScript::run(*conn, "create table a (x integer);\ncreate table a (x integer);\n", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(conn->exec(SqlText("select * from a"))) << "the failed script left its first table";
-    EXPECT_TRUE(SqlScript::run(*conn, "-- a comment; with a semicolon\ncreate table b (x integer);\n"
-                                      "insert into b values (1);\n",
+    EXPECT_TRUE(SqlScript::run(*conn,
+                               "-- a comment; with a semicolon\ncreate table b (x integer);\n"
+                               "insert into b values (1);\n",
                                &error))
         << error.toStdString();
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from b")).toLongLong(), 1);
@@ -223,8 +248,9 @@ TEST(SqlDialectForms, ByProvider)
 
 TEST(SqlScriptSplit, StatementsEndAtLineEndSemicolons)
 {
-    const QStringList s = SqlScript::split("-- head; comment\r\ncreate table a (\n  x varchar(3) default ';'\n);\n\n"
-                                           "insert into a values ('1');\n");
+    const QStringList s =
+        SqlScript::split("-- head; comment\r\ncreate table a (\n  x varchar(3) default ';'\n);\n\n"
+                         "insert into a values ('1');\n");
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0], "create table a (\n  x varchar(3) default ';'\n)");
     EXPECT_EQ(s[1], "insert into a values ('1')");

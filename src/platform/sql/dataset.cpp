@@ -22,14 +22,20 @@ bool DataSet::open(const SqlText &sql, const SqlParams &params)
     return ok;
 }
 
-bool DataSet::execute()
+void DataSet::clearRows()
 {
+    mQuery = QSqlQuery();
     mValues.clear();
     mRowCount = 0;
     mRecord.clear();
     mCurrent = -1;
     mOpen = false;
     mAtEnd = true;
+}
+
+bool DataSet::execute()
+{
+    clearRows();
     mLastError.clear();
     mQuery = QSqlQuery(mConnection.database());
     mQuery.setForwardOnly(true);
@@ -50,13 +56,7 @@ bool DataSet::execute()
 
 void DataSet::close()
 {
-    mQuery = QSqlQuery();
-    mValues.clear();
-    mRowCount = 0;
-    mRecord.clear();
-    mCurrent = -1;
-    mOpen = false;
-    mAtEnd = true;
+    clearRows();
     mBof = mEof = true;
     emit reset();
     emit currentChanged();
@@ -178,12 +178,13 @@ bool DataSet::locate(const QString &column, const QVariant &value, LocateOptions
     const int col = fieldIndex(column);
     if (col < 0)
         return false;
-    const Qt::CaseSensitivity cs = options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString wanted = value.toString();
     for (int row = 0; fetchUpTo(row); ++row) {
         const QString have = valueAt(row, col).toString();
-        const bool hit = options.testFlag(PartialKey) ? have.startsWith(wanted, cs)
-                                                     : have.compare(wanted, cs) == 0;
+        const bool hit =
+            options.testFlag(PartialKey) ? have.startsWith(wanted, cs) : have.compare(wanted, cs) == 0;
         if (hit) {
             setCurrent(row);
             mBof = mEof = false;

@@ -21,7 +21,12 @@ class DataSet : public QObject
 {
     Q_OBJECT
 public:
-    enum LocateOption { NoOption = 0, CaseInsensitive = 1, PartialKey = 2 };
+    enum LocateOption
+    {
+        NoOption = 0,
+        CaseInsensitive = 1,
+        PartialKey = 2
+    };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
     explicit DataSet(SqlConnection &connection, QObject *parent = nullptr);
@@ -77,6 +82,8 @@ signals:
     void reset();
 
 private:
+    // Drops the statement and every fetched row.
+    void clearRows();
     bool execute();
     bool fetchUpTo(int row);
     void setCurrent(int row);
