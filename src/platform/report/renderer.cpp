@@ -1,5 +1,6 @@
 #include "platform/report/renderer.h"
 
+#include "app/language.h"
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/report/fontmap.h"
 
@@ -72,7 +73,8 @@ void PageRenderer::render(QPainter &painter, int index, double pxPerMm, const QP
         case PageElement::Kind::Rectangle:
             painter.setPen(pen(e));
             textPen = false;
-            painter.setBrush(e.hasBackground() ? QBrush(QColor::fromRgba(e.background)) : QBrush(Qt::NoBrush));
+            painter.setBrush(e.hasBackground() ? QBrush(QColor::fromRgba(e.background))
+                                               : QBrush(Qt::NoBrush));
             painter.drawRect(dev(e.rect));
             painter.setBrush(Qt::NoBrush);
             break;
@@ -96,6 +98,17 @@ void PageRenderer::render(QPainter &painter, int index, double pxPerMm, const QP
     painter.restore();
 }
 
+namespace {
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
 namespace ReportRenderer {
 
 bool writePdf(const PreparedReport &report, const QString &fileName, QString *error)
@@ -105,12 +118,12 @@ bool writePdf(const PreparedReport &report, const QString &fileName, QString *er
     writer.setPageLayout(report.page.pageLayout());
     writer.setTitle(report.title);
     writer.setCreator(QCoreApplication::applicationName());
+    const QString failure =
+        lang(QStringLiteral("ไม่สามารถบันทึกแฟ้ม PDF %1 ได้: เขียนแฟ้มไม่ได้").arg(fileName),
+             QStringLiteral("Cannot save the PDF file %1: the file cannot be written").arg(fileName));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("the file cannot be written");
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return fail(error, failure);
     PageRenderer renderer(report);
     const double pxPerMm = writer.resolution() / 25.4;
     for (int i = 0; i < report.pageCount(); ++i) {
@@ -118,27 +131,24 @@ bool writePdf(const PreparedReport &report, const QString &fileName, QString *er
             writer.newPage();
         renderer.render(painter, i, pxPerMm);
     }
-    return painter.end();
+    return painter.end() || fail(error, failure);
 }
 
 bool print(const PreparedReport &report, QPrinter &printer, int from, int to, QString *error)
 {
     from = std::max(1, from);
     to = std::min(report.pageCount(), to);
-    if (from > to) {
-        if (error)
-            *error = QStringLiteral("no pages");
-        return false;
-    }
+    if (from > to)
+        return fail(error, lang(QStringLiteral("ไม่สามารถพิมพ์ได้: ไม่มีหน้าในช่วงที่เลือก"),
+                                QStringLiteral("Cannot print: there are no pages in that range")));
     printer.setFullPage(true);
     printer.setPageLayout(report.page.pageLayout());
     printer.setDocName(report.title.isEmpty() ? QCoreApplication::applicationName() : report.title);
+    const QString failure = lang(QStringLiteral("ไม่สามารถพิมพ์ได้: เครื่องพิมพ์ไม่พร้อม"),
+                                 QStringLiteral("Cannot print: the printer is not ready"));
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("the printer is not ready");
-        return false;
-    }
+    if (!painter.begin(&printer))
+        return fail(error, failure);
     PageRenderer renderer(report);
     const double pxPerMm = printer.resolution() / 25.4;
     for (int page = from; page <= to; ++page) {
@@ -146,19 +156,21 @@ bool print(const PreparedReport &report, QPrinter &printer, int from, int to, QS
             printer.newPage();
         renderer.render(painter, page - 1, pxPerMm);
     }
-    return painter.end();
+    return painter.end() || fail(error, failure);
 }
 
 QImage renderImage(const PreparedReport &report, int index, double dpi)
 {
     const QSizeF mm = report.page.pageSize();
     const double pxPerMm = dpi / 25.4;
-    QImage image(int(std::ceil(mm.width() * pxPerMm)), int(std::ceil(mm.height() * pxPerMm)), QImage::Format_RGB32);
+    QImage image(int(std::ceil(mm.width() * pxPerMm)), int(std::ceil(mm.height() * pxPerMm)),
+                 QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     PageRenderer(report).render(painter, index, pxPerMm);
     return image;
 }

@@ -34,6 +34,8 @@ private:
 
 namespace ReportRenderer {
 
+// On failure `error` receives the message to show, in the user's language.
+
 // All pages into a PDF file (fonts embedded).
 bool writePdf(const PreparedReport &report, const QString &fileName, QString *error = nullptr);
 // Pages `from` to `to` (1-based, both included) on `printer`, placed from the

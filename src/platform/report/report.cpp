@@ -1,6 +1,6 @@
 #include "platform/report/report.h"
 
-#include "app/globals.h"
+#include "app/language.h"
 #include "platform/messages.h"
 #include "platform/report/pagebuilder.h"
 #include "platform/report/renderer.h"
@@ -95,8 +95,7 @@ bool Report::writePdf(const QString &fileName)
         return false;
     QString error;
     if (!ReportRenderer::writePdf(pages, fileName, &error)) {
-        Messages::error(G.english() ? QStringLiteral("Cannot save the PDF file %1: %2").arg(fileName, error)
-                                    : QStringLiteral("ไม่สามารถบันทึกแฟ้ม PDF %1 ได้: %2").arg(fileName, error));
+        Messages::error(error);
         return false;
     }
     return true;
@@ -111,8 +110,8 @@ bool Report::print(QPrinter *printer)
     if (!printer) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            Messages::error(G.english() ? QStringLiteral("No printer is set up on this computer.")
-                                        : QStringLiteral("ไม่พบเครื่องพิมพ์ในเครื่องนี้"));
+            Messages::error(lang(QStringLiteral("ไม่พบเครื่องพิมพ์ในเครื่องนี้"),
+                                 QStringLiteral("No printer is set up on this computer.")));
             return false;
         }
         own = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -120,8 +119,7 @@ bool Report::print(QPrinter *printer)
     }
     QString error;
     if (!ReportRenderer::print(pages, *printer, 1, pages.pageCount(), &error)) {
-        Messages::error(G.english() ? QStringLiteral("Cannot print: %1").arg(error)
-                                    : QStringLiteral("ไม่สามารถพิมพ์ได้: %1").arg(error));
+        Messages::error(error);
         return false;
     }
     notifyPrinted();

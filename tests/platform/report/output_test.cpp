@@ -1,4 +1,5 @@
 #include "../barcode/barcodescan.h"
+#include "app/globals.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report.h"
 #include "platform/report/ui/pageview.h"
@@ -122,6 +123,36 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReported)
     ASSERT_EQ(messages.shown().size(), 2u);
     for (const auto &shown : messages.shown())
         EXPECT_EQ(shown.kind, Messages::Kind::Error);
+    // Whole messages in the user's language, naming the file.
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("ไม่สามารถบันทึกแฟ้ม PDF")));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("x.pdf")));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("ไม่สามารถพิมพ์ได้: เครื่องพิมพ์ไม่พร้อม"));
+    G.SysSettings.LANGQUE = QStringLiteral("1");
+    EXPECT_FALSE(report.writePdf(file("no/such/folder/x.pdf")));
+    G.SysSettings.LANGQUE.clear();
+    EXPECT_EQ(messages.last(), QStringLiteral("Cannot save the PDF file %1: the file cannot be written")
+                                   .arg(file("no/such/folder/x.pdf")));
+}
+
+TEST_F(ReportOutput, PreviewReportsWhatItCannotPrintOrSave)
+{
+    MemoryTable table = thaiRows(3);
+    auto report = thaiListing(table);
+    int printed = 0;
+    report->onAfterPrint([&] { ++printed; });
+    QPointer<PreviewWindow> window = report->preview();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->saveAsPdf(file("no/such/folder/p.pdf")));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("range.pdf"));
+    EXPECT_FALSE(window->printTo(printer, 3, 2));
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("p.pdf")));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("ไม่สามารถพิมพ์ได้: ไม่มีหน้าในช่วงที่เลือก"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ReportOutput, PrintingGoesToThePrinterAndFiresAfterPrint)

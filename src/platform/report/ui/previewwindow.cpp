@@ -1,6 +1,6 @@
 #include "platform/report/ui/previewwindow.h"
 
-#include "app/globals.h"
+#include "app/language.h"
 #include "platform/messages.h"
 #include "platform/report/renderer.h"
 #include "platform/report/ui/pageview.h"
@@ -22,19 +22,15 @@
 
 namespace {
 
-QString tr2(const char *thai, const char *english)
-{
-    return G.english() ? QString::fromUtf8(english) : QString::fromUtf8(thai);
-}
-
 const int kPercents[] = {50, 75, 100, 150, 200};
 
 } // namespace
 
-PreviewWindow::PreviewWindow(PreparedReport report, QWidget *parent) : QWidget(parent), mReport(std::move(report))
+PreviewWindow::PreviewWindow(PreparedReport report, QWidget *parent)
+    : QWidget(parent), mReport(std::move(report))
 {
     setWindowFlag(Qt::Window);
-    const QString caption = tr2("ตัวอย่างก่อนพิมพ์", "Print Preview");
+    const QString caption = lang("ตัวอย่างก่อนพิมพ์", "Print Preview");
     setWindowTitle(mReport.title.isEmpty() ? caption : caption + QStringLiteral(" - ") + mReport.title);
 
     auto *layout = new QVBoxLayout(this);
@@ -82,29 +78,30 @@ void PreviewWindow::buildToolBar()
         return b;
     };
 
-    textButton(tr2("พิมพ์...", "Print..."), [this] { choosePrinter(); });
-    textButton(tr2("บันทึกเป็น PDF...", "Save as PDF..."), [this] { choosePdfFile(); });
+    textButton(lang("พิมพ์...", "Print..."), [this] { choosePrinter(); });
+    textButton(lang("บันทึกเป็น PDF...", "Save as PDF..."), [this] { choosePdfFile(); });
     row->addSpacing(12);
 
     mZoomBox = new QComboBox;
-    mZoomBox->addItem(tr2("ทั้งหน้า", "Whole page"));
-    mZoomBox->addItem(tr2("เต็มความกว้าง", "Page width"));
+    mZoomBox->addItem(lang("ทั้งหน้า", "Whole page"));
+    mZoomBox->addItem(lang("เต็มความกว้าง", "Page width"));
     for (int p : kPercents)
         mZoomBox->addItem(QStringLiteral("%1%").arg(p));
     connect(mZoomBox, &QComboBox::activated, this, &PreviewWindow::zoomChosen);
     row->addWidget(mZoomBox);
     row->addSpacing(12);
 
-    mFirst = button(QStyle::SP_MediaSkipBackward, tr2("หน้าแรก", "First page"), [this] { firstPage(); });
-    mPrevious = button(QStyle::SP_MediaSeekBackward, tr2("หน้าก่อน", "Previous page"), [this] { previousPage(); });
+    mFirst = button(QStyle::SP_MediaSkipBackward, lang("หน้าแรก", "First page"), [this] { firstPage(); });
+    mPrevious =
+        button(QStyle::SP_MediaSeekBackward, lang("หน้าก่อน", "Previous page"), [this] { previousPage(); });
     mPageLabel = new QLabel;
     mPageLabel->setMinimumWidth(80);
     mPageLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(mPageLabel);
-    mNext = button(QStyle::SP_MediaSeekForward, tr2("หน้าถัดไป", "Next page"), [this] { nextPage(); });
-    mLast = button(QStyle::SP_MediaSkipForward, tr2("หน้าสุดท้าย", "Last page"), [this] { lastPage(); });
+    mNext = button(QStyle::SP_MediaSeekForward, lang("หน้าถัดไป", "Next page"), [this] { nextPage(); });
+    mLast = button(QStyle::SP_MediaSkipForward, lang("หน้าสุดท้าย", "Last page"), [this] { lastPage(); });
     row->addStretch(1);
-    textButton(tr2("ปิด", "Close"), [this] { close(); });
+    textButton(lang("ปิด", "Close"), [this] { close(); });
 
     static_cast<QVBoxLayout *>(layout())->addWidget(bar);
 }
@@ -126,8 +123,7 @@ void PreviewWindow::showPage(int page)
 
 QString PreviewWindow::pageText() const
 {
-    return G.english() ? QStringLiteral("%1 of %2").arg(currentPage()).arg(pageCount())
-                       : QStringLiteral("%1 จาก %2").arg(currentPage()).arg(pageCount());
+    return lang(QStringLiteral("%1 จาก %2"), QStringLiteral("%1 of %2")).arg(currentPage()).arg(pageCount());
 }
 
 void PreviewWindow::updateNavigation()
@@ -179,7 +175,8 @@ void PreviewWindow::applyZoom()
     if (mZoomMode == ZoomMode::PageWidth && mm.width() > 0)
         zoom = room.width() / (mm.width() * realPxPerMm);
     else if (mZoomMode == ZoomMode::WholePage && mm.width() > 0 && mm.height() > 0)
-        zoom = std::min(room.width() / (mm.width() * realPxPerMm), room.height() / (mm.height() * realPxPerMm));
+        zoom =
+            std::min(room.width() / (mm.width() * realPxPerMm), room.height() / (mm.height() * realPxPerMm));
     mView->setZoom(std::max(0.05, zoom));
 }
 
@@ -217,7 +214,7 @@ bool PreviewWindow::printTo(QPrinter &printer, int from, int to)
 {
     QString error;
     if (!ReportRenderer::print(mReport, printer, from, to <= 0 ? pageCount() : to, &error)) {
-        Messages::error(tr2("ไม่สามารถพิมพ์ได้: ", "Cannot print: ") + error);
+        Messages::error(error);
         return false;
     }
     emit printed();
@@ -228,8 +225,7 @@ bool PreviewWindow::saveAsPdf(const QString &fileName)
 {
     QString error;
     if (!ReportRenderer::writePdf(mReport, fileName, &error)) {
-        Messages::error(tr2("ไม่สามารถบันทึกแฟ้ม PDF ได้: ", "Cannot save the PDF file: ") + fileName +
-                        QStringLiteral(" ") + error);
+        Messages::error(error);
         return false;
     }
     return true;
@@ -257,10 +253,10 @@ void PreviewWindow::choosePrinter()
 
 void PreviewWindow::choosePdfFile()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr2("บันทึกเป็น PDF", "Save as PDF"),
-                                                      mReport.title.isEmpty() ? QStringLiteral("report.pdf")
-                                                                              : mReport.title + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString name = QFileDialog::getSaveFileName(
+        this, lang("บันทึกเป็น PDF", "Save as PDF"),
+        mReport.title.isEmpty() ? QStringLiteral("report.pdf") : mReport.title + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
     if (!name.isEmpty())
         saveAsPdf(name);
 }
