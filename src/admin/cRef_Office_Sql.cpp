@@ -1,6 +1,7 @@
 #include "admin/cRef_Office_Sql.h"
 
 #include "admin/officedata.h"
+#include "admin/settingsload.h"
 #include "admin/windowparts.h"
 #include "app/helpvideos.h"
 #include "app/language.h"
@@ -105,11 +106,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
 
 void TRef_Office_Sql::loadRow()
 {
-    QString error;
-    if (auto row = readSettingsRow(mConn, &error))
-        mRow = *row;
-    else if (mConn.isOpen())
-        Messages::error(error);
+    reloadSettingsRow(mConn, mRow);
     fillBoxes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "admin/printsettings.h"
 #include "admin/radiogroup.h"
+#include "admin/settingsload.h"
 #include "admin/systemsettings.h"
 #include "admin/windowparts.h"
 #include "app/helpvideos.h"
@@ -134,11 +135,7 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
 
 void TRef_Print::loadValues()
 {
-    QString error;
-    if (auto row = readSettingsRow(mConn, &error))
-        mRow = *row;
-    else if (mConn.isOpen())
-        Messages::error(error);
+    reloadSettingsRow(mConn, mRow);
     const double offsets[4] = {mRow.PRN_TOP, mRow.PRN_LEFT, mRow.PRN_C_TOP, mRow.PRN_C_LEFT};
     for (int i = 0; i < 4; ++i)
         mOffsets[i]->setText(PrintSettingsSave::offsetText(offsets[i]));

@@ -1,6 +1,7 @@
 #include "admin/cRef_Sys_Sql.h"
 
 #include "admin/radiogroup.h"
+#include "admin/settingsload.h"
 #include "admin/windowparts.h"
 #include "app/helpvideos.h"
 #include "app/programend.h"
@@ -118,11 +119,7 @@ void TRef_Sys_Sql::buildCaptions()
 
 void TRef_Sys_Sql::loadValues()
 {
-    QString error;
-    if (auto row = readSettingsRow(mConn, &error))
-        mRow = *row;
-    else if (mConn.isOpen())
-        Messages::error(error);
+    reloadSettingsRow(mConn, mRow);
     for (int i = 0; i < 6; ++i)
         mPrefix[i]->setText(mRow.PREFIX[std::size_t(SystemSettingsSave::prefixKinds[i])]);
     G.CashDrawerPort = SystemSettingsSave::readCashDrawerPort(G.AppPath);
