@@ -3,8 +3,12 @@
 #include "registercases.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QUrl>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -432,6 +436,33 @@ TEST_P(RegisterPattern, WindowIsTopLevelFixedAndFreesItselfWhenClosed)
     }
 }
 
+// Takes the files the desktop is asked to open, so that no player starts.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void open(const QUrl &url) { names << url.fileName(); }
+
+    QStringList names;
+};
+
+TEST_P(RegisterPattern, TheHelpPictureOpensTheRegistersOwnVideo)
+{
+    const std::map<std::string, QString> videos = {{"staff", QStringLiteral("ws_ref_sale.mp4")},
+                                                   {"supplier", QStringLiteral("ws_ref_supply.mp4")},
+                                                   {"student", QStringLiteral("ws_ref_cust.mp4")}};
+    for (const RegisterCase &r : registerCases()) {
+        SCOPED_TRACE(r.name);
+        OpenedFiles opened;
+        RegisterWindow *w = open(r);
+        click(w, "Image3");
+        EXPECT_EQ(opened.names, QStringList{videos.at(r.name)});
+        closeAndFree(w);
+    }
+}
+
 TEST_P(RegisterPattern, EnterWalksTheBoxesInOrderThenSaveWhileEditing)
 {
     for (const RegisterCase &r : registerCases()) {
@@ -516,3 +547,5 @@ TEST_P(RegisterPattern, EnglishCaptions)
 KADRILO_ON_BOTH_BACKENDS(RegisterPattern);
 
 } // namespace
+
+#include "registerpattern_test.moc"
