@@ -104,7 +104,8 @@ bool Installer::makeControlDatabase()
         if (!control.openSqliteFile(path) ||
             !SqlScript::runFile(control, Paths::join(opt.schemaFolder, QStringLiteral("local/control.sql")),
                                 &error))
-            return fail(QStringLiteral("control database: %1").arg(error.isEmpty() ? control.lastError() : error));
+            return fail(
+                QStringLiteral("control database: %1").arg(error.isEmpty() ? control.lastError() : error));
         SqlText insert("insert into provider (prov_no, PROV_NAME)");
         insert << "values (:prov_no, :prov_name)";
         if (!control.exec(insert, {{"prov_no", "3"}, {"prov_name", sqliteConnectionString(app)}}))
@@ -170,7 +171,8 @@ bool Installer::makeBusinessDatabase()
         opt.provider == QLatin1String("4") ? QStringLiteral("postgres") : QStringLiteral("sqlite");
     QString error;
     for (const char *script : {"schema.sql", "seed.sql"}) {
-        const QString path = Paths::join(opt.schemaFolder, dialect + QLatin1Char('/') + QString::fromLatin1(script));
+        const QString path =
+            Paths::join(opt.schemaFolder, dialect + QLatin1Char('/') + QString::fromLatin1(script));
         if (!SqlScript::runFile(db, path, &error))
             return fail(QStringLiteral("business database: %1").arg(error));
     }
