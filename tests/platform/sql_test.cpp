@@ -1,4 +1,5 @@
 #include "platform/sql/dataset.h"
+#include "platform/sql/datasetmodel.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/sqlscript.h"
@@ -184,6 +185,42 @@ TEST_P(SqlLayer, AClosedSetHoldsNothingAndOpensAgain)
     ASSERT_TRUE(ds.open(SqlText("select * from t where code = :c"), {{"c", QStringLiteral("C0003")}}));
     EXPECT_EQ(ds.recordCount(), 1);
     EXPECT_EQ(ds.text("code"), "C0003");
+}
+
+TEST_P(SqlLayer, AGridShowsTheRowsAsTheyArriveAndFollowsRefresh)
+{
+    makeTable(600);
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select code, name from t order by code")));
+    DataSetModel model(&ds);
+    EXPECT_EQ(model.rowCount(), ds.fetchedCount());
+    EXPECT_LT(model.rowCount(), 600);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "name");
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("นักเรียน 1 Name"));
+
+    // Scrolling reads on; navigating past the shown rows shows them too.
+    ASSERT_TRUE(model.canFetchMore({}));
+    const int before = model.rowCount();
+    model.fetchMore({});
+    EXPECT_GT(model.rowCount(), before);
+    ds.last();
+    EXPECT_EQ(model.rowCount(), 600);
+    EXPECT_FALSE(model.canFetchMore({}));
+
+    // A window's own columns and captions.
+    model.setColumns({"name", "code"}, {QStringLiteral("ชื่อ")});
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ชื่อ"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "code");
+    EXPECT_EQ(model.index(599, 1).data().toString(), "C0600");
+
+    ASSERT_TRUE(conn->exec(SqlText("delete from t where code > 'C0002'")));
+    ASSERT_TRUE(ds.refresh());
+    ds.last();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_FALSE(model.index(0, 0).parent().isValid());
+    ds.close();
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 TEST_P(SqlLayer, ScriptRunsAllOrNothing)
