@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,41 +22,29 @@ bool openWithDefault(const QString &pathOrUrl)
 
 bool copyFileOverwrite(const QString &from, const QString &to, QString *error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = source.errorString();
+            *error = why;
         return false;
-    }
+    };
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
     // Written beside the target and renamed over it, so a failed copy never
     // leaves half a file where the old one was.
     QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = target.errorString();
-        return false;
-    }
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(target.errorString());
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFile::NoError) {
-            if (error)
-                *error = source.errorString();
-            target.cancelWriting();
-            return false;
-        }
-        if (target.write(chunk) != chunk.size()) {
-            if (error)
-                *error = target.errorString();
+        const bool readFailed = chunk.isEmpty() && source.error() != QFile::NoError;
+        if (readFailed || target.write(chunk) != chunk.size()) {
+            fail(readFailed ? source.errorString() : target.errorString());
             target.cancelWriting();
             return false;
         }
     }
-    if (!target.commit()) {
-        if (error)
-            *error = target.errorString();
-        return false;
-    }
-    return true;
+    return target.commit() || fail(target.errorString());
 }
 
 QString clipboardText()
