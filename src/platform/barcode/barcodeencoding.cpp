@@ -1,6 +1,6 @@
 #include "platform/barcode/barcodeencoding.h"
 
-#include "app/globals.h"
+#include "app/language.h"
 #include "platform/barcode/ean13.h"
 
 #include <memory>
@@ -28,9 +28,9 @@ int zintSymbology(Symbology s)
 
 QString failure(Symbology s, const QString &code, const QString &why)
 {
-    if (G.english())
-        return QStringLiteral("Cannot print %1 barcode \"%2\": %3").arg(symbologyName(s), code, why);
-    return QStringLiteral("พิมพ์บาร์โค้ด %1 \"%2\" ไม่ได้: %3").arg(symbologyName(s), code, why);
+    return lang(QStringLiteral("พิมพ์บาร์โค้ด %1 \"%2\" ไม่ได้: %3"),
+                QStringLiteral("Cannot print %1 barcode \"%2\": %3"))
+        .arg(symbologyName(s), code, why);
 }
 
 } // namespace
@@ -61,8 +61,8 @@ BarcodeEncoding encodeBarcode(Symbology symbology, const QString &code)
         const auto normal = Ean13::normalise(code);
         if (!normal) {
             out.error = failure(symbology, code,
-                                G.english() ? QStringLiteral("EAN-13 needs 12 or 13 digits")
-                                            : QStringLiteral("EAN-13 ต้องเป็นตัวเลข 12 หรือ 13 หลัก"));
+                                lang(QStringLiteral("EAN-13 ต้องเป็นตัวเลข 12 หรือ 13 หลัก"),
+                                     QStringLiteral("EAN-13 needs 12 or 13 digits")));
             return out;
         }
         data = *normal;

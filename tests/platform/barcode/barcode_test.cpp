@@ -1,3 +1,4 @@
+#include "app/globals.h"
 #include "barcodescan.h"
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/barcode/barcodeencoding.h"
@@ -23,7 +24,7 @@ TEST(Ean13, CheckDigitAndNormalisedCode)
         const char *want; // nullptr: no EAN-13 code
     };
     const Case cases[] = {
-        {"885000000001", "8850000000010"}, // twelve digits gain the check digit
+        {"885000000001", "8850000000010"},  // twelve digits gain the check digit
         {"8850000000011", "8850000000010"}, // a wrong thirteenth is replaced
         {"8850000000010", "8850000000010"}, // a right one stays
         {"885000000001X", "8850000000010"},
@@ -62,6 +63,13 @@ TEST(BarcodeEncoding, CodesASymbologyCannotTakeGiveAClearErrorAndNoBars)
         EXPECT_TRUE(e.error.contains(c.code)) << e.error.toStdString();
         EXPECT_TRUE(e.bars.empty());
     }
+    // In the user's language.
+    EXPECT_EQ(encodeBarcode(Symbology::Ean13, QStringLiteral("ABC")).error,
+              QStringLiteral("พิมพ์บาร์โค้ด EAN-13 \"ABC\" ไม่ได้: EAN-13 ต้องเป็นตัวเลข 12 หรือ 13 หลัก"));
+    G.SysSettings.LANGQUE = QStringLiteral("1");
+    const QString english = encodeBarcode(Symbology::Ean13, QStringLiteral("ABC")).error;
+    G.SysSettings.LANGQUE.clear();
+    EXPECT_EQ(english, QStringLiteral("Cannot print EAN-13 barcode \"ABC\": EAN-13 needs 12 or 13 digits"));
     const BarcodeEncoding empty = encodeBarcode(Symbology::Code128, QString());
     EXPECT_TRUE(empty.ok());
     EXPECT_TRUE(empty.isEmpty());
@@ -113,7 +121,8 @@ TEST(BarcodeDrawingLayout, FitsTheBoxOrTakesTheGivenModuleWidth)
 QImage drawn(const BarcodeDrawing &d, double dpi)
 {
     const double pxPerMm = dpi / 25.4;
-    QImage img(int((d.box.width() + 20) * pxPerMm), int((d.box.height() + 20) * pxPerMm), QImage::Format_RGB32);
+    QImage img(int((d.box.width() + 20) * pxPerMm), int((d.box.height() + 20) * pxPerMm),
+               QImage::Format_RGB32);
     img.setDotsPerMeterX(qRound(dpi / 0.0254));
     img.setDotsPerMeterY(qRound(dpi / 0.0254));
     img.fill(Qt::white);
@@ -134,7 +143,7 @@ TEST(BarcodeScanning, EachSymbologyScansBackToItsCode)
         QSizeF box;
     };
     const Case cases[] = {
-        {Symbology::Ean13, "885000000001", "8850000000010", {29.90, 15.08}}, // computed check digit
+        {Symbology::Ean13, "885000000001", "8850000000010", {29.90, 15.08}},  // computed check digit
         {Symbology::Ean13, "4006381333939", "4006381333931", {29.90, 15.08}}, // wrong one replaced
         {Symbology::Code128, "Abc-123/xyz", "Abc-123/xyz", {40, 13.23}},
         {Symbology::Code128, "P0001", "P0001", {31.75, 13.23}},
