@@ -1,7 +1,6 @@
 #include "platform/report/textprintables.h"
 
 #include "app/utility/thaidate.h"
-#include "platform/money/moneyformat.h"
 #include "platform/report/masks.h"
 #include "platform/report/printcontext.h"
 #include "platform/sql/dataset.h"
@@ -51,9 +50,9 @@ SystemData::SystemData(const QRectF &rect, Kind kind, const QString &format)
 
 QString SystemData::printedText(PrintContext &context) const
 {
-    const QString format = mFormat.isEmpty() ? (mKind == Kind::PageOfPages ? QStringLiteral("%1/%2")
-                                                                           : QStringLiteral("%1"))
-                                             : mFormat;
+    const QString format = mFormat.isEmpty()
+                               ? (mKind == Kind::PageOfPages ? QStringLiteral("%1/%2") : QStringLiteral("%1"))
+                               : mFormat;
     const QDateTime &t = context.printTime;
     switch (mKind) {
     case Kind::PageNumber:
@@ -127,5 +126,5 @@ void Total::afterPrint()
 
 QString Total::printedText(PrintContext &) const
 {
-    return mDisplayMask.isEmpty() ? QString::number(mSum, 'g', 15) : MoneyFormat::format(mSum, mDisplayMask);
+    return ReportMasks::formatValue(mSum, mDisplayMask);
 }

@@ -251,6 +251,7 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
     summary->addTotal({0, 0, 50, 5}, nullptr, "amount", "all ##,##0.00");
     Total *count = summary->addTotal(
         {60, 0, 50, 5}, [] { return 1.0; }, "rows 0");
+    summary->addTotal({120, 0, 50, 5}, nullptr, "amount", QString()); // no mask: the plain sum
 
     PreparedReport r = report.preparePages();
     ASSERT_EQ(r.pageCount(), 2); // 24 rows fit above the 10 mm footer
@@ -258,6 +259,7 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
     EXPECT_TRUE(findText(r, 1, "page 1,732.50"));                                       // rows 25..30
     EXPECT_TRUE(findText(r, 1, "all 4,882.50"));
     EXPECT_TRUE(findText(r, 1, "rows 30"));
+    EXPECT_TRUE(findText(r, 1, "4882.5"));
     EXPECT_EQ(count->count(), 0); // reset after it printed
 
     // A summary layout without detail rows still sums every record.
