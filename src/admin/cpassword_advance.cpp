@@ -59,7 +59,8 @@ Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("password_advance"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Login -- Logout"));
-    mDb.openOdbc(G.ConnString);
+    if (!mDb.openOdbc(G.ConnString))
+        Messages::error(mDb.lastError());
     mStore = std::make_unique<UserStore>(mDb);
     mUsers = std::make_unique<DataSet>(mDb);
     mStaff = std::make_unique<DataSet>(mDb);

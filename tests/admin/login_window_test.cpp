@@ -225,6 +225,18 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
               0);
 }
 
+// Without its database the window says why, so a failed login is not
+// mistaken for a wrong password (which is told nothing).
+TEST_P(LoginWindow, UnreachableDatabaseIsTold)
+{
+    ScriptedMessages box;
+    G.ConnString = QStringLiteral("DRIVER={No Such Driver};DATABASE=nowhere");
+    auto *lost = new Tpassword_advance(main.get());
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_FALSE(box.last().isEmpty());
+    delete lost;
+}
+
 TEST_P(LoginWindow, UserListShowsTitleAndRightsButNoPassword)
 {
     ScriptedMessages box;
