@@ -149,15 +149,22 @@ bool SqlConnection::prepare(QSqlQuery &query, const SqlText &sql, const SqlParam
     return true;
 }
 
-bool SqlConnection::exec(const SqlText &sql, const SqlParams &params, int *rowsAffected)
+bool SqlConnection::run(QSqlQuery &query, const SqlText &sql, const SqlParams &params)
 {
-    QSqlQuery query(database());
     if (!prepare(query, sql, params))
         return false;
     if (!query.exec()) {
         setError(QStringLiteral("statement failed"), errorText(query.lastError()));
         return false;
     }
+    return true;
+}
+
+bool SqlConnection::exec(const SqlText &sql, const SqlParams &params, int *rowsAffected)
+{
+    QSqlQuery query(database());
+    if (!run(query, sql, params))
+        return false;
     if (rowsAffected)
         *rowsAffected = query.numRowsAffected();
     return true;
@@ -167,13 +174,7 @@ QVariant SqlConnection::scalar(const SqlText &sql, const SqlParams &params)
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!prepare(query, sql, params))
-        return {};
-    if (!query.exec()) {
-        setError(QStringLiteral("statement failed"), errorText(query.lastError()));
-        return {};
-    }
-    if (!query.next())
+    if (!run(query, sql, params) || !query.next())
         return {};
     return query.value(0);
 }

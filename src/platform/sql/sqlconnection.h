@@ -54,6 +54,8 @@ public:
 private:
     bool openWith(const QString &driver, const QString &databaseName, const QString &options);
     void setError(const QString &what, const QString &detail);
+    // prepare() and exec in one, with the reason of a failure in lastError().
+    bool run(QSqlQuery &query, const SqlText &sql, const SqlParams &params);
 
     QString mName;
     QSqlDatabase mDb; // kept so that calls need no lookup by name
