@@ -237,6 +237,28 @@ TEST_P(SqlLayer, ScriptRunsAllOrNothing)
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from b")).toLongLong(), 1);
 }
 
+// A data set read to its end holds no statement: its connection closes
+// cleanly though the data set lives on (a prepared layout outlives the
+// window whose connection it read).
+TEST_P(SqlLayer, DataSetReadToTheEndLetsItsConnectionClose)
+{
+    makeTable(3);
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString())) << other.lastError().toStdString();
+    DataSet set(other);
+    ASSERT_TRUE(set.open(SqlText("select code from t order by code")));
+    EXPECT_EQ(set.recordCount(), 3);
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
+    other.close();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(set.recordCount(), 3);
+}
+
 KADRILO_ON_BOTH_BACKENDS(SqlLayer);
 
 TEST(SqlLocal, SqliteFileAndMemory)
