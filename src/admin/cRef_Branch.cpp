@@ -3,8 +3,8 @@
 #include "admin/branchcode.h"
 #include "admin/settingsmessages.h"
 #include "admin/windowparts.h"
-#include "app/globals.h"
-#include "app/programend.h"
+#include "core/globals.h"
+#include "platform/ui/programend.h"
 #include "platform/messages.h"
 
 #include <QComboBox>

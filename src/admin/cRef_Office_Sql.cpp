@@ -3,9 +3,9 @@
 #include "admin/officedata.h"
 #include "admin/settingsload.h"
 #include "admin/windowparts.h"
-#include "app/helpvideos.h"
-#include "app/language.h"
-#include "app/programend.h"
+#include "core/helpvideos.h"
+#include "platform/text/language.h"
+#include "platform/ui/programend.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 

@@ -5,8 +5,8 @@
 #include "admin/settingsload.h"
 #include "admin/systemsettings.h"
 #include "admin/windowparts.h"
-#include "app/helpvideos.h"
-#include "app/language.h"
+#include "core/helpvideos.h"
+#include "platform/text/language.h"
 #include "platform/messages.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsrow.h"
+#include "core/settingsrow.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <QWidget>

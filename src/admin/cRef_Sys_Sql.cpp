@@ -3,8 +3,8 @@
 #include "admin/radiogroup.h"
 #include "admin/settingsload.h"
 #include "admin/windowparts.h"
-#include "app/helpvideos.h"
-#include "app/programend.h"
+#include "core/helpvideos.h"
+#include "platform/ui/programend.h"
 #include "platform/messages.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/systemsettings.h"
-#include "app/settingsrow.h"
+#include "core/settingsrow.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "admin/ccheck_head.h"
 
 #include "admin/windowparts.h"
-#include "app/helpvideos.h"
-#include "app/language.h"
-#include "app/settingsrow.h"
-#include "app/windowclose.h"
+#include "core/helpvideos.h"
+#include "platform/text/language.h"
+#include "core/settingsrow.h"
+#include "platform/ui/windowclose.h"
 #include "platform/messages.h"
 
 #include <QFormLayout>

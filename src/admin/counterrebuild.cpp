@@ -1,6 +1,6 @@
 #include "admin/counterrebuild.h"
 
-#include "app/rowupdate.h"
+#include "core/rowupdate.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"

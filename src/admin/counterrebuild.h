@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsrow.h"
+#include "core/settingsrow.h"
 
 #include <QString>
 #include <array>

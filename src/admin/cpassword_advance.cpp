@@ -2,11 +2,11 @@
 
 #include "admin/userlistreport.h"
 #include "app/cMAIN.h"
-#include "app/globals.h"
-#include "app/helpvideos.h"
-#include "app/language.h"
+#include "core/globals.h"
+#include "core/helpvideos.h"
+#include "platform/text/language.h"
 #include "platform/messages.h"
-#include "platform/report/ui/runreport.h"
+#include "platform/ui/runreport.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
 

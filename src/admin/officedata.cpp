@@ -1,7 +1,7 @@
 #include "admin/officedata.h"
 
 #include "admin/settingsmessages.h"
-#include "app/language.h"
+#include "platform/text/language.h"
 #include "platform/messages.h"
 
 namespace OfficeDataSave {

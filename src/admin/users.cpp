@@ -1,6 +1,6 @@
 #include "admin/users.h"
 
-#include "app/language.h"
+#include "platform/text/language.h"
 
 #include "admin/userpasswords.h"
 #include "platform/sql/dataset.h"

@@ -1,7 +1,7 @@
 #include "admin/windowparts.h"
 
-#include "app/globals.h"
-#include "app/windowclose.h"
+#include "core/globals.h"
+#include "platform/ui/windowclose.h"
 #include "platform/picture/picture.h"
 
 #include <QApplication>

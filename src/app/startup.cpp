@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/globals.h"
-#include "app/settingsrow.h"
+#include "core/globals.h"
+#include "core/settingsrow.h"
 #include "platform/local/localfiles.h"
 #include "platform/messages.h"
 #include "platform/sql/dataset.h"
@@ -116,6 +116,7 @@ StartupResult runStartup(const QString &workingFolder)
     }
 
     G.SysSettings = readStartupSettings(db);
+    G.setLanguageFlag(G.SysSettings.LANGQUE);
     result.englishCaptions = G.english();
     db.close();
     return result;

@@ -1,6 +1,6 @@
 #include "layouts/membercardlayout.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "registers/refcust.h"
 
 // Every place below is in mm from the top left corner of the card band.

@@ -1,10 +1,10 @@
 #include "registers/cRef_Cust_Sql.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "layouts/membercardlayout.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
-#include "platform/report/ui/runreport.h"
+#include "platform/ui/runreport.h"
 #include "registers/partychecks.h"
 #include "registers/picturepage.h"
 #include "registers/refcust.h"

@@ -1,6 +1,6 @@
 #include "registers/cRef_Sale_Sql.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "registers/refsale.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "registers/cRef_Supply_Sql.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "registers/refsupply.h"
 #include "registers/registercombobox.h"
 

@@ -1,7 +1,7 @@
 #include "registers/partychecks.h"
 
-#include "app/language.h"
-#include "app/utility/creditterm.h"
+#include "platform/text/language.h"
+#include "core/creditterm.h"
 
 bool isCreditTermText(const QString &text, bool english)
 {

@@ -1,6 +1,6 @@
 #include "registers/refcust.h"
 
-#include "app/helpvideos.h"
+#include "core/helpvideos.h"
 #include "registers/partychecks.h"
 
 RegisterDefinition studentRegister()

@@ -1,6 +1,6 @@
 #include "registers/refsale.h"
 
-#include "app/helpvideos.h"
+#include "core/helpvideos.h"
 
 RegisterDefinition staffRegister()
 {

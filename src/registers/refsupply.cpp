@@ -1,6 +1,6 @@
 #include "registers/refsupply.h"
 
-#include "app/helpvideos.h"
+#include "core/helpvideos.h"
 #include "registers/partychecks.h"
 
 RegisterDefinition supplierRegister()

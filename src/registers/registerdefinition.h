@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/language.h"
+#include "platform/text/language.h"
 #include "layouts/envelopelayout.h"
 #include "registers/registertable.h"
 

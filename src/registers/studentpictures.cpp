@@ -1,6 +1,6 @@
 #include "registers/studentpictures.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/shell.h"
 #include "registers/refcust.h"
 

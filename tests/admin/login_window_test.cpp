@@ -2,8 +2,8 @@
 #include "admin/userlistreport.h"
 #include "admin/userpasswords.h"
 #include "app/cMAIN.h"
-#include "app/globals.h"
-#include "platform/report/ui/previewwindow.h"
+#include "core/globals.h"
+#include "platform/ui/previewwindow.h"
 #include "platform/sql/sqlconnection.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
@@ -149,7 +149,7 @@ TEST_P(LoginWindow, EnglishCaptionsOfTheUserPage)
         {"LabelPassword2", QStringLiteral("Password (อีกครั้ง)"), "Password (again)"},
     };
     for (const char *flag : {"0", "1"}) {
-        G.SysSettings.LANGQUE = QString::fromLatin1(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
         Tpassword_advance w(main.get());
         for (const auto &l : labels) {
             auto *shown = w.findChild<QLabel *>(l.label);

@@ -206,7 +206,7 @@ TEST_P(PrintSettingsWindow, DocumentOffsetsWaitForEditAndCancelRefills)
 TEST_P(PrintSettingsWindow, EnglishCaptionsWhenTheFlagIsOne)
 {
     for (const char *flag : {"0", "1", "2"}) {
-        G.SysSettings.LANGQUE = QString::fromLatin1(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
         TRef_Print w;
         EXPECT_EQ(w.windowTitle(), QString::fromLatin1(flag) == "1" ? QStringLiteral(" Set Printing ")
                                                                     : QStringLiteral(" ตั้งค่าระบบการพิมพ์"))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/programend.h"
+#include "core/globals.h"
+#include "platform/ui/programend.h"
 #include "platform/sql/dataset.h"
 #include "support/testdatabase.h"
 
@@ -32,7 +32,7 @@ protected:
         G.ConnString = db->connString();
         G.AppPath = db->folder();
         G.ProviderNo = providerNo(GetParam());
-        G.SysSettings.LANGQUE = QStringLiteral("0");
+        G.setLanguageFlag(QStringLiteral("0"));
         setProgramEndHandler([this] { ++programEnds; });
     }
     void TearDown() override

@@ -1,4 +1,4 @@
-#include "app/settingsrow.h"
+#include "core/settingsrow.h"
 #include "settingsfixture.h"
 
 #include <gtest/gtest.h>

@@ -229,7 +229,7 @@ TEST_P(SystemSettingsWindow, EnterMovesAlongThePrefixBoxes)
 TEST_P(SystemSettingsWindow, EnglishCaptionsUnlessTheFlagIsZero)
 {
     for (const char *flag : {"0", "1", ""}) {
-        G.SysSettings.LANGQUE = QString::fromLatin1(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
         TRef_Sys_Sql w;
         EXPECT_EQ(child<QAbstractButton>(&w, "BtnSave")->text(),
                   QString::fromLatin1(flag) == "0" ? QStringLiteral("บัน&ทึก") : QStringLiteral("&Save"))

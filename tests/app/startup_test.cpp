@@ -1,5 +1,5 @@
 #include "app/cMAIN.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/startup.h"
 #include "platform/sql/sqlconnection.h"
 #include "support/installedfolder.h"

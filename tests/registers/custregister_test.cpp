@@ -114,7 +114,7 @@ TEST_P(StudentRegister, AnEmptyGradeLeftWhileBrowsingShowsTheMessageInEitherLang
     addStudent("A01", "Anan", QString());
     for (const char *language : {"0", "1"}) {
         SCOPED_TRACE(language);
-        G.SysSettings.LANGQUE = QString::fromLatin1(language);
+        G.setLanguageFlag(QString::fromLatin1(language));
         TRef_Cust_Sql *w = open();
         QLineEdit *grade = edit(w, "DBEdit7");
         grade->setFocus();
@@ -205,7 +205,7 @@ TEST_P(StudentRegister, TheSearchPanelOpensWithTheStudentChoicesAndItsGridHandsC
     addStudent("B02", "Boonmee");
     for (const char *language : {"0", "1"}) {
         SCOPED_TRACE(language);
-        G.SysSettings.LANGQUE = QString::fromLatin1(language);
+        G.setLanguageFlag(QString::fromLatin1(language));
         TRef_Cust_Sql *w = open();
         click(w, "BitBtn1");
         EXPECT_EQ(w->findChild<QGroupBox *>("RadioGroup1")->title(), "Search Order By");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "registerfixture.h"
 #include "registers/pickmode.h"
 #include "registers/registerwindow.h"

@@ -170,7 +170,7 @@ TEST_P(RegisterChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
     for (const RegisterCase &r : parties()) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(r.name) + " " + c.term + (c.english ? " English" : " Thai"));
-            G.SysSettings.LANGQUE = c.english ? QStringLiteral("1") : QStringLiteral("0");
+            G.setLanguageFlag(c.english ? QStringLiteral("1") : QStringLiteral("0"));
             RegisterWindow *w = shown(r.fromMenu());
             click(w, "SpeedButton1");
             setText(w, "DBEdit1", "N1");
@@ -197,7 +197,7 @@ TEST_P(RegisterChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
 TEST_P(RegisterChecks, ANewPartyStartsAtHeadOfficeWithNoDiscountOnTheFirstTerm)
 {
     for (const bool english : {false, true}) {
-        G.SysSettings.LANGQUE = english ? QStringLiteral("1") : QStringLiteral("0");
+        G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
         for (const RegisterCase &r : parties()) {
             SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
             RegisterWindow *w = shown(r.fromMenu());

@@ -19,7 +19,7 @@ void RegisterTest::SetUp()
     G.ConnString = db->connString();
     G.ProviderNo = providerNo(GetParam());
     G.AppPath = db->folder();
-    G.SysSettings.LANGQUE = QStringLiteral("0");
+    G.setLanguageFlag(QStringLiteral("0"));
     writePicture(QStringLiteral("pict_cust\\temp.jpg"), qRgb(128, 128, 128));
 }
 

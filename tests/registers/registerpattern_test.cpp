@@ -405,7 +405,7 @@ TEST_P(RegisterPattern, WhileSearchingNothingWorksOnTheHiddenRecord)
 TEST_P(RegisterPattern, ExitCaptionFollowsPickModeAndEnglishUsesOnlyExitOrUseData)
 {
     for (const bool english : {false, true}) {
-        G.SysSettings.LANGQUE = english ? QStringLiteral("1") : QStringLiteral("0");
+        G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
         for (const RegisterCase &r : registerCases()) {
             SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
             TestOpener opener;
@@ -525,7 +525,7 @@ TEST_P(RegisterPattern, EnterOnTheButtonASequenceEndsOnPressesIt)
 
 TEST_P(RegisterPattern, EnglishCaptions)
 {
-    G.SysSettings.LANGQUE = QStringLiteral("1");
+    G.setLanguageFlag(QStringLiteral("1"));
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
         RegisterWindow *w = open(r);

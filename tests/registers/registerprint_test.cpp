@@ -3,7 +3,7 @@
 // of the shown row and of the office.
 #include "registercases.h"
 
-#include "platform/report/ui/previewwindow.h"
+#include "platform/ui/previewwindow.h"
 #include "registers/cRef_Cust_Sql.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
 TEST_P(RegisterPrint, TheEnvelopeOfEachRegisterIsAddressedToTheShownRowFromTheOffice)
 {
     for (const bool english : {false, true}) {
-        G.SysSettings.LANGQUE = english ? QStringLiteral("1") : QStringLiteral("0");
+        G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
         for (const RegisterCase &r : registerCases()) {
             SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
             seed(r);

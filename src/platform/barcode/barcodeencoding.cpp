@@ -1,6 +1,6 @@
 #include "platform/barcode/barcodeencoding.h"
 
-#include "app/language.h"
+#include "platform/text/language.h"
 #include "platform/barcode/ean13.h"
 
 #include <memory>

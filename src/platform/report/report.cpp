@@ -1,13 +1,10 @@
 #include "platform/report/report.h"
 
-#include "app/language.h"
+#include "platform/text/language.h"
 #include "platform/messages.h"
 #include "platform/report/pagebuilder.h"
-#include "platform/report/renderer.h"
 #include "platform/sql/dataset.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 
 Report::Report(QObject *parent) : QObject(parent) {}
 
@@ -86,44 +83,6 @@ PreparedReport Report::preparePages()
 int Report::prepare()
 {
     return preparePages().pageCount();
-}
-
-bool Report::writePdf(const QString &fileName)
-{
-    const PreparedReport pages = preparePages();
-    if (pages.isEmpty())
-        return false;
-    QString error;
-    if (!ReportRenderer::writePdf(pages, fileName, &error)) {
-        Messages::error(error);
-        return false;
-    }
-    return true;
-}
-
-bool Report::print(QPrinter *printer)
-{
-    const PreparedReport pages = preparePages();
-    if (pages.isEmpty())
-        return false;
-    std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            Messages::error(lang(QStringLiteral("ไม่พบเครื่องพิมพ์ในเครื่องนี้"),
-                                 QStringLiteral("No printer is set up on this computer.")));
-            return false;
-        }
-        own = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer = own.get();
-    }
-    QString error;
-    if (!ReportRenderer::print(pages, *printer, 1, pages.pageCount(), &error)) {
-        Messages::error(error);
-        return false;
-    }
-    notifyPrinted();
-    return true;
 }
 
 void Report::notifyPreviewClosed()

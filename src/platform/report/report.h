@@ -13,9 +13,6 @@
 
 class DataSet;
 class PageBuilder;
-class PreviewWindow;
-class QPrinter;
-class QWidget;
 
 // The banded report engine every document, label and listing of the system
 // is written on.
@@ -36,7 +33,7 @@ class QWidget;
 //   Band *foot = r.addBand(BandKind::PageFooter, 8);
 //   foot->addSystemData({150, 1, 40, 6}, SystemData::Kind::PageOfPages, "Page %1/%2");
 //   r.onBeforePrint([&](bool &) { lines.open(sql, params); });
-//   r.writePdf(path);      // or preview(), print(), prepare()
+//   writeReportPdf(r, path);   // or previewReport(), printReport(), r.prepare()
 //
 // The data source is a DataSet of the SQL layer (a query, or an in-memory
 // table on an SQLite memory connection) or none, in which case the detail
@@ -69,10 +66,11 @@ class QWidget;
 //
 // Operations: prepare() builds the pages and gives their count, keeping
 // nothing (the two-pass page count of the stock layout); preparePages()
-// gives the pages themselves; writePdf(), print() and preview() prepare and
-// output. Outputs read only the prepared pages. runReport() (preview window
-// unit) runs a layout the way a print button does and releases it after the
-// preview or the print, whatever the preview setting.
+// gives the pages themselves. The outputs (platform/ui/runreport.h:
+// writeReportPdf(), printReport(), previewReport()) prepare and read only
+// the prepared pages; runReport() runs a layout the way a print button does
+// and releases it after the preview or the print, whatever the preview
+// setting.
 class Report : public QObject
 {
     Q_OBJECT
@@ -130,17 +128,6 @@ public:
     PreparedReport preparePages();
     // Builds the pages and gives their count; the pages are not kept.
     int prepare();
-    // Prepares and writes a PDF; failures are shown through the message
-    // seam and give false.
-    bool writePdf(const QString &fileName);
-    // Prepares and prints on `printer`, or on the system's default printer
-    // without a dialog when it is nullptr.
-    bool print(QPrinter *printer = nullptr);
-    // Prepares and shows the pages in a preview window of their own (closed
-    // and freed by the user); nullptr when there is nothing to show. Defined
-    // with the preview window.
-    PreviewWindow *preview(QWidget *parent = nullptr);
-
     // The outputs report back.
     void notifyPreviewClosed();
     void notifyPrinted();

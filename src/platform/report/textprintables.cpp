@@ -1,6 +1,6 @@
 #include "platform/report/textprintables.h"
 
-#include "app/utility/thaidate.h"
+#include "platform/text/thaidate.h"
 #include "platform/report/masks.h"
 #include "platform/report/printcontext.h"
 #include "platform/sql/dataset.h"

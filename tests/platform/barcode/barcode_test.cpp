@@ -1,8 +1,8 @@
-#include "app/globals.h"
+#include "platform/text/language.h"
 #include "barcodescan.h"
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/barcode/barcodeencoding.h"
-#include "platform/barcode/barcodewidget.h"
+#include "platform/ui/barcodewidget.h"
 #include "platform/barcode/ean13.h"
 
 #include <QPainter>
@@ -66,9 +66,9 @@ TEST(BarcodeEncoding, CodesASymbologyCannotTakeGiveAClearErrorAndNoBars)
     // In the user's language.
     EXPECT_EQ(encodeBarcode(Symbology::Ean13, QStringLiteral("ABC")).error,
               QStringLiteral("พิมพ์บาร์โค้ด EAN-13 \"ABC\" ไม่ได้: EAN-13 ต้องเป็นตัวเลข 12 หรือ 13 หลัก"));
-    G.SysSettings.LANGQUE = QStringLiteral("1");
+    Language::setEnglish(true);
     const QString english = encodeBarcode(Symbology::Ean13, QStringLiteral("ABC")).error;
-    G.SysSettings.LANGQUE.clear();
+    Language::setEnglish(false);
     EXPECT_EQ(english, QStringLiteral("Cannot print EAN-13 barcode \"ABC\": EAN-13 needs 12 or 13 digits"));
     const BarcodeEncoding empty = encodeBarcode(Symbology::Code128, QString());
     EXPECT_TRUE(empty.ok());

@@ -1,10 +1,10 @@
 #include "../barcode/barcodescan.h"
-#include "app/globals.h"
-#include "platform/report/renderer.h"
+#include "platform/text/language.h"
+#include "platform/ui/renderer.h"
 #include "platform/report/report.h"
-#include "platform/report/ui/pageview.h"
-#include "platform/report/ui/previewwindow.h"
-#include "platform/report/ui/runreport.h"
+#include "platform/ui/pageview.h"
+#include "platform/ui/previewwindow.h"
+#include "platform/ui/runreport.h"
 #include "reporttestutil.h"
 #include "support/scriptedmessages.h"
 
@@ -71,7 +71,7 @@ TEST_F(ReportOutput, PdfHoldsTheThaiTextAndTheRightPages)
 {
     MemoryTable table = thaiRows(60); // 23 rows a page
     auto report = thaiListing(table);
-    ASSERT_TRUE(report->writePdf(file("listing.pdf")));
+    ASSERT_TRUE(writeReportPdf(*report, file("listing.pdf")));
     EXPECT_EQ(pdfInfo(file("listing.pdf"), "Pages"), "3");
     EXPECT_TRUE(pdfInfo(file("listing.pdf"), "Page size").startsWith("612 x 792 pts")); // Letter
     const QString text = thaiKey(pdfText(file("listing.pdf")));
@@ -101,7 +101,7 @@ TEST_F(ReportOutput, PdfPagesTakeThePaperOfTheLayout)
         report.setPage(c.page);
         report.addBand(BandKind::Detail, 10)->addLabel({0, 0, 50, 8}, "x");
         const QString name = file(QStringLiteral("page%1.pdf").arg(n++));
-        ASSERT_TRUE(report.writePdf(name));
+        ASSERT_TRUE(writeReportPdf(report, name));
         EXPECT_TRUE(pdfInfo(name, "Page size").startsWith(QString::fromLatin1(c.size)))
             << pdfInfo(name, "Page size").toStdString();
     }
@@ -113,12 +113,12 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReported)
     report.addBand(BandKind::Detail, 10)->addLabel({0, 0, 50, 8}, "x");
     int printed = 0;
     report.onAfterPrint([&] { ++printed; });
-    EXPECT_FALSE(report.writePdf(file("no/such/folder/x.pdf")));
+    EXPECT_FALSE(writeReportPdf(report, file("no/such/folder/x.pdf")));
     // A printer that cannot start its job: reported, and not announced as printed.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file("no/such/folder/printed.pdf"));
-    EXPECT_FALSE(report.print(&printer));
+    EXPECT_FALSE(printReport(report, &printer));
     EXPECT_EQ(printed, 0);
     ASSERT_EQ(messages.shown().size(), 2u);
     for (const auto &shown : messages.shown())
@@ -127,9 +127,9 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("ไม่สามารถบันทึกแฟ้ม PDF")));
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("x.pdf")));
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("ไม่สามารถพิมพ์ได้: เครื่องพิมพ์ไม่พร้อม"));
-    G.SysSettings.LANGQUE = QStringLiteral("1");
-    EXPECT_FALSE(report.writePdf(file("no/such/folder/x.pdf")));
-    G.SysSettings.LANGQUE.clear();
+    Language::setEnglish(true);
+    EXPECT_FALSE(writeReportPdf(report, file("no/such/folder/x.pdf")));
+    Language::setEnglish(false);
     EXPECT_EQ(messages.last(), QStringLiteral("Cannot save the PDF file %1: the file cannot be written")
                                    .arg(file("no/such/folder/x.pdf")));
 }
@@ -140,7 +140,7 @@ TEST_F(ReportOutput, PreviewReportsWhatItCannotPrintOrSave)
     auto report = thaiListing(table);
     int printed = 0;
     report->onAfterPrint([&] { ++printed; });
-    QPointer<PreviewWindow> window = report->preview();
+    QPointer<PreviewWindow> window = previewReport(*report);
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->saveAsPdf(file("no/such/folder/p.pdf")));
     QPrinter printer(QPrinter::HighResolution);
@@ -164,7 +164,7 @@ TEST_F(ReportOutput, PrintingGoesToThePrinterAndFiresAfterPrint)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file("printed.pdf"));
-    ASSERT_TRUE(report->print(&printer));
+    ASSERT_TRUE(printReport(*report, &printer));
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(pdfInfo(file("printed.pdf"), "Pages"), "2");
     EXPECT_TRUE(thaiKey(pdfText(file("printed.pdf"))).contains(thaiKey(kThaiTitle)));
@@ -176,7 +176,7 @@ TEST_F(ReportOutput, NoSystemPrinterGivesAMessageNotACrash)
         GTEST_SKIP() << "this machine has a printer";
     MemoryTable table = thaiRows(3);
     auto report = thaiListing(table);
-    EXPECT_FALSE(report->print());
+    EXPECT_FALSE(printReport(*report));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].kind, Messages::Kind::Error);
 }
@@ -209,7 +209,7 @@ TEST_F(ReportOutput, AMissingLogoLeavesItsBoxEmptyAndThePrintGoesOn)
     EXPECT_EQ(r.texts(0), QStringList{kThaiTitle});
     for (const PageElement &e : r.pages[0].elements)
         EXPECT_NE(e.kind, PageElement::Kind::Image);
-    EXPECT_TRUE(report.writePdf(file("nologo.pdf")));
+    EXPECT_TRUE(writeReportPdf(report, file("nologo.pdf")));
     EXPECT_TRUE(messages.shown().empty());
 
     report.onBeforePrint([&](bool &) { EXPECT_TRUE(logo->load(file("logo.bmp"))); });
@@ -253,7 +253,7 @@ TEST_F(ReportOutput, PreviewPagesThroughZoomsPrintsWhatItShowsAndReportsItsClose
     int closed = 0, printed = 0;
     report->onAfterPreview([&] { ++closed; });
     report->onAfterPrint([&] { ++printed; });
-    QPointer<PreviewWindow> window = report->preview();
+    QPointer<PreviewWindow> window = previewReport(*report);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->pageCount(), 3);
     EXPECT_EQ(window->pageText(), QStringLiteral("1 จาก 3"));

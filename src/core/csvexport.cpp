@@ -1,0 +1,88 @@
+#include "core/csvexport.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+#include "platform/money/decimaltext.h"
+#include "platform/sql/dataset.h"
+#include "platform/text/codepage874.h"
+#include "platform/text/paths.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+bool thai()
+{
+    return G.SysSettings.LANGQUE == QLatin1String("0");
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// A value as plain text: numbers in plain decimal notation, no display
+// format, nothing for a null.
+QString plainText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const auto d = DecimalText::fromDouble(value.toDouble());
+        return d ? d->toPlainText() : value.toString();
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    default:
+        return value.toString();
+    }
+}
+
+bool save(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+bool ExportDataSetToText(const QString &path, DataSet &data)
+{
+    data.first();
+    if (data.eof()) {
+        Messages::info(thai() ? QStringLiteral("ไม่มีรายการ...") : QStringLiteral("No Data..."));
+        return false;
+    }
+
+    QStringList names;
+    for (const QString &name : data.fieldNames())
+        names << quoted(name);
+    QString text = names.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    // The real number of columns (once shown one short), in both languages.
+    Messages::info(QStringLiteral("จำนวน %1 Columns").arg(data.fieldCount()));
+
+    const int fields = data.fieldCount();
+    for (; !data.eof(); data.next()) {
+        QStringList values;
+        for (int i = 0; i < fields; ++i)
+            values << quoted(plainText(data.value(i)));
+        text += values.join(QLatin1Char(',')) + QLatin1String(";\r\r\n");
+    }
+
+    const QString file = Paths::native(path);
+    const auto bytes = Cp874::encode(text);
+    if (!bytes || !save(file, *bytes)) {
+        Messages::error(thai() ? QStringLiteral("ไม่สามารถดำเนิการได้...")
+                               : QStringLiteral(" File not save..."));
+        return false;
+    }
+    Messages::info(thai() ? QStringLiteral("บันทึกลงแฟ้ม  ") + file + QStringLiteral(" สำเร็จ...")
+                          : QStringLiteral("Save  ") + file + QStringLiteral(" OK..."));
+    return true;
+}
