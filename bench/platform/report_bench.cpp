@@ -9,14 +9,14 @@
 // how far the resident set rose above where it stood before the run (for
 // the engine: with the data set's rows already read, so that the rise is
 // the pages and the PDF writer only).
-#include "platform/text/thaidate.h"
 #include "platform/money/moneyformat.h"
 #include "platform/report/fontmap.h"
-#include "platform/ui/renderer.h"
 #include "platform/report/report.h"
 #include "platform/report/units.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/text/thaidate.h"
+#include "platform/ui/renderer.h"
 
 #include <QFile>
 #include <QGuiApplication>

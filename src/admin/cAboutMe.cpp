@@ -1,10 +1,10 @@
 #include "admin/cAboutMe.h"
 
 #include "core/globals.h"
-#include "platform/ui/windowclose.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/textfile.h"
+#include "platform/ui/windowclose.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 #include "admin/cChoose_Database.h"
 
 #include "core/globals.h"
-#include "platform/ui/windowclose.h"
-#include "platform/ui/programend.h"
 #include "platform/messages.h"
 #include "platform/text/textfile.h"
+#include "platform/ui/programend.h"
+#include "platform/ui/windowclose.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

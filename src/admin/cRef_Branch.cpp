@@ -4,8 +4,8 @@
 #include "admin/settingsmessages.h"
 #include "admin/windowparts.h"
 #include "core/globals.h"
-#include "platform/ui/programend.h"
 #include "platform/messages.h"
+#include "platform/ui/programend.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "admin/settingsload.h"
 #include "admin/windowparts.h"
 #include "core/helpvideos.h"
-#include "platform/text/language.h"
-#include "platform/ui/programend.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
+#include "platform/text/language.h"
+#include "platform/ui/programend.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

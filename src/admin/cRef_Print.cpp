@@ -6,8 +6,8 @@
 #include "admin/systemsettings.h"
 #include "admin/windowparts.h"
 #include "core/helpvideos.h"
-#include "platform/text/language.h"
 #include "platform/messages.h"
+#include "platform/text/language.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

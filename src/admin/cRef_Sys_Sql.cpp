@@ -4,8 +4,8 @@
 #include "admin/settingsload.h"
 #include "admin/windowparts.h"
 #include "core/helpvideos.h"
-#include "platform/ui/programend.h"
 #include "platform/messages.h"
+#include "platform/ui/programend.h"
 
 #include <QComboBox>
 #include <QGridLayout>

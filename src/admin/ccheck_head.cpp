@@ -2,10 +2,10 @@
 
 #include "admin/windowparts.h"
 #include "core/helpvideos.h"
-#include "platform/text/language.h"
 #include "core/settingsrow.h"
-#include "platform/ui/windowclose.h"
 #include "platform/messages.h"
+#include "platform/text/language.h"
+#include "platform/ui/windowclose.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

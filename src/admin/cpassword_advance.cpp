@@ -4,11 +4,11 @@
 #include "app/cMAIN.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
-#include "platform/text/language.h"
 #include "platform/messages.h"
-#include "platform/ui/runreport.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
+#include "platform/text/language.h"
+#include "platform/ui/runreport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "admin/officedata.h"
 
 #include "admin/settingsmessages.h"
-#include "platform/text/language.h"
 #include "platform/messages.h"
+#include "platform/text/language.h"
 
 namespace OfficeDataSave {
 

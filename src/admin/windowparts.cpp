@@ -1,8 +1,8 @@
 #include "admin/windowparts.h"
 
 #include "core/globals.h"
-#include "platform/ui/windowclose.h"
 #include "platform/picture/picture.h"
+#include "platform/ui/windowclose.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

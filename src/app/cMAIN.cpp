@@ -1,25 +1,16 @@
 #include "app/cMAIN.h"
 
-#include "admin/cRef_Branch.h"
-#include "admin/cRef_Office_Sql.h"
-#include "admin/cRef_Print.h"
-#include "admin/cRef_Sys_Sql.h"
-#include "admin/ccheck_head.h"
-#include "admin/cpassword_advance.h"
-#include "admin/cAboutMe.h"
-#include "admin/cChoose_Database.h"
-#include "core/globals.h"
-#include "core/helpvideos.h"
-#include "platform/text/language.h"
+#include "admin/adminmenu.h"
 #include "app/mainmenu.h"
 #include "app/quitquestion.h"
 #include "app/startup.h"
+#include "core/globals.h"
+#include "core/helpvideos.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "platform/text/language.h"
 #include "platform/text/paths.h"
-#include "registers/cRef_Cust_Sql.h"
-#include "registers/cRef_Sale_Sql.h"
-#include "registers/cRef_Supply_Sql.h"
+#include "registers/registermenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -137,6 +128,16 @@ void TMAIN::DisableWorkMenus()
             mActions.value(QString::fromLatin1(item.name))->setEnabled(false);
 }
 
+void TMAIN::disableWorkMenus()
+{
+    DisableWorkMenus();
+}
+
+QWidget *TMAIN::ownerWindow()
+{
+    return this;
+}
+
 void TMAIN::applyRights(const std::array<int, 30> &rights)
 {
     for (const MenuItemDef &item : MainMenu::items())
@@ -212,18 +213,6 @@ void TMAIN::wireEffects()
                                 "Thai fonts and language.")));
     });
     on("mmEXIT", [this] { close(); });
-    on("mmlogin1", [this] {
-        auto *login = new Tpassword_advance(this);
-        login->exec();
-    });
-    on("mmchoose_database", [this] {
-        if (auto *w = TChoose_Database::create())
-            openChild(w);
-    });
-    on("mmabout_about", [this] {
-        if (auto *w = TAboutMe::create())
-            openChild(w);
-    });
 
     on("mmoutstock", [this] { openDocument(DocumentWindow::Mobile, 1, true); });
     on("mmbooking", [this] { openDocument(DocumentWindow::Mobile, 9, false); });
@@ -242,28 +231,13 @@ void TMAIN::wireEffects()
     on("ODBC1", [openPage] { openPage(QStringLiteral("Odbc_PostgreSQL\\index.html")); });
     on("LAN2", [openPage] { openPage(QStringLiteral("Host_PostgreSQL\\index.html")); });
 
-    // Settings windows: a new MDI child per click.
-    on("mmCheck_Head", [this] { openChild(new Tcheck_head); });
-    on("mmref_print", [this] { openChild(new TRef_Print); });
-    on("N18", [this] { openChild(new TRef_Branch); });
-    on("mmref_sys", [this] { openChild(new TRef_Sys_Sql); });
-    on("mmref_office", [this] { openChild(new TRef_Office_Sql); });
-
-    // The registers are top-level windows of their own, opened here in
-    // their normal mode (no document window waits for a hand-back).
-    auto openRegister = [](QWidget *w) {
-        w->show();
-        w->raise();
-    };
-    on("mmref_customer", [this, openRegister] {
-        G.CustPickMode = QStringLiteral("0");
-        openRegister(new TRef_Cust_Sql(this));
-    });
-    on("mmref_supply", [this, openRegister] { openRegister(new TRef_Supply_Sql(this)); });
-    on("mmref_sale", [this, openRegister] {
-        G.SalePickMode = QStringLiteral("0");
-        openRegister(new TRef_Sale_Sql(this));
-    });
+    // The windows of the subsystems.
+    MenuOpeners openers;
+    addAdminOpeners(openers);
+    addRegisterOpeners(openers);
+    for (const MenuItemDef &item : MainMenu::items())
+        if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
+            on(item.name, [this, open = *opener] { open(*this); });
 
     // Mode globals that the windows behind these items read when created.
     on("mmref_product", [] { G.PartMode = 1; });

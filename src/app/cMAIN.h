@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/menuopeners.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,7 +16,7 @@ class QMenu;
 // main menu built from the menu table (mainmenu.h). Its creation runs the
 // start-up steps; until a user logs in only the items that need no login
 // are enabled.
-class TMAIN : public QMainWindow
+class TMAIN : public QMainWindow, public WindowHost
 {
     Q_OBJECT
 public:
@@ -36,7 +38,9 @@ public:
     void DisableWorkMenus();
     void ApplyEnglishMenuCaptions();
     // After a login: every right-bound item follows the user's rights.
-    void applyRights(const std::array<int, 30> &rights);
+    void applyRights(const std::array<int, 30> &rights) override;
+    void disableWorkMenus() override;
+    QWidget *ownerWindow() override;
 
     // The menu item's action, by its name in the menu table.
     QAction *action(const QString &name) const;
@@ -52,7 +56,7 @@ public:
     QWidget *documentWindow(DocumentWindow which) const;
 
     // Shows a window as an MDI child (modeless); it frees itself on close.
-    QWidget *openChild(QWidget *window);
+    QWidget *openChild(QWidget *window) override;
 
     static QString documentOpenMessage();
 

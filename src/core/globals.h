@@ -122,6 +122,7 @@ inline AppGlobals G;
 inline void resetGlobals()
 {
     G = AppGlobals{};
+    G.setLanguageFlag(QString());
 }
 
 // A file of the application folder: AppPath + name, with "\" joins turned

@@ -1,7 +1,7 @@
 #include "registers/partychecks.h"
 
-#include "platform/text/language.h"
 #include "core/creditterm.h"
+#include "platform/text/language.h"
 
 bool isCreditTermText(const QString &text, bool english)
 {

@@ -1,7 +1,7 @@
 #include "registers/partyregisterwindow.h"
 
-#include "core/globals.h"
 #include "core/creditterm.h"
+#include "core/globals.h"
 #include "platform/messages.h"
 #include "registers/partychecks.h"
 #include "registers/registercombobox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/text/language.h"
 #include "layouts/envelopelayout.h"
+#include "platform/text/language.h"
 #include "registers/registertable.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "registers/registerwindow.h"
 
 #include "core/globals.h"
-#include "platform/text/language.h"
 #include "core/settingsrow.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
+#include "platform/text/language.h"
 #include "platform/ui/runreport.h"
 #include "registers/envelopetext.h"
 #include "registers/registercombobox.h"

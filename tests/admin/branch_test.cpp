@@ -1,11 +1,11 @@
 #include "admin/branchcode.h"
 #include "admin/cRef_Branch.h"
 #include "core/globals.h"
-#include "platform/ui/programend.h"
 #include "platform/local/localfiles.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
+#include "platform/ui/programend.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 

@@ -3,8 +3,8 @@
 #include "admin/userpasswords.h"
 #include "app/cMAIN.h"
 #include "core/globals.h"
-#include "platform/ui/previewwindow.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/ui/previewwindow.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/globals.h"
-#include "platform/ui/programend.h"
 #include "platform/sql/dataset.h"
+#include "platform/ui/programend.h"
 #include "support/testdatabase.h"
 
 #include <QAbstractButton>

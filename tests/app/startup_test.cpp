@@ -1,6 +1,6 @@
 #include "app/cMAIN.h"
-#include "core/globals.h"
 #include "app/startup.h"
+#include "core/globals.h"
 #include "platform/sql/sqlconnection.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"

@@ -1,5 +1,5 @@
-#include "core/globals.h"
 #include "core/csvexport.h"
+#include "core/globals.h"
 #include "platform/sql/dataset.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"

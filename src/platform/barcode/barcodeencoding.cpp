@@ -1,7 +1,7 @@
 #include "platform/barcode/barcodeencoding.h"
 
-#include "platform/text/language.h"
 #include "platform/barcode/ean13.h"
+#include "platform/text/language.h"
 
 #include <memory>
 #include <zint.h>

@@ -1,9 +1,9 @@
 #include "platform/report/report.h"
 
-#include "platform/text/language.h"
 #include "platform/messages.h"
 #include "platform/report/pagebuilder.h"
 #include "platform/sql/dataset.h"
+#include "platform/text/language.h"
 
 
 Report::Report(QObject *parent) : QObject(parent) {}

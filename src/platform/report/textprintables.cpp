@@ -1,9 +1,9 @@
 #include "platform/report/textprintables.h"
 
-#include "platform/text/thaidate.h"
 #include "platform/report/masks.h"
 #include "platform/report/printcontext.h"
 #include "platform/sql/dataset.h"
+#include "platform/text/thaidate.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/previewwindow.h"
 
-#include "platform/text/language.h"
 #include "platform/messages.h"
-#include "platform/ui/renderer.h"
+#include "platform/text/language.h"
 #include "platform/ui/pageview.h"
+#include "platform/ui/renderer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

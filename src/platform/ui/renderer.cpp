@@ -1,8 +1,8 @@
 #include "platform/ui/renderer.h"
 
-#include "platform/text/language.h"
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/report/fontmap.h"
+#include "platform/text/language.h"
 
 #include <QCoreApplication>
 #include <QPaintDevice>

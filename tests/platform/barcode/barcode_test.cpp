@@ -1,9 +1,9 @@
-#include "platform/text/language.h"
 #include "barcodescan.h"
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/barcode/barcodeencoding.h"
-#include "platform/ui/barcodewidget.h"
 #include "platform/barcode/ean13.h"
+#include "platform/text/language.h"
+#include "platform/ui/barcodewidget.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

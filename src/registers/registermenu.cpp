@@ -1,0 +1,30 @@
+#include "registers/registermenu.h"
+
+#include "core/globals.h"
+#include "platform/ui/menuopeners.h"
+#include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_Sale_Sql.h"
+#include "registers/cRef_Supply_Sql.h"
+
+namespace {
+// The registers are top-level windows of their own, opened here in their
+// normal mode (no document window waits for a hand-back).
+void showRegister(QWidget *w)
+{
+    w->show();
+    w->raise();
+}
+} // namespace
+
+void addRegisterOpeners(MenuOpeners &openers)
+{
+    openers.add("mmref_customer", [](WindowHost &host) {
+        G.CustPickMode = QStringLiteral("0");
+        showRegister(new TRef_Cust_Sql(host.ownerWindow()));
+    });
+    openers.add("mmref_supply", [](WindowHost &host) { showRegister(new TRef_Supply_Sql(host.ownerWindow())); });
+    openers.add("mmref_sale", [](WindowHost &host) {
+        G.SalePickMode = QStringLiteral("0");
+        showRegister(new TRef_Sale_Sql(host.ownerWindow()));
+    });
+}
