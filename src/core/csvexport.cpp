@@ -5,10 +5,10 @@
 #include "platform/money/decimaltext.h"
 #include "platform/sql/dataset.h"
 #include "platform/text/codepage874.h"
+#include "platform/text/filewrite.h"
 #include "platform/text/paths.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -44,12 +44,6 @@ QString plainText(const QVariant &value)
     }
 }
 
-bool save(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 } // namespace
 
 bool ExportDataSetToText(const QString &path, DataSet &data)
@@ -77,7 +71,7 @@ bool ExportDataSetToText(const QString &path, DataSet &data)
 
     const QString file = Paths::native(path);
     const auto bytes = Cp874::encode(text);
-    if (!bytes || !save(file, *bytes)) {
+    if (!bytes || !FileWrite::replace(file, *bytes)) {
         Messages::error(thai() ? QStringLiteral("ไม่สามารถดำเนิการได้...")
                                : QStringLiteral(" File not save..."));
         return false;

@@ -1,7 +1,8 @@
 #include "platform/text/textfile.h"
 
+#include "platform/text/filewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace TextFile {
 
@@ -18,13 +19,7 @@ std::optional<QString> read(const QString &path, QString *error)
 
 bool write(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return FileWrite::replace(path, text.toUtf8(), error);
 }
 
 } // namespace TextFile
