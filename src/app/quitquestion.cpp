@@ -1,7 +1,7 @@
 #include "app/quitquestion.h"
 
+#include "platform/local/sqlitebackup.h"
 #include "platform/messages.h"
-#include "platform/shell.h"
 #include "platform/text/paths.h"
 
 #include <QDir>
@@ -34,8 +34,8 @@ bool confirm(const QString &langque, const QString &appPath, const QDate &today)
         return true;
 
     QString error;
-    if (Shell::copyFileOverwrite(Paths::join(appPath, QStringLiteral("data.s3db")), backupPath(appPath, today),
-                                 &error))
+    QDir().mkpath(Paths::join(appPath, QStringLiteral("backup")));
+    if (backupSqliteDatabase(Paths::join(appPath, QStringLiteral("data.s3db")), backupPath(appPath, today), &error))
         return true;
     const QString target = QDir::toNativeSeparators(backupPath(appPath, today));
     return Messages::ask(thai ? QStringLiteral("สำรองข้อมูลไปที่ %1 ไม่สำเร็จ (%2) ต้องการเลิกการทำงานหรือไม่ ?")

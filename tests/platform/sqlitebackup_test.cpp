@@ -1,0 +1,69 @@
+#include "platform/local/sqlitebackup.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList names(const QString &database)
+{
+    SqlConnection db;
+    QStringList out;
+    if (!db.openSqliteFile(database, true))
+        return {QStringLiteral("<cannot open>")};
+    DataSet rows(db);
+    if (rows.open(SqlText("select name from t order by name")))
+        for (rows.first(); !rows.eof(); rows.next())
+            out << rows.value("name").toString();
+    return out;
+}
+
+TEST(SqliteBackup, CopiesTheCommittedStateWhileAnotherConnectionWrites)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("data.s3db"), target = dir.filePath("data7.s3db");
+    SqlConnection desk;
+    ASSERT_TRUE(desk.openSqliteFile(source));
+    ASSERT_TRUE(desk.exec(SqlText("create table t (name varchar(20))")));
+    ASSERT_TRUE(desk.exec(SqlText("insert into t (name) values ('saved')")));
+    ASSERT_TRUE(desk.begin());
+    ASSERT_TRUE(desk.exec(SqlText("insert into t (name) values ('half-way')")));
+
+    QString error;
+    ASSERT_TRUE(backupSqliteDatabase(source, target, &error)) << error.toStdString();
+    ASSERT_TRUE(desk.commit());
+    EXPECT_EQ(names(target), QStringList{"saved"});
+    // Readable by its owner only, like the database itself.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther;
+    EXPECT_FALSE(QFileInfo(target).permissions() & others);
+    EXPECT_TRUE(QFileInfo(target).permissions() & QFileDevice::ReadOwner);
+
+    // The next copy replaces the old one.
+    ASSERT_TRUE(backupSqliteDatabase(source, target, &error)) << error.toStdString();
+    EXPECT_EQ(names(target), (QStringList{"half-way", "saved"}));
+    EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+}
+
+TEST(SqliteBackup, AFailureKeepsTheOldCopyAndTellsWhy)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("data7.s3db");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old copy");
+    old.close();
+    QString error;
+    EXPECT_FALSE(backupSqliteDatabase(dir.filePath("missing.s3db"), target, &error));
+    EXPECT_TRUE(error.contains("missing.s3db")) << error.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old copy");
+    EXPECT_FALSE(backupSqliteDatabase(dir.filePath("missing.s3db"), dir.filePath("no/folder/x.s3db"), &error));
+}
+
+} // namespace
