@@ -5,10 +5,10 @@
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/report/ui/runreport.h"
+#include "platform/ui/registercombobox.h"
 #include "registers/partychecks.h"
 #include "registers/picturepage.h"
 #include "registers/refcust.h"
-#include "registers/registercombobox.h"
 #include "registers/registersearchpanel.h"
 #include "registers/studentcard.h"
 

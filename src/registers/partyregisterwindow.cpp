@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "app/utility/creditterm.h"
 #include "platform/messages.h"
+#include "platform/ui/registercombobox.h"
 #include "registers/partychecks.h"
-#include "registers/registercombobox.h"
 
 #include <QLineEdit>
 

@@ -6,8 +6,8 @@
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/report/ui/runreport.h"
+#include "platform/ui/registercombobox.h"
 #include "registers/envelopetext.h"
-#include "registers/registercombobox.h"
 #include "registers/registersearchpanel.h"
 
 #include <QAbstractButton>

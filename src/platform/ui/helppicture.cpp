@@ -1,0 +1,21 @@
+#include "platform/ui/helppicture.h"
+
+#include "app/globals.h"
+#include "platform/picture/picture.h"
+
+HelpPicture::HelpPicture(std::function<void()> open, QWidget *parent) : QToolButton(parent)
+{
+    setObjectName(QStringLiteral("ImageHelp"));
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setIconSize(QSize(side, side));
+    const QImage picture = Picture::load(appFile(QStringLiteral("pict_help.jpg")));
+    if (!picture.isNull())
+        setIcon(
+            QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    connect(this, &QToolButton::clicked, this, [open = std::move(open)] {
+        if (open)
+            open();
+    });
+}
