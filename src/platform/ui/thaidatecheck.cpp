@@ -2,6 +2,10 @@
 
 namespace ThaiDateCheck {
 
+namespace {
+constexpr int buddhistEraOffset = 543;
+} // namespace
+
 Reading read(const QString &text)
 {
     const QString t = text.trimmed();
@@ -14,7 +18,7 @@ Reading read(const QString &text)
         return {Verdict::Wrong, std::nullopt};
     // The text routines' leap rule has no century exception; the date
     // values follow the Gregorian calendar, which lacks 29/02/2443.
-    const QDate date(parts->year - 543, parts->month, parts->day);
+    const QDate date(parts->year - buddhistEraOffset, parts->month, parts->day);
     if (!date.isValid() || date.year() < 1)
         return {Verdict::Wrong, std::nullopt};
     return {Verdict::Valid, date};
