@@ -2,7 +2,6 @@
 
 #include "admin/branchcode.h"
 #include "admin/settingsmessages.h"
-#include "admin/windowparts.h"
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/ui/programend.h"
@@ -26,6 +25,8 @@ TRef_Branch::TRef_Branch(QWidget *parent) : QWidget(parent)
     mEdit = namedButton("BtnEdit", QStringLiteral("แก้ไข"), this);
     mSave = namedButton("BtnSave", QStringLiteral("บันทึก"), this);
     mCancel = namedButton("BtnCancel", QStringLiteral("ยกเลิก"), this);
+    mStates.addBrowsing({mEdit});
+    mStates.addEditing({mCode, mSave, mCancel});
     connect(mEdit, &QPushButton::clicked, this, [this] { setEditing(true); });
     connect(mCancel, &QPushButton::clicked, this, [this] {
         showCode();
@@ -55,10 +56,7 @@ void TRef_Branch::showCode()
 
 void TRef_Branch::setEditing(bool editing)
 {
-    mCode->setEnabled(editing);
-    mEdit->setEnabled(!editing);
-    mSave->setEnabled(editing);
-    mCancel->setEnabled(editing);
+    mStates.setEditing(editing);
 }
 
 void TRef_Branch::saveClicked()

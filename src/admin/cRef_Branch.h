@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/editbuttons.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -20,4 +22,5 @@ private:
 
     QComboBox *mCode; // ComBoBox1
     QPushButton *mEdit, *mSave, *mCancel;
+    EditButtons mStates; // edit while browsing; the code, save and cancel while editing
 };

@@ -2,11 +2,12 @@
 
 #include "admin/officedata.h"
 #include "admin/settingsload.h"
-#include "admin/windowparts.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/text/language.h"
+#include "platform/ui/editbuttons.h"
+#include "platform/ui/entersequence.h"
 #include "platform/ui/programend.h"
 
 #include <QFormLayout>
@@ -51,13 +52,13 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent) : QWidget(parent)
     mTel = box("Edit7", 25, this);
     mFax = box("Edit8", 25, this);
     mEmail = box("Edit9", 50, this);
-    new EnterSequence({mName, mOfficeNo, mTaxId, mAdd1, mAdd2, mProvince, mZip, mTel, mFax, mEmail}, this);
+    new EnterSequence(this, {mName, mOfficeNo, mTaxId, mAdd1, mAdd2, mProvince, mZip, mTel, mFax, mEmail});
 
     mCurrentOffice = namedButton("Button1", QStringLiteral("ตั้งเป็นสาขาใช้งานปัจุบัน"), this);
     mLogo = new QLabel(this);
     mLogo->setObjectName(QStringLiteral("Image1"));
 
-    mButtons = std::make_unique<EditButtons>(this, G.english(), true);
+    mButtons = std::make_unique<SettingsButtons>(this, G.english(), true);
     connect(mButtons->edit, &QPushButton::clicked, this, &TRef_Office_Sql::editClicked);
     connect(mButtons->cancel, &QPushButton::clicked, this, [this] {
         fillBoxes();

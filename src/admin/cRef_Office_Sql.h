@@ -7,7 +7,7 @@
 #include <memory>
 
 class QLabel;
-class EditButtons;
+class SettingsButtons;
 class QLineEdit;
 class QPushButton;
 
@@ -37,5 +37,5 @@ private:
         *mEmail;
     QPushButton *mCurrentOffice; // Button1
     QLabel *mLogo;               // Image1
-    std::unique_ptr<EditButtons> mButtons;
+    std::unique_ptr<SettingsButtons> mButtons;
 };

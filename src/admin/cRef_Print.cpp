@@ -1,13 +1,14 @@
 #include "admin/cRef_Print.h"
 
 #include "admin/printsettings.h"
-#include "admin/radiogroup.h"
 #include "admin/settingsload.h"
 #include "admin/systemsettings.h"
-#include "admin/windowparts.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
 #include "platform/text/language.h"
+#include "platform/ui/editbuttons.h"
+#include "platform/ui/entersequence.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -96,9 +97,9 @@ TRef_Print::TRef_Print(QWidget *parent) : QWidget(parent)
         mOffsets[i] = new QLineEdit(this);
         mOffsets[i]->setObjectName(QString::fromLatin1(offsetNames[i]));
     }
-    new EnterSequence({mOffsets[0], mOffsets[1], mOffsets[2], mOffsets[3]}, this);
+    new EnterSequence(this, {mOffsets[0], mOffsets[1], mOffsets[2], mOffsets[3]});
 
-    mButtons = std::make_unique<EditButtons>(this, G.english(), true);
+    mButtons = std::make_unique<SettingsButtons>(this, G.english(), true);
     connect(mButtons->edit, &QPushButton::clicked, this, [this] { setEditing(true); });
     connect(mButtons->cancel, &QPushButton::clicked, this, [this] {
         loadValues();

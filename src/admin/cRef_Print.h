@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-class EditButtons;
+class SettingsButtons;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
@@ -34,5 +34,5 @@ private:
 
     RadioGroup *mPaper, *mLogo, *mLayout, *mView, *mDate, *mPoints;
     std::array<QLineEdit *, 4> mOffsets{}; // Edit12, Edit13, Edit18, Edit19
-    std::unique_ptr<EditButtons> mButtons;
+    std::unique_ptr<SettingsButtons> mButtons;
 };

@@ -1,11 +1,12 @@
 #include "admin/cRef_Sys_Sql.h"
 
-#include "admin/radiogroup.h"
 #include "admin/settingsload.h"
-#include "admin/windowparts.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
+#include "platform/ui/editbuttons.h"
+#include "platform/ui/entersequence.h"
 #include "platform/ui/programend.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,7 +46,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent)
         prefixGrid->addWidget(pattern, i, 2);
         order << mPrefix[i];
     }
-    new EnterSequence(order, this);
+    new EnterSequence(this, order);
 
     mHaveVat = new RadioGroup(QStringLiteral("RadioGroup10"), {}, QStringList(2), this);
     mTypeVat = new RadioGroup(QStringLiteral("RadioGroup6"), {}, QStringList(2), this);
@@ -60,7 +61,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget *parent)
     for (int p = 0; p <= 8; ++p)
         mPort->addItem(QString::number(p));
 
-    mButtons = std::make_unique<EditButtons>(this, mEnglish, false);
+    mButtons = std::make_unique<SettingsButtons>(this, mEnglish, false);
     connect(mButtons->edit, &QPushButton::clicked, this, &TRef_Sys_Sql::editClicked);
     connect(mButtons->cancel, &QPushButton::clicked, this, &TRef_Sys_Sql::cancelClicked);
     connect(mButtons->save, &QPushButton::clicked, this, &TRef_Sys_Sql::saveClicked);

@@ -10,7 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class EditButtons;
+class SettingsButtons;
 class RadioGroup;
 
 // The system settings window: document prefixes, VAT and language choices,
@@ -42,5 +42,5 @@ private:
     RadioGroup *mHaveVat, *mTypeVat, *mLangque, *mTouch, *mSkinRent;
     QComboBox *mPort;
     QLabel *mPortLabel, *mPortNote;
-    std::unique_ptr<EditButtons> mButtons;
+    std::unique_ptr<SettingsButtons> mButtons;
 };

@@ -1,10 +1,13 @@
 #include "admin/ccheck_head.h"
 
-#include "admin/windowparts.h"
 #include "core/helpvideos.h"
 #include "core/settingsrow.h"
 #include "platform/messages.h"
 #include "platform/text/language.h"
+#include "platform/ui/busycursor.h"
+#include "platform/ui/editbuttons.h"
+#include "platform/ui/entersequence.h"
+#include "platform/ui/helppicture.h"
 #include "platform/ui/windowclose.h"
 
 #include <QFormLayout>
@@ -46,12 +49,10 @@ Tcheck_head::Tcheck_head(QWidget *parent) : QWidget(parent)
         form->addRow(QString::fromUtf8(r.label), e);
         order << e;
     }
-    new EnterSequence(order, this);
+    new EnterSequence(this, order);
 
-    mProcess = new QPushButton(lang(QStringLiteral("ปรับปัจจุบัน"), QStringLiteral("&Process")), this);
-    mProcess->setObjectName(QStringLiteral("BtnProcess"));
-    mExit = new QPushButton(lang(QStringLiteral("เลิก"), QStringLiteral("E&xit")), this);
-    mExit->setObjectName(QStringLiteral("BtnExit"));
+    mProcess = namedButton("BtnProcess", lang(QStringLiteral("ปรับปัจจุบัน"), QStringLiteral("&Process")), this);
+    mExit = namedButton("BtnExit", lang(QStringLiteral("เลิก"), QStringLiteral("E&xit")), this);
     connect(mProcess, &QPushButton::clicked, this, &Tcheck_head::processClicked);
     connect(mExit, &QPushButton::clicked, this, [this] { closeWindow(this); });
 

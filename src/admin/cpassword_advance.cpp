@@ -8,6 +8,8 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
 #include "platform/text/language.h"
+#include "platform/ui/entersequence.h"
+#include "platform/ui/helppicture.h"
 #include "platform/ui/runreport.h"
 
 #include <QButtonGroup>
@@ -17,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,14 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *label(const char *name, const QString &caption, QWidget *parent)
 {
@@ -85,8 +78,6 @@ Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
     if (G.english())
         applyEnglishCaptions();
     setBrowseState();
-    mSelectAll->setEnabled(false);
-    mSearch->setEnabled(false);
     mGoButton->hide();
     mUserName->setFocus();
 }
@@ -99,26 +90,25 @@ void Tpassword_advance::buildLoginPanel(QWidget *panel)
     v->setContentsMargins(0, 0, 0, 0);
     mUserName = box("Edit1", panel);
     mPassword = box("Edit2", panel, true);
-    mLoginButton = button("ButtonLogin", QStringLiteral("Login"), panel);
+    mLoginButton = namedButton("ButtonLogin", QStringLiteral("Login"), panel);
     mHello = new QLabel(panel);
     mHello->setObjectName(QStringLiteral("LabelHello"));
     mStaffLine = new QLabel(panel);
     mStaffLine->setObjectName(QStringLiteral("LabelStaff"));
-    mGoButton = button("ButtonGo", QStringLiteral("เข้าที่ทำงาน"), panel);
-    mLogoutButton = button("ButtonLogout", QStringLiteral("Logout"), panel);
-    auto *help = button("ButtonHelpLogin", QStringLiteral("?"), panel);
+    mGoButton = namedButton("ButtonGo", QStringLiteral("เข้าที่ทำงาน"), panel);
+    mLogoutButton = namedButton("ButtonLogout", QStringLiteral("Logout"), panel);
+    auto *help = new HelpPicture(ShowHelpVideoLogin, panel);
+    help->setObjectName(QStringLiteral("ImageHelpLogin"));
     for (QWidget *w :
          std::initializer_list<QWidget *>{new QLabel(QStringLiteral("User"), panel), mUserName,
                                           new QLabel(QStringLiteral("Password"), panel), mPassword,
                                           mLoginButton, mHello, mStaffLine, mGoButton, mLogoutButton, help})
         v->addWidget(w);
     v->addStretch();
-    mUserName->installEventFilter(this);
-    mPassword->installEventFilter(this);
+    new EnterSequence(this, {mUserName, mPassword}, mLoginButton);
     connect(mLoginButton, &QPushButton::clicked, this, &Tpassword_advance::login);
     connect(mLogoutButton, &QPushButton::clicked, this, &Tpassword_advance::logout);
     connect(mGoButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpVideoLogin(); });
 }
 
 void Tpassword_advance::buildUserPage(QWidget *page)
@@ -131,7 +121,7 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mUsrname = box("EditUserName", page);
     mPass1 = box("EditPassword1", page, true);
     mPass2 = box("EditPassword2", page, true);
-    mSearch = button("ButtonSearch", QStringLiteral("ค้นหา"), page);
+    mSearch = namedButton("ButtonSearch", QStringLiteral("ค้นหา"), page);
     grid->addWidget(label("LabelStaffNo", QStringLiteral("รหัสพนักงาน"), page), 0, 0);
     grid->addWidget(mStaffNo, 0, 1);
     grid->addWidget(mSearch, 0, 2);
@@ -170,17 +160,19 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     grid->addWidget(rights, 0, 3, 8, 1);
 
     auto *buttons = new QHBoxLayout;
-    mAdd = button("ButtonAdd", QStringLiteral("เพิ่ม"), page);
-    mEdit = button("ButtonEdit", QStringLiteral("แก้ไข"), page);
-    mPrior = button("ButtonPrior", QStringLiteral("<"), page);
-    mNext = button("ButtonNext", QStringLiteral(">"), page);
-    mDelete = button("ButtonDelete", QStringLiteral("ลบ"), page);
-    mPrint = button("ButtonPrint", QStringLiteral("พิมพ์"), page);
-    mSave = button("ButtonSave", QStringLiteral("บันทึก"), page);
-    mCancel = button("ButtonCancel", QStringLiteral("ยกเลิก"), page);
-    auto *help = button("ButtonHelpUsers", QStringLiteral("?"), page);
-    for (QPushButton *b : {mAdd, mEdit, mPrior, mNext, mDelete, mPrint, mSave, mCancel, help})
+    mAdd = namedButton("ButtonAdd", QStringLiteral("เพิ่ม"), page);
+    mEdit = namedButton("ButtonEdit", QStringLiteral("แก้ไข"), page);
+    mPrior = namedButton("ButtonPrior", QStringLiteral("<"), page);
+    mNext = namedButton("ButtonNext", QStringLiteral(">"), page);
+    mDelete = namedButton("ButtonDelete", QStringLiteral("ลบ"), page);
+    mPrint = namedButton("ButtonPrint", QStringLiteral("พิมพ์"), page);
+    mSave = namedButton("ButtonSave", QStringLiteral("บันทึก"), page);
+    mCancel = namedButton("ButtonCancel", QStringLiteral("ยกเลิก"), page);
+    auto *help = new HelpPicture(ShowHelpVideoAddUser, page);
+    help->setObjectName(QStringLiteral("ImageHelpUsers"));
+    for (QPushButton *b : {mAdd, mEdit, mPrior, mNext, mDelete, mPrint, mSave, mCancel})
         buttons->addWidget(b);
+    buttons->addWidget(help);
     grid->addLayout(buttons, 8, 0, 1, 4);
 
     mPicker = new QWidget(page);
@@ -200,7 +192,7 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mPickerGrid->setObjectName(QStringLiteral("GridStaff"));
     mPickerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     mPickerGrid->setModel(new DataSetModel(mStaff.get(), mPickerGrid));
-    mBack = button("ButtonBack", QStringLiteral("กลับ"), mPicker);
+    mBack = namedButton("ButtonBack", QStringLiteral("กลับ"), mPicker);
     pl->addWidget(by);
     pl->addWidget(mPickerSearch);
     pl->addWidget(mPickerGrid);
@@ -208,9 +200,12 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     grid->addWidget(mPicker, 0, 4, 9, 1);
     mPicker->hide();
 
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{mStaffNo, mStaffName, mUsrname, mPass1, mPass2, mPickerSearch})
-        w->installEventFilter(this);
+    // Save is enabled only while adding or editing, so the last step waits
+    // for those modes.
+    new EnterSequence(this, {mStaffNo, mStaffName, mUsrname, mPass1, mPass2}, mSave);
+    mPickerSearch->installEventFilter(this);
+    mStates.addBrowsing({mAdd, mEdit, mDelete, mPrint, mPrior, mNext});
+    mStates.addEditing({mSave, mCancel, mSearch, mSelectAll});
     connect(mAdd, &QPushButton::clicked, this, &Tpassword_advance::addUser);
     connect(mEdit, &QPushButton::clicked, this, &Tpassword_advance::editUser);
     connect(mSave, &QPushButton::clicked, this, &Tpassword_advance::saveUser);
@@ -224,7 +219,6 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     connect(mSelectAll, &QCheckBox::clicked, this, &Tpassword_advance::toggleSelectAll);
     connect(mByCode, &QRadioButton::clicked, mPickerSearch, &QLineEdit::clear);
     connect(mByName, &QRadioButton::clicked, mPickerSearch, &QLineEdit::clear);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpVideoAddUser(); });
     connect(mUsers.get(), &DataSet::currentChanged, this, [this] {
         if (mMode == QLatin1String("normal"))
             showCurrentUser();
@@ -260,27 +254,9 @@ void Tpassword_advance::applyEnglishCaptions()
 
 bool Tpassword_advance::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (watched != mPickerSearch || !isEnterKey(event))
         return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QDialog::eventFilter(watched, event);
-    if (watched == mUserName)
-        mPassword->setFocus();
-    else if (watched == mPassword)
-        mLoginButton->setFocus();
-    else if (watched == mStaffNo)
-        mStaffName->setFocus();
-    else if (watched == mStaffName)
-        mUsrname->setFocus();
-    else if (watched == mUsrname)
-        mPass1->setFocus();
-    else if (watched == mPass1)
-        mPass2->setFocus();
-    else if (watched == mPass2 && mMode != QLatin1String("normal"))
-        mSave->setFocus();
-    else if (watched == mPickerSearch)
-        locateStaffPicker();
+    locateStaffPicker();
     return true;
 }
 
@@ -402,24 +378,14 @@ void Tpassword_advance::showCurrentUser()
 
 void Tpassword_advance::setBrowseState()
 {
-    for (QPushButton *b : {mAdd, mEdit, mDelete, mPrint, mPrior, mNext})
-        b->setEnabled(true);
-    mSave->setEnabled(false);
-    mCancel->setEnabled(false);
-    mSearch->setEnabled(false);
-    mSelectAll->setEnabled(false);
+    mStates.setEditing(false);
     for (QLineEdit *e : {mUsrname, mPass1, mPass2})
         e->setReadOnly(true);
 }
 
 void Tpassword_advance::setEditState()
 {
-    for (QPushButton *b : {mDelete, mEdit, mPrint, mPrior, mNext, mAdd})
-        b->setEnabled(false);
-    mSave->setEnabled(true);
-    mCancel->setEnabled(true);
-    mSearch->setEnabled(true);
-    mSelectAll->setEnabled(true);
+    mStates.setEditing(true);
     for (QLineEdit *e : {mUsrname, mPass1, mPass2})
         e->setReadOnly(false);
 }

@@ -2,6 +2,7 @@
 
 #include "admin/users.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/ui/editbuttons.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -75,6 +76,7 @@ private:
     QString mMode = QStringLiteral("normal");
     bool mSelectAllNext = true; // the next click on select all checks every box
     QString mEditPerNo, mEditUsrname;
+    EditButtons mStates;
 
     QLineEdit *mUserName, *mPassword;
     QPushButton *mLoginButton, *mGoButton, *mLogoutButton;

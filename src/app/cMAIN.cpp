@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "platform/text/language.h"
 #include "platform/text/paths.h"
+#include "platform/ui/helppicture.h"
 #include "registers/registermenu.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ TMAIN::TMAIN(const QString &workingFolder, QWidget *parent)
     DisableWorkMenus();
 
     const StartupResult started = runStartup(workingFolder);
+    HelpPicture::setPictureFile(appFile(QStringLiteral("pict_help.jpg")));
     mEndRequested = started.outcome == StartupResult::EndProgram;
     if (started.englishCaptions)
         ApplyEnglishMenuCaptions();

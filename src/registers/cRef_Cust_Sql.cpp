@@ -4,11 +4,11 @@
 #include "layouts/membercardlayout.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
+#include "platform/ui/registercombobox.h"
 #include "platform/ui/runreport.h"
 #include "registers/partychecks.h"
 #include "registers/picturepage.h"
 #include "registers/refcust.h"
-#include "registers/registercombobox.h"
 #include "registers/registersearchpanel.h"
 #include "registers/studentcard.h"
 

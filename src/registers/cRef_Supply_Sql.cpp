@@ -1,8 +1,8 @@
 #include "registers/cRef_Supply_Sql.h"
 
 #include "core/globals.h"
+#include "platform/ui/registercombobox.h"
 #include "registers/refsupply.h"
-#include "registers/registercombobox.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 #include "core/creditterm.h"
 #include "core/globals.h"
 #include "platform/messages.h"
+#include "platform/ui/registercombobox.h"
 #include "registers/partychecks.h"
-#include "registers/registercombobox.h"
 
 #include <QLineEdit>
 

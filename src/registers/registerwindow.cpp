@@ -5,9 +5,9 @@
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/text/language.h"
+#include "platform/ui/registercombobox.h"
 #include "platform/ui/runreport.h"
 #include "registers/envelopetext.h"
-#include "registers/registercombobox.h"
 #include "registers/registersearchpanel.h"
 
 #include <QAbstractButton>

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,8 @@ protected:
                                     "values ('0099', 'Nobody', 'nobody', 'plain', '2', 1)")));
         window = new Tpassword_advance(main.get());
         window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
     }
     void TearDown() override
     {
@@ -58,6 +61,13 @@ protected:
         window->findChild<QPushButton *>("ButtonLogin")->click();
     }
     QString label(const char *name) { return window->findChild<QLabel *>(name)->text(); }
+    // Enter on the focused widget; the name of the widget focused after it.
+    static QString enter()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("(none)");
+    }
 
     std::unique_ptr<InstalledFolder> folder;
     std::unique_ptr<TMAIN> main;
@@ -80,6 +90,47 @@ TEST_P(LoginWindow, AdministratorGetsTheWideWindowAndEveryRight)
     EXPECT_TRUE(main->action("mmprint_cheque")->isEnabled());
     EXPECT_FALSE(main->action("mmrep_ana_in")->isEnabled());
     EXPECT_TRUE(window->findChild<QLineEdit *>("Edit2")->text().isEmpty()) << "the password is not kept";
+}
+
+// The keyboard alone logs in: user name, password, "Login", then "GO".
+TEST_P(LoginWindow, EnterWalksToLoginAndPressesTheFocusedButton)
+{
+    ScriptedMessages box;
+    ASSERT_EQ(QApplication::focusWidget(), window->findChild<QWidget *>("Edit1"));
+    QTest::keyClicks(QApplication::focusWidget(), "admin");
+    EXPECT_EQ(enter(), "Edit2");
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(InstalledFolder::adminPassword));
+    EXPECT_EQ(enter(), "ButtonLogin");
+    EXPECT_EQ(G.UserType, 0) << "reaching the button does not press it";
+    EXPECT_EQ(enter(), "ButtonGo");
+    EXPECT_EQ(G.UserType, 1);
+    EXPECT_TRUE(window->isVisible());
+    enter();
+    EXPECT_FALSE(window->isVisible()) << "GO closes the window";
+}
+
+// On the user page the sequence reaches save only while adding or editing.
+TEST_P(LoginWindow, EnterOnTheUserPageEndsAtSaveWhileEditing)
+{
+    ScriptedMessages box;
+    type("admin", InstalledFolder::adminPassword);
+    const QStringList boxes = {"EditStaffNo", "EditStaffName", "EditUserName", "EditPassword1",
+                               "EditPassword2"};
+    for (bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "add" : "browsing");
+        if (adding)
+            window->addUser();
+        window->findChild<QWidget *>(boxes.first())->setFocus();
+        QStringList seen;
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            seen << enter();
+        EXPECT_EQ(seen, boxes.mid(1) << (adding ? "ButtonSave" : "EditPassword2"));
+    }
+    // Enter on save presses it: without a staff code the save is refused.
+    box.clear();
+    enter();
+    EXPECT_EQ(box.last(), QStringLiteral("ไม่มีรหัสนี้ ใน ทะเบียนพนักงาน..."));
+    EXPECT_EQ(window->mode(), "add");
 }
 
 TEST_P(LoginWindow, WrongPasswordSaysNothing)

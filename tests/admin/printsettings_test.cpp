@@ -1,6 +1,6 @@
 #include "admin/cRef_Print.h"
-#include "admin/radiogroup.h"
 #include "platform/text/textfile.h"
+#include "platform/ui/radiogroup.h"
 #include "settingsfixture.h"
 #include "support/scriptedmessages.h"
 

@@ -1,4 +1,4 @@
-#include "registers/registercombobox.h"
+#include "platform/ui/registercombobox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "admin/radiogroup.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
