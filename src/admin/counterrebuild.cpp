@@ -4,6 +4,7 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
+#include "platform/sql/transaction.h"
 
 namespace CounterRebuild {
 
@@ -110,14 +111,13 @@ bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 
 std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 {
-    if (db.begin() && writeCounters(db, queId, numbers)) {
-        const auto id = counterRowId(db);
-        if (id && db.commit())
-            return id;
-    }
-    if (db.inTransaction())
-        db.rollback();
-    return std::nullopt;
+    Transaction t(db);
+    if (!t.started() || !writeCounters(db, queId, numbers))
+        return std::nullopt;
+    const auto id = counterRowId(db);
+    if (!id || !t.commit())
+        return std::nullopt;
+    return id;
 }
 
 } // namespace CounterRebuild

@@ -3,9 +3,11 @@
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/sqlscript.h"
+#include "platform/sql/transaction.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -61,6 +63,68 @@ TEST_P(SqlLayer, RollbackRemovesRowsAndCommitKeepsThem)
     ASSERT_TRUE(conn->exec(SqlText("insert into t (code) values ('B')")));
     ASSERT_TRUE(conn->commit());
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), 1);
+}
+
+TEST_P(SqlLayer, TransactionGuardKeepsRowsOnlyWhenCommitted)
+{
+    makeTable(0);
+    const SqlText insert("insert into t (code) values (:c)");
+    struct Case
+    {
+        const char *name;
+        // Runs inside the guard's scope; gives what commit() should answer.
+        std::function<bool(SqlConnection &, Transaction &)> body;
+        long long rowsAfter;
+    };
+    const SqlText failing("insert into t (code) values ('A')"); // "A" is taken by the first insert
+    const Case cases[] = {
+        {"left without commit", [&](SqlConnection &, Transaction &) { return false; }, 0},
+        {"committed", [&](SqlConnection &, Transaction &t) { return t.commit(); }, 1},
+        {"a failed statement, then left",
+         [&](SqlConnection &c, Transaction &) {
+             EXPECT_FALSE(c.exec(failing));
+             return false;
+         },
+         0},
+        {"rolled back early; a later commit is refused",
+         [&](SqlConnection &, Transaction &t) {
+             t.rollback();
+             EXPECT_FALSE(t.isOpen());
+             return t.commit();
+         },
+         0},
+        {"the connection's own rollback ends it",
+         [&](SqlConnection &c, Transaction &t) {
+             EXPECT_TRUE(c.rollback());
+             return t.commit();
+         },
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(conn->exec(SqlText("delete from t")));
+        const bool committedAsked = c.rowsAfter > 0;
+        {
+            Transaction t(*conn);
+            ASSERT_TRUE(t.started()) << conn->lastError().toStdString();
+            ASSERT_TRUE(conn->exec(insert, {{"c", "A"}})) << conn->lastError().toStdString();
+            EXPECT_EQ(c.body(*conn, t), committedAsked);
+        }
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), c.rowsAfter);
+        // The connection takes the next transaction as usual.
+        ASSERT_TRUE(conn->begin());
+        ASSERT_TRUE(conn->rollback());
+    }
+}
+
+TEST(TransactionGuard, OnAClosedConnectionItNeverStarts)
+{
+    SqlConnection closed;
+    Transaction t(closed);
+    EXPECT_FALSE(t.started());
+    EXPECT_FALSE(t.commit());
+    EXPECT_FALSE(closed.lastError().isEmpty());
 }
 
 TEST_P(SqlLayer, ErrorsReachTheCaller)
