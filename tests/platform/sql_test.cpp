@@ -6,8 +6,9 @@
 #include "platform/sql/transaction.h"
 #include "support/testdatabase.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -285,6 +286,94 @@ TEST_P(SqlLayer, AGridShowsTheRowsAsTheyArriveAndFollowsRefresh)
     EXPECT_FALSE(model.index(0, 0).parent().isValid());
     ds.close();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_P(SqlLayer, AmountsGoInAsParametersAndComeBackAsMoney)
+{
+    makeTable(0);
+    struct Case
+    {
+        const char *code;
+        std::optional<Money> bound; // nullopt binds NULL
+        RoundingMode mode;
+        qint64 readUnits;
+    };
+    const Money large = *Money::fromText("987654321.9876");
+    const Case cases[] = {
+        {"NULL", std::nullopt, RoundingMode::HalfEven, 0},
+        {"NEG", *Money::fromText("-1234.5678"), RoundingMode::HalfEven, -12345678},
+        {"LARGE", large, RoundingMode::HalfEven, large.units()},
+        {"ZERO", Money(), RoundingMode::HalfEven, 0},
+    };
+    for (const Case &c : cases) {
+        SqlParams p{{"m_code", c.code}};
+        if (c.bound)
+            p.set("m_qty", *c.bound);
+        else
+            p.set("m_qty", QVariant(QMetaType(QMetaType::Double)));
+        ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values (:m_code, :m_qty)"), p))
+            << conn->lastError().toStdString();
+    }
+    // An amount in a parameter list binds as the double of the column.
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values (:m_code, :m_qty)"),
+                           {{"m_code", "LIST"}, {"m_qty", *Money::fromText("0.5")}}));
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from t where qty = 0.5")).toLongLong(), 1);
+
+    DataSet ds(*conn);
+    for (const Case &c : cases) {
+        ASSERT_TRUE(ds.open(SqlText("select code, qty from t where code = :c"), {{"c", c.code}}));
+        bool ok = false;
+        EXPECT_EQ(ds.money("qty", c.mode, &ok).units(), c.readUnits) << c.code;
+        EXPECT_TRUE(ok) << c.code;
+    }
+
+    // Halves at the fifth decimal, stored by the server as doubles, round
+    // by the mode the reader names.
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values ('HALF', :q)"), {{"q", 2.00005}}));
+    ASSERT_TRUE(ds.open(SqlText("select qty, code from t where code = 'HALF'")));
+    EXPECT_EQ(ds.money("QTY", RoundingMode::HalfEven).units(), 20000);
+    EXPECT_EQ(ds.money("qty", RoundingMode::HalfAwayFromZero).units(), 20001);
+    // A text column that holds no number, and a column the select lacks.
+    bool ok = true;
+    EXPECT_EQ(ds.money("code", RoundingMode::HalfEven, &ok).units(), 0);
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_TRUE(ds.money("price", RoundingMode::HalfEven, &ok).isZero());
+    EXPECT_FALSE(ok);
+    // No current record reads 0.
+    ds.close();
+    EXPECT_TRUE(ds.money("qty", RoundingMode::HalfEven).isZero());
+}
+
+TEST_P(SqlLayer, AGridShowsMoneyColumnsThroughTheirMask)
+{
+    makeTable(0);
+    ASSERT_TRUE(
+        conn->exec(SqlText("insert into t (code, name, qty) values ('A', 'a', :q)"), {{"q", 1234567.891}}));
+    ASSERT_TRUE(
+        conn->exec(SqlText("insert into t (code, name, qty) values ('B', 'b', :q)"), {{"q", -0.005}}));
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, name) values ('C', 'c')")));
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select code, qty from t order by code")));
+    DataSetModel model(&ds);
+    model.setDisplayMask("QTY", "###,###,##0.00");
+    EXPECT_EQ(model.index(0, 1).data().toString(), "1,234,567.89");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "-0.01");
+    EXPECT_EQ(model.index(2, 1).data().toString(), ""); // NULL
+    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_DOUBLE_EQ(model.index(0, 1).data(Qt::EditRole).toDouble(), 1234567.891);
+    // Other columns keep their value and alignment.
+    EXPECT_EQ(model.index(0, 0).data().toString(), "A");
+    EXPECT_FALSE(model.index(0, 0).data(Qt::TextAlignmentRole).isValid());
+
+    // The mask follows the field when a window picks its own columns, and a
+    // reopened set keeps it.
+    model.setColumns({"qty", "code"}, {});
+    EXPECT_EQ(model.index(0, 0).data().toString(), "1,234,567.89");
+    ASSERT_TRUE(ds.refresh());
+    EXPECT_EQ(model.index(0, 0).data().toString(), "1,234,567.89");
+    model.setDisplayMask("qty", QString());
+    EXPECT_DOUBLE_EQ(model.index(0, 0).data().toDouble(), 1234567.891);
 }
 
 TEST_P(SqlLayer, ScriptRunsAllOrNothing)
