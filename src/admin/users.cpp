@@ -187,8 +187,8 @@ bool UserStore::isLastAdministrator(const QString &perNo)
 bool UserStore::remove(const QString &perNo)
 {
     Transaction t(mDb);
-    if (!t.started() || !mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) ||
-        !t.commit()) {
+    if (!t.started() ||
+        !mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !t.commit()) {
         mError = mDb.lastError();
         return false;
     }
