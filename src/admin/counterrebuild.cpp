@@ -38,10 +38,7 @@ const Kind &kindOf(int kind)
 // the table's highest number.
 QString headExpression(const QString &providerNo)
 {
-    const QString function = providerNo.trimmed() == QLatin1String("1")
-                                 ? QStringLiteral("substring")
-                                 : SqlDialect::fromProvider(providerNo).substrFunction();
-    return function + QStringLiteral("(inv_no,1,5)");
+    return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Substring).substr("inv_no", 1, 5);
 }
 
 } // namespace

@@ -376,6 +376,91 @@ TEST_P(SqlLayer, AGridShowsMoneyColumnsThroughTheirMask)
     EXPECT_DOUBLE_EQ(model.index(0, 0).data().toDouble(), 1234567.891);
 }
 
+// The fragments of listings, run on the server they are written for.
+TEST_P(SqlLayer, ListingConditionsSelectByPeriodOfficeAndKind)
+{
+    ASSERT_TRUE(
+        conn->exec(SqlText("create table hdr (inv_no varchar(11), inv_date varchar(10), of_no varchar(3))")));
+    const char *rows[][3] = {
+        {"INV-2000001", "31/12/2567", "001"}, {"INV-1000002", "01/01/2568", "001"},
+        {"INV-2000003", "15/01/2568", "002"}, {"INV-2000004", "20/12/2567", "001"},
+        {"INV-2000005", "01/02/2568", "002"},
+    };
+    for (const auto &r : rows)
+        ASSERT_TRUE(conn->exec(SqlText("insert into hdr values (:n, :d, :o)"),
+                               {{"n", r[0]}, {"d", r[1]}, {"o", r[2]}}))
+            << conn->lastError().toStdString();
+
+    using Quote = SqlDialect::DigitQuote;
+    struct Case
+    {
+        const char *name;
+        const char *provider; // empty: this backend's
+        const char *from, *to, *office;
+        int digit;
+        Quote quote;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"both end days included",
+         "",
+         "20/12/2567",
+         "31/12/2567",
+         "",
+         2,
+         Quote::ByDialect,
+         {"INV-2000001", "INV-2000004"}},
+        {"keys order across the year's end",
+         "",
+         "01/01/2568",
+         "31/01/2568",
+         "",
+         2,
+         Quote::ByDialect,
+         {"INV-2000003"}},
+        {"the other kind", "", "01/01/2568", "31/01/2568", "", 1, Quote::ByDialect, {"INV-1000002"}},
+        {"one office, trimmed",
+         "",
+         "01/12/2567",
+         "28/02/2568",
+         " 002 ",
+         2,
+         Quote::Single,
+         {"INV-2000003", "INV-2000005"}},
+        {"a start after the end", "", "01/02/2568", "01/01/2568", "", 2, Quote::ByDialect, {}},
+        {"an unknown provider adds no condition",
+         "0",
+         "01/02/2568",
+         "01/01/2568",
+         "001",
+         1,
+         Quote::ByDialect,
+         {"INV-1000002", "INV-2000001", "INV-2000003", "INV-2000004", "INV-2000005"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString provider = *c.provider ? QString::fromLatin1(c.provider) : providerNo(GetParam());
+        const SqlDialect d = SqlDialect::fromProvider(provider, SqlDialect::ReservedForm::Concat);
+        SqlParams params;
+        QStringList where;
+        for (const QString &condition :
+             {d.periodCondition("hdr.inv_date", c.from, c.to, params),
+              d.officeCondition("hdr.of_no", c.office, params), d.kindTest("hdr.inv_no", c.digit, c.quote)})
+            if (!condition.isEmpty())
+                where << condition;
+        SqlText sql("select inv_no from hdr");
+        if (!where.isEmpty())
+            sql << " where " + where.join(" and ");
+        sql << " order by inv_no";
+        DataSet ds(*conn);
+        ASSERT_TRUE(ds.open(sql, params)) << ds.lastError().toStdString() << "\n" << sql.text().toStdString();
+        QStringList got;
+        for (; !ds.eof(); ds.next())
+            got << ds.text("inv_no");
+        EXPECT_EQ(got, c.numbers) << sql.text().toStdString();
+    }
+}
+
 TEST_P(SqlLayer, ScriptRunsAllOrNothing)
 {
     QString error;
@@ -431,31 +516,76 @@ TEST(SqlLocal, SqliteFileAndMemory)
     EXPECT_FALSE(other.exec(SqlText("select * from stock")));
 }
 
-TEST(SqlDialectForms, ByProvider)
+TEST(SqlDialectForms, ByProviderAndTheReservedFormTheStatementNames)
 {
+    using Form = SqlDialect::ReservedForm;
     struct Case
     {
         const char *provider;
+        Form form;
         const char *substr;
-        const char *concat;
+        const char *dateKey;
+        const char *kindTest;
         const char *limit;
     };
+    const char *top = "select top 10 inv_no from invoice";
+    const char *lim = "select inv_no from invoice limit 10 offset 0";
+    const char *plusKey =
+        "substring(order0.Inv_date,7,4) + substring(order0.Inv_date,4,2) + substring(order0.Inv_date,1,2)";
+    const char *barsKey =
+        "substr(order0.Inv_date,7,4) || substr(order0.Inv_date,4,2) || substr(order0.Inv_date,1,2)";
     const Case cases[] = {
-        {"2", "substring(inv_no,1,5)", "a + b", "select top 10 inv_no from invoice"},
-        {"3", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
-        {" 4 ", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
-        {"1", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
+        {"2", Form::Substr, "substring(inv_no,1,5)", plusKey, "substring(order0.Inv_No,5,1) = 2", top},
+        {"3", Form::Substr, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = \"2\"", lim},
+        {" 4 ", Form::Substring, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = '2'", lim},
+        // "1" as each statement writes it.
+        {"1", Form::Substr, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::Substring, "substring(inv_no,1,5)", plusKey, "substring(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::Concat, "substring(inv_no,1,5)",
+         "concat(substring(order0.Inv_date,7,4) , substring(order0.Inv_date,4,2) , "
+         "substring(order0.Inv_date,1,2) )",
+         "substring(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::ConcatFromFor, "substring(inv_no from 1 for 5)",
+         "concat(substring(order0.Inv_date from 7 for 4), substring(order0.Inv_date from 4 for 2), "
+         "substring(order0.Inv_date from 1 for 2))",
+         "substring(order0.Inv_No from 5 for 1) = \"2\"", lim},
+        // Any other number writes as SQLite but adds no listing condition.
+        {"7", Form::Concat, "substr(inv_no,1,5)", barsKey, "", lim},
     };
     for (const Case &c : cases) {
-        const SqlDialect d = SqlDialect::fromProvider(c.provider);
-        EXPECT_EQ(d.substr("inv_no", 1, 5), c.substr) << c.provider;
-        EXPECT_EQ(d.concat({"a", "b"}), c.concat) << c.provider;
-        EXPECT_EQ(d.limit("select inv_no from invoice", 10), c.limit) << c.provider;
+        SCOPED_TRACE(std::string(c.provider) + " form " + std::to_string(int(c.form)));
+        const SqlDialect d = SqlDialect::fromProvider(c.provider, c.form);
+        EXPECT_EQ(d.substr("inv_no", 1, 5), c.substr);
+        EXPECT_EQ(d.dateKey("order0.Inv_date"), c.dateKey);
+        EXPECT_EQ(d.kindTest("order0.Inv_No", 2), c.kindTest);
+        EXPECT_EQ(d.limit("select inv_no from invoice", 10), c.limit);
     }
-    EXPECT_EQ(SqlDialect::fromProvider("4").limit("select a from t order by a", 5, 20),
-              "select a from t order by a limit 5 offset 20");
-    EXPECT_EQ(SqlDialect::fromProvider("2").limit("select a from t order by a", 5, 20),
+
+    const SqlDialect msSql = SqlDialect::fromProvider("2", Form::Substr);
+    EXPECT_EQ(msSql.kindTest("sale.inv_no", 1, SqlDialect::DigitQuote::Single),
+              "substring(sale.inv_no,5,1) = '1'");
+    EXPECT_EQ(msSql.limit("select a from t order by a", 5, 20),
               "select a from t order by a offset 20 rows fetch next 5 rows only");
+    EXPECT_EQ(SqlDialect::fromProvider("4", Form::Substr).limit("select a from t order by a", 5, 20),
+              "select a from t order by a limit 5 offset 20");
+
+    // The conditions bind their values; an unknown provider adds and binds nothing.
+    SqlParams p;
+    EXPECT_EQ(
+        msSql.periodCondition("invoice.due_date", "01/01/2568", "31/01/2568", p),
+        "substring(invoice.due_date,7,4) + substring(invoice.due_date,4,2) + substring(invoice.due_date,1,2)"
+        " between :mBegin and :mEnd");
+    EXPECT_EQ(msSql.officeCondition("invoice1.of_no", " 002 ", p), "invoice1.of_no = :mOf_No");
+    EXPECT_EQ(msSql.officeCondition("invoice1.of_no", "", p), "");
+    ASSERT_EQ(p.values().size(), 3u);
+    EXPECT_EQ(p.values()[0].second.toString(), "25680101");
+    EXPECT_EQ(p.values()[1].second.toString(), "25680131");
+    EXPECT_EQ(p.values()[2].second.toString(), "002");
+    SqlParams none;
+    const SqlDialect unknown = SqlDialect::fromProvider("", Form::Substr);
+    EXPECT_EQ(unknown.periodCondition("inv_date", "01/01/2568", "31/01/2568", none), "");
+    EXPECT_EQ(unknown.officeCondition("of_no", "001", none), "");
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST(SqlScriptSplit, StatementsEndAtLineEndSemicolons)
