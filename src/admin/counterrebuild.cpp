@@ -4,6 +4,7 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
+#include "platform/sql/transaction.h"
 
 namespace CounterRebuild {
 
@@ -37,10 +38,7 @@ const Kind &kindOf(int kind)
 // the table's highest number.
 QString headExpression(const QString &providerNo)
 {
-    const QString function = providerNo.trimmed() == QLatin1String("1")
-                                 ? QStringLiteral("substring")
-                                 : SqlDialect::fromProvider(providerNo).substrFunction();
-    return function + QStringLiteral("(inv_no,1,5)");
+    return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Substring).substr("inv_no", 1, 5);
 }
 
 } // namespace
@@ -110,14 +108,13 @@ bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 
 std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 {
-    if (db.begin() && writeCounters(db, queId, numbers)) {
-        const auto id = counterRowId(db);
-        if (id && db.commit())
-            return id;
-    }
-    if (db.inTransaction())
-        db.rollback();
-    return std::nullopt;
+    Transaction t(db);
+    if (!t.started() || !writeCounters(db, queId, numbers))
+        return std::nullopt;
+    const auto id = counterRowId(db);
+    if (!id || !t.commit())
+        return std::nullopt;
+    return id;
 }
 
 } // namespace CounterRebuild

@@ -4,6 +4,7 @@
 #include "platform/local/localfiles.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/paths.h"
 #include "platform/text/textfile.h"
 
@@ -190,7 +191,8 @@ bool Installer::addAdministrator(SqlConnection &db)
     const QString hash = UserPasswords::hash(opt.adminPassword);
     if (hash.isEmpty())
         return fail(QStringLiteral("cannot hash the administrator's password"));
-    if (!db.begin())
+    Transaction t(db);
+    if (!t.started())
         return fail(db.lastError());
     SqlText staff("insert into sale (sale_no, sale_name, salary, sale_com)");
     staff << "values (:sale_no, :sale_name, 0, 0)";
@@ -206,12 +208,9 @@ bool Installer::addAdministrator(SqlConnection &db)
                                    {"name", opt.adminName},
                                    {"usrname", opt.adminUser},
                                    {"passwd", hash}});
-    if (!ok) {
-        const QString why = db.lastError();
-        db.rollback();
-        return fail(QStringLiteral("administrator: %1").arg(why));
-    }
-    if (!db.commit())
+    if (!ok)
+        return fail(QStringLiteral("administrator: %1").arg(db.lastError()));
+    if (!t.commit())
         return fail(db.lastError());
     result.report << QStringLiteral("administrator \"%1\"").arg(opt.adminUser);
     return true;

@@ -3,6 +3,7 @@
 #include "admin/settingsmessages.h"
 #include "platform/messages.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/transaction.h"
 
 #include <cmath>
 
@@ -33,9 +34,9 @@ bool save(SqlConnection &db, SettingsRow row, const OffsetTexts &offsets)
         }
         *targets[i] = *value;
     }
-    if (!db.begin() || !writeSettings(db, row, SettingsGroup::Print) || !db.commit()) {
-        if (db.inTransaction())
-            db.rollback();
+    Transaction t(db);
+    if (!t.started() || !writeSettings(db, row, SettingsGroup::Print) || !t.commit()) {
+        t.rollback(); // before the message: no lock while it is read
         Messages::warning(SettingsMessages::saveFailed());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "admin/settingsmessages.h"
 #include "platform/messages.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/paths.h"
 #include "platform/text/textfile.h"
 
@@ -93,11 +94,11 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &port, const Pref
     const QString portFile = Paths::join(appPath, QString::fromLatin1(cashDrawerFile));
     const PortFileBackup backup(portFile);
     bool fileWritten = false;
-    const bool ok = db.begin() && writeSettings(db, row, SettingsGroup::System) &&
-                    (fileWritten = TextFile::write(portFile, port)) && db.commit();
+    Transaction t(db);
+    const bool ok = t.started() && writeSettings(db, row, SettingsGroup::System) &&
+                    (fileWritten = TextFile::write(portFile, port)) && t.commit();
     if (!ok) {
-        if (db.inTransaction())
-            db.rollback();
+        t.rollback();
         if (fileWritten)
             backup.restore();
         Messages::warning(SettingsMessages::saveFailed());

@@ -5,6 +5,7 @@
 #include "admin/userpasswords.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/transaction.h"
 
 namespace {
 
@@ -185,14 +186,10 @@ bool UserStore::isLastAdministrator(const QString &perNo)
 
 bool UserStore::remove(const QString &perNo)
 {
-    if (!mDb.begin()) {
+    Transaction t(mDb);
+    if (!t.started() ||
+        !mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !t.commit()) {
         mError = mDb.lastError();
-        return false;
-    }
-    if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) ||
-        !mDb.commit()) {
-        mError = mDb.lastError();
-        mDb.rollback();
         return false;
     }
     return true;

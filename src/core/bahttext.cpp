@@ -88,11 +88,10 @@ QString fractionWords(const QString &text, bool english)
     return english ? englishUpTo99(n) + QStringLiteral(" Stang ") : thaiUpTo99(n) + thai("สตางค์ ");
 }
 
-// The amount rounded to the satang as "000000000.00"; nullopt when the text
-// is not a number or the amount needs more than nine integer digits.
-std::optional<QString> amountDigits(const QString &amount)
+// The amount rounded to the satang as "000000000.00"; nullopt when there is
+// no number or the amount needs more than nine integer digits.
+std::optional<QString> amountDigits(const std::optional<DecimalText> &d)
 {
-    const auto d = DecimalText::parse(amount);
     if (!d)
         return std::nullopt;
     const QString text = MoneyFormat::format(*d, QStringLiteral("000000000.00"));
@@ -165,7 +164,10 @@ QString CentsTextEnglish(const QString &digits)
     return fractionWords(digits, true);
 }
 
-QString BahtTextThai(const QString &amount)
+namespace {
+
+// The words of an amount; the empty text when there is none or it is too large.
+QString thaiWords(const std::optional<DecimalText> &amount)
 {
     const auto text = amountDigits(amount);
     if (!text)
@@ -180,7 +182,7 @@ QString BahtTextThai(const QString &amount)
     return joinParts(millions, thousands, baht);
 }
 
-QString BahtTextEnglish(const QString &amount)
+QString englishWords(const std::optional<DecimalText> &amount)
 {
     const auto text = amountDigits(amount);
     if (!text)
@@ -192,4 +194,26 @@ QString BahtTextEnglish(const QString &amount)
     QString baht = u.toInt() > 0 ? HundredsTextEnglish(u) + QStringLiteral(" Baht") : QStringLiteral("Baht");
     baht += s.toInt() == 0 ? QStringLiteral(" Only ") : QStringLiteral(" and ") + CentsTextEnglish(s);
     return joinParts(millions, thousands, baht);
+}
+
+} // namespace
+
+QString BahtTextThai(const QString &amount)
+{
+    return thaiWords(DecimalText::parse(amount));
+}
+
+QString BahtTextEnglish(const QString &amount)
+{
+    return englishWords(DecimalText::parse(amount));
+}
+
+QString BahtTextThai(const Money &amount)
+{
+    return thaiWords(amount.toDecimal());
+}
+
+QString BahtTextEnglish(const Money &amount)
+{
+    return englishWords(amount.toDecimal());
 }

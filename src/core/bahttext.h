@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/money/money.h"
+
 #include <QString>
 
 // Money amounts in words for receipts, tax invoices, billing notes and
@@ -19,6 +21,10 @@ QString BahtTextThai(const QString &amount);
 // English words: " one thousand  five hundred  Baht Only "; zero is
 // " Baht Only ".
 QString BahtTextEnglish(const QString &amount);
+// The same words of an amount held in fixed point, rounded to the satang on
+// its four decimals the same way (halves away from zero).
+QString BahtTextThai(const Money &amount);
+QString BahtTextEnglish(const Money &amount);
 
 // Words of one three-digit group ("101" gives "หนึ่งร้อยหนึ่ง"); the
 // millions group follows the same rule.

@@ -71,6 +71,39 @@ TEST(BahtText, WordsOfAmounts)
     }
 }
 
+// An amount in fixed point gets the same words as its text.
+TEST(BahtText, WordsOfFixedPointAmounts)
+{
+    for (const Words &c : Cases) {
+        const auto amount = Money::fromText(c.amount);
+        if (!amount)
+            continue; // not a number: only the text routine sees those
+        EXPECT_EQ(BahtTextThai(*amount), QString::fromUtf8(c.thai)) << c.amount;
+        EXPECT_EQ(BahtTextEnglish(*amount), QString::fromUtf8(c.english)) << c.amount;
+    }
+    // The four decimals decide the satang, halves away from zero.
+    struct Case
+    {
+        qint64 units;
+        const char *thai, *english;
+    };
+    const Case cases[] = {
+        {100050, " สิบบาท หนึ่งสตางค์ ", " ten Baht and one Stang "}, // 10.0050
+        {100049, " สิบบาทถ้วน", " ten Baht Only "},                 // 10.0049
+        {-100050, "ศูนย์บาทถ้วน", " Baht Only "},
+        {9999999999949, "เก้าร้อยเก้าสิบเก้าล้าน เก้าแสนเก้าหมื่นเก้าพัน เก้าร้อยเก้าสิบเก้าบาท เก้าสิบเก้าสตางค์ ",
+         "nine hundred ninety-nine million  nine hundred ninety-nine thousand  nine hundred ninety-nine Baht "
+         "and "
+         "ninety-nine Stang "},
+        {9999999999950, "", ""}, // rounds to 1,000,000,000.00
+        {Money::whole(900000000000).units(), "", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BahtTextThai(Money::fromUnits(c.units)), QString::fromUtf8(c.thai)) << c.units;
+        EXPECT_EQ(BahtTextEnglish(Money::fromUnits(c.units)), QString::fromUtf8(c.english)) << c.units;
+    }
+}
+
 TEST(BahtText, GroupHelpers)
 {
     struct Case

@@ -3,9 +3,12 @@
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/sqlscript.h"
+#include "platform/sql/transaction.h"
 #include "support/testdatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -61,6 +64,68 @@ TEST_P(SqlLayer, RollbackRemovesRowsAndCommitKeepsThem)
     ASSERT_TRUE(conn->exec(SqlText("insert into t (code) values ('B')")));
     ASSERT_TRUE(conn->commit());
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), 1);
+}
+
+TEST_P(SqlLayer, TransactionGuardKeepsRowsOnlyWhenCommitted)
+{
+    makeTable(0);
+    const SqlText insert("insert into t (code) values (:c)");
+    struct Case
+    {
+        const char *name;
+        // Runs inside the guard's scope; gives what commit() should answer.
+        std::function<bool(SqlConnection &, Transaction &)> body;
+        long long rowsAfter;
+    };
+    const SqlText failing("insert into t (code) values ('A')"); // "A" is taken by the first insert
+    const Case cases[] = {
+        {"left without commit", [&](SqlConnection &, Transaction &) { return false; }, 0},
+        {"committed", [&](SqlConnection &, Transaction &t) { return t.commit(); }, 1},
+        {"a failed statement, then left",
+         [&](SqlConnection &c, Transaction &) {
+             EXPECT_FALSE(c.exec(failing));
+             return false;
+         },
+         0},
+        {"rolled back early; a later commit is refused",
+         [&](SqlConnection &, Transaction &t) {
+             t.rollback();
+             EXPECT_FALSE(t.isOpen());
+             return t.commit();
+         },
+         0},
+        {"the connection's own rollback ends it",
+         [&](SqlConnection &c, Transaction &t) {
+             EXPECT_TRUE(c.rollback());
+             return t.commit();
+         },
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(conn->exec(SqlText("delete from t")));
+        const bool committedAsked = c.rowsAfter > 0;
+        {
+            Transaction t(*conn);
+            ASSERT_TRUE(t.started()) << conn->lastError().toStdString();
+            ASSERT_TRUE(conn->exec(insert, {{"c", "A"}})) << conn->lastError().toStdString();
+            EXPECT_EQ(c.body(*conn, t), committedAsked);
+        }
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_EQ(conn->scalar(SqlText("select count(*) from t")).toLongLong(), c.rowsAfter);
+        // The connection takes the next transaction as usual.
+        ASSERT_TRUE(conn->begin());
+        ASSERT_TRUE(conn->rollback());
+    }
+}
+
+TEST(TransactionGuard, OnAClosedConnectionItNeverStarts)
+{
+    SqlConnection closed;
+    Transaction t(closed);
+    EXPECT_FALSE(t.started());
+    EXPECT_FALSE(t.commit());
+    EXPECT_FALSE(closed.lastError().isEmpty());
 }
 
 TEST_P(SqlLayer, ErrorsReachTheCaller)
@@ -223,6 +288,179 @@ TEST_P(SqlLayer, AGridShowsTheRowsAsTheyArriveAndFollowsRefresh)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST_P(SqlLayer, AmountsGoInAsParametersAndComeBackAsMoney)
+{
+    makeTable(0);
+    struct Case
+    {
+        const char *code;
+        std::optional<Money> bound; // nullopt binds NULL
+        RoundingMode mode;
+        qint64 readUnits;
+    };
+    const Money large = *Money::fromText("987654321.9876");
+    const Case cases[] = {
+        {"NULL", std::nullopt, RoundingMode::HalfEven, 0},
+        {"NEG", *Money::fromText("-1234.5678"), RoundingMode::HalfEven, -12345678},
+        {"LARGE", large, RoundingMode::HalfEven, large.units()},
+        {"ZERO", Money(), RoundingMode::HalfEven, 0},
+    };
+    for (const Case &c : cases) {
+        SqlParams p{{"m_code", c.code}};
+        if (c.bound)
+            p.set("m_qty", *c.bound);
+        else
+            p.set("m_qty", QVariant(QMetaType(QMetaType::Double)));
+        ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values (:m_code, :m_qty)"), p))
+            << conn->lastError().toStdString();
+    }
+    // An amount in a parameter list binds as the double of the column.
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values (:m_code, :m_qty)"),
+                           {{"m_code", "LIST"}, {"m_qty", *Money::fromText("0.5")}}));
+    EXPECT_EQ(conn->scalar(SqlText("select count(*) from t where qty = 0.5")).toLongLong(), 1);
+
+    DataSet ds(*conn);
+    for (const Case &c : cases) {
+        ASSERT_TRUE(ds.open(SqlText("select code, qty from t where code = :c"), {{"c", c.code}}));
+        bool ok = false;
+        EXPECT_EQ(ds.money("qty", c.mode, &ok).units(), c.readUnits) << c.code;
+        EXPECT_TRUE(ok) << c.code;
+    }
+
+    // Halves at the fifth decimal, stored by the server as doubles, round
+    // by the mode the reader names.
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, qty) values ('HALF', :q)"), {{"q", 2.00005}}));
+    ASSERT_TRUE(ds.open(SqlText("select qty, code from t where code = 'HALF'")));
+    EXPECT_EQ(ds.money("QTY", RoundingMode::HalfEven).units(), 20000);
+    EXPECT_EQ(ds.money("qty", RoundingMode::HalfAwayFromZero).units(), 20001);
+    // A text column that holds no number, and a column the select lacks.
+    bool ok = true;
+    EXPECT_EQ(ds.money("code", RoundingMode::HalfEven, &ok).units(), 0);
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_TRUE(ds.money("price", RoundingMode::HalfEven, &ok).isZero());
+    EXPECT_FALSE(ok);
+    // No current record reads 0.
+    ds.close();
+    EXPECT_TRUE(ds.money("qty", RoundingMode::HalfEven).isZero());
+}
+
+TEST_P(SqlLayer, AGridShowsMoneyColumnsThroughTheirMask)
+{
+    makeTable(0);
+    ASSERT_TRUE(
+        conn->exec(SqlText("insert into t (code, name, qty) values ('A', 'a', :q)"), {{"q", 1234567.891}}));
+    ASSERT_TRUE(
+        conn->exec(SqlText("insert into t (code, name, qty) values ('B', 'b', :q)"), {{"q", -0.005}}));
+    ASSERT_TRUE(conn->exec(SqlText("insert into t (code, name) values ('C', 'c')")));
+    DataSet ds(*conn);
+    ASSERT_TRUE(ds.open(SqlText("select code, qty from t order by code")));
+    DataSetModel model(&ds);
+    model.setDisplayMask("QTY", "###,###,##0.00");
+    EXPECT_EQ(model.index(0, 1).data().toString(), "1,234,567.89");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "-0.01");
+    EXPECT_EQ(model.index(2, 1).data().toString(), ""); // NULL
+    EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_DOUBLE_EQ(model.index(0, 1).data(Qt::EditRole).toDouble(), 1234567.891);
+    // Other columns keep their value and alignment.
+    EXPECT_EQ(model.index(0, 0).data().toString(), "A");
+    EXPECT_FALSE(model.index(0, 0).data(Qt::TextAlignmentRole).isValid());
+
+    // The mask follows the field when a window picks its own columns, and a
+    // reopened set keeps it.
+    model.setColumns({"qty", "code"}, {});
+    EXPECT_EQ(model.index(0, 0).data().toString(), "1,234,567.89");
+    ASSERT_TRUE(ds.refresh());
+    EXPECT_EQ(model.index(0, 0).data().toString(), "1,234,567.89");
+    model.setDisplayMask("qty", QString());
+    EXPECT_DOUBLE_EQ(model.index(0, 0).data().toDouble(), 1234567.891);
+}
+
+// The fragments of listings, run on the server they are written for.
+TEST_P(SqlLayer, ListingConditionsSelectByPeriodOfficeAndKind)
+{
+    ASSERT_TRUE(
+        conn->exec(SqlText("create table hdr (inv_no varchar(11), inv_date varchar(10), of_no varchar(3))")));
+    const char *rows[][3] = {
+        {"INV-2000001", "31/12/2567", "001"}, {"INV-1000002", "01/01/2568", "001"},
+        {"INV-2000003", "15/01/2568", "002"}, {"INV-2000004", "20/12/2567", "001"},
+        {"INV-2000005", "01/02/2568", "002"},
+    };
+    for (const auto &r : rows)
+        ASSERT_TRUE(conn->exec(SqlText("insert into hdr values (:n, :d, :o)"),
+                               {{"n", r[0]}, {"d", r[1]}, {"o", r[2]}}))
+            << conn->lastError().toStdString();
+
+    using Quote = SqlDialect::DigitQuote;
+    struct Case
+    {
+        const char *name;
+        const char *provider; // empty: this backend's
+        const char *from, *to, *office;
+        int digit;
+        Quote quote;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"both end days included",
+         "",
+         "20/12/2567",
+         "31/12/2567",
+         "",
+         2,
+         Quote::ByDialect,
+         {"INV-2000001", "INV-2000004"}},
+        {"keys order across the year's end",
+         "",
+         "01/01/2568",
+         "31/01/2568",
+         "",
+         2,
+         Quote::ByDialect,
+         {"INV-2000003"}},
+        {"the other kind", "", "01/01/2568", "31/01/2568", "", 1, Quote::ByDialect, {"INV-1000002"}},
+        {"one office, trimmed",
+         "",
+         "01/12/2567",
+         "28/02/2568",
+         " 002 ",
+         2,
+         Quote::Single,
+         {"INV-2000003", "INV-2000005"}},
+        {"a start after the end", "", "01/02/2568", "01/01/2568", "", 2, Quote::ByDialect, {}},
+        {"an unknown provider adds no condition",
+         "0",
+         "01/02/2568",
+         "01/01/2568",
+         "001",
+         1,
+         Quote::ByDialect,
+         {"INV-1000002", "INV-2000001", "INV-2000003", "INV-2000004", "INV-2000005"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString provider = *c.provider ? QString::fromLatin1(c.provider) : providerNo(GetParam());
+        const SqlDialect d = SqlDialect::fromProvider(provider, SqlDialect::ReservedForm::Concat);
+        SqlParams params;
+        QStringList where;
+        for (const QString &condition :
+             {d.periodCondition("hdr.inv_date", c.from, c.to, params),
+              d.officeCondition("hdr.of_no", c.office, params), d.kindTest("hdr.inv_no", c.digit, c.quote)})
+            if (!condition.isEmpty())
+                where << condition;
+        SqlText sql("select inv_no from hdr");
+        if (!where.isEmpty())
+            sql << " where " + where.join(" and ");
+        sql << " order by inv_no";
+        DataSet ds(*conn);
+        ASSERT_TRUE(ds.open(sql, params)) << ds.lastError().toStdString() << "\n" << sql.text().toStdString();
+        QStringList got;
+        for (; !ds.eof(); ds.next())
+            got << ds.text("inv_no");
+        EXPECT_EQ(got, c.numbers) << sql.text().toStdString();
+    }
+}
+
 TEST_P(SqlLayer, ScriptRunsAllOrNothing)
 {
     QString error;
@@ -278,31 +516,76 @@ TEST(SqlLocal, SqliteFileAndMemory)
     EXPECT_FALSE(other.exec(SqlText("select * from stock")));
 }
 
-TEST(SqlDialectForms, ByProvider)
+TEST(SqlDialectForms, ByProviderAndTheReservedFormTheStatementNames)
 {
+    using Form = SqlDialect::ReservedForm;
     struct Case
     {
         const char *provider;
+        Form form;
         const char *substr;
-        const char *concat;
+        const char *dateKey;
+        const char *kindTest;
         const char *limit;
     };
+    const char *top = "select top 10 inv_no from invoice";
+    const char *lim = "select inv_no from invoice limit 10 offset 0";
+    const char *plusKey =
+        "substring(order0.Inv_date,7,4) + substring(order0.Inv_date,4,2) + substring(order0.Inv_date,1,2)";
+    const char *barsKey =
+        "substr(order0.Inv_date,7,4) || substr(order0.Inv_date,4,2) || substr(order0.Inv_date,1,2)";
     const Case cases[] = {
-        {"2", "substring(inv_no,1,5)", "a + b", "select top 10 inv_no from invoice"},
-        {"3", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
-        {" 4 ", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
-        {"1", "substr(inv_no,1,5)", "a || b", "select inv_no from invoice limit 10 offset 0"},
+        {"2", Form::Substr, "substring(inv_no,1,5)", plusKey, "substring(order0.Inv_No,5,1) = 2", top},
+        {"3", Form::Substr, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = \"2\"", lim},
+        {" 4 ", Form::Substring, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = '2'", lim},
+        // "1" as each statement writes it.
+        {"1", Form::Substr, "substr(inv_no,1,5)", barsKey, "substr(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::Substring, "substring(inv_no,1,5)", plusKey, "substring(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::Concat, "substring(inv_no,1,5)",
+         "concat(substring(order0.Inv_date,7,4) , substring(order0.Inv_date,4,2) , "
+         "substring(order0.Inv_date,1,2) )",
+         "substring(order0.Inv_No,5,1) = \"2\"", lim},
+        {"1", Form::ConcatFromFor, "substring(inv_no from 1 for 5)",
+         "concat(substring(order0.Inv_date from 7 for 4), substring(order0.Inv_date from 4 for 2), "
+         "substring(order0.Inv_date from 1 for 2))",
+         "substring(order0.Inv_No from 5 for 1) = \"2\"", lim},
+        // Any other number writes as SQLite but adds no listing condition.
+        {"7", Form::Concat, "substr(inv_no,1,5)", barsKey, "", lim},
     };
     for (const Case &c : cases) {
-        const SqlDialect d = SqlDialect::fromProvider(c.provider);
-        EXPECT_EQ(d.substr("inv_no", 1, 5), c.substr) << c.provider;
-        EXPECT_EQ(d.concat({"a", "b"}), c.concat) << c.provider;
-        EXPECT_EQ(d.limit("select inv_no from invoice", 10), c.limit) << c.provider;
+        SCOPED_TRACE(std::string(c.provider) + " form " + std::to_string(int(c.form)));
+        const SqlDialect d = SqlDialect::fromProvider(c.provider, c.form);
+        EXPECT_EQ(d.substr("inv_no", 1, 5), c.substr);
+        EXPECT_EQ(d.dateKey("order0.Inv_date"), c.dateKey);
+        EXPECT_EQ(d.kindTest("order0.Inv_No", 2), c.kindTest);
+        EXPECT_EQ(d.limit("select inv_no from invoice", 10), c.limit);
     }
-    EXPECT_EQ(SqlDialect::fromProvider("4").limit("select a from t order by a", 5, 20),
-              "select a from t order by a limit 5 offset 20");
-    EXPECT_EQ(SqlDialect::fromProvider("2").limit("select a from t order by a", 5, 20),
+
+    const SqlDialect msSql = SqlDialect::fromProvider("2", Form::Substr);
+    EXPECT_EQ(msSql.kindTest("sale.inv_no", 1, SqlDialect::DigitQuote::Single),
+              "substring(sale.inv_no,5,1) = '1'");
+    EXPECT_EQ(msSql.limit("select a from t order by a", 5, 20),
               "select a from t order by a offset 20 rows fetch next 5 rows only");
+    EXPECT_EQ(SqlDialect::fromProvider("4", Form::Substr).limit("select a from t order by a", 5, 20),
+              "select a from t order by a limit 5 offset 20");
+
+    // The conditions bind their values; an unknown provider adds and binds nothing.
+    SqlParams p;
+    EXPECT_EQ(
+        msSql.periodCondition("invoice.due_date", "01/01/2568", "31/01/2568", p),
+        "substring(invoice.due_date,7,4) + substring(invoice.due_date,4,2) + substring(invoice.due_date,1,2)"
+        " between :mBegin and :mEnd");
+    EXPECT_EQ(msSql.officeCondition("invoice1.of_no", " 002 ", p), "invoice1.of_no = :mOf_No");
+    EXPECT_EQ(msSql.officeCondition("invoice1.of_no", "", p), "");
+    ASSERT_EQ(p.values().size(), 3u);
+    EXPECT_EQ(p.values()[0].second.toString(), "25680101");
+    EXPECT_EQ(p.values()[1].second.toString(), "25680131");
+    EXPECT_EQ(p.values()[2].second.toString(), "002");
+    SqlParams none;
+    const SqlDialect unknown = SqlDialect::fromProvider("", Form::Substr);
+    EXPECT_EQ(unknown.periodCondition("inv_date", "01/01/2568", "31/01/2568", none), "");
+    EXPECT_EQ(unknown.officeCondition("of_no", "001", none), "");
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST(SqlScriptSplit, StatementsEndAtLineEndSemicolons)

@@ -62,7 +62,7 @@ Total *Band::addTotal(const QRectF &rect, DataSet *dataSet, const QString &field
     return t;
 }
 
-Total *Band::addTotal(const QRectF &rect, std::function<double()> value, const QString &displayMask,
+Total *Band::addTotal(const QRectF &rect, std::function<Money()> value, const QString &displayMask,
                       const ReportFont &font, Qt::Alignment align)
 {
     auto *t = add(std::make_unique<Total>(rect, std::move(value)));
@@ -98,7 +98,8 @@ ImageBox *Band::addImage(const QRectF &rect, const QString &fileName, bool stret
     return image;
 }
 
-BarcodeBox *Band::addBarcode(const QRectF &rect, Symbology symbology, const QString &code, const ReportFont &font)
+BarcodeBox *Band::addBarcode(const QRectF &rect, Symbology symbology, const QString &code,
+                             const ReportFont &font)
 {
     auto *b = add(std::make_unique<BarcodeBox>(rect, symbology, code));
     b->setFont(font);

@@ -83,7 +83,7 @@ public:
                               const ReportFont &font = {}, Qt::Alignment align = Qt::AlignLeft);
     Total *addTotal(const QRectF &rect, DataSet *dataSet, const QString &field, const QString &displayMask,
                     const ReportFont &font = {}, Qt::Alignment align = Qt::AlignRight);
-    Total *addTotal(const QRectF &rect, std::function<double()> value, const QString &displayMask,
+    Total *addTotal(const QRectF &rect, std::function<Money()> value, const QString &displayMask,
                     const ReportFont &font = {}, Qt::Alignment align = Qt::AlignRight);
     // A horizontal rule `width` long whose line is at `top`.
     Shape *addHorizontalLine(double left, double top, double width, Qt::PenStyle style = Qt::SolidLine);

@@ -1,6 +1,6 @@
 #include "platform/report/masks.h"
 
-#include "platform/money/moneyformat.h"
+#include "platform/money/moneyvalue.h"
 
 namespace ReportMasks {
 
@@ -19,23 +19,6 @@ bool isSlot(QChar c)
     case 'C':
     case 'c':
     case '?':
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
         return true;
     default:
         return false;
@@ -76,23 +59,7 @@ QString applyEditMask(const QString &text, const QString &maskWithOptions)
 
 QString formatValue(const QVariant &value, const QString &displayMask)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (isNumber(value)) {
-        if (!displayMask.isEmpty())
-            return MoneyFormat::format(value.toDouble(), displayMask);
-        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-            return QString::number(value.toDouble(), 'g', 15);
-        return value.toString();
-    }
-    const QString text = value.toString();
-    if (!displayMask.isEmpty()) {
-        bool ok = false;
-        const double d = text.trimmed().toDouble(&ok);
-        if (ok)
-            return MoneyFormat::format(d, displayMask);
-    }
-    return text;
+    return MoneyValue::format(value, displayMask);
 }
 
 } // namespace ReportMasks

@@ -1,5 +1,7 @@
 #include "platform/report/textprintables.h"
 
+#include "platform/money/moneyformat.h"
+#include "platform/money/moneyvalue.h"
 #include "platform/report/masks.h"
 #include "platform/report/printcontext.h"
 #include "platform/sql/dataset.h"
@@ -84,25 +86,20 @@ Total::Total(const QRectF &rect, DataSet *dataSet, const QString &field)
 {
 }
 
-Total::Total(const QRectF &rect, std::function<double()> value) : Label(rect), mValue(std::move(value)) {}
+Total::Total(const QRectF &rect, std::function<Money()> value) : Label(rect), mValue(std::move(value)) {}
 
 void Total::reset()
 {
-    mSum = 0;
+    mSum = Money();
     mCount = 0;
 }
 
 void Total::accumulate(PrintContext &context)
 {
     ++mCount;
-    if (mValue) {
-        mLast = mValue();
-    } else {
-        bool ok = false;
-        mLast = currentValue(mDataSet ? mDataSet : context.dataSet, mField).toDouble(&ok);
-        if (!ok)
-            mLast = 0;
-    }
+    mLast = mValue ? mValue()
+                   : MoneyValue::fromVariant(currentValue(mDataSet ? mDataSet : context.dataSet, mField),
+                                             RoundingMode::HalfEven);
     mSum += mLast;
 }
 
@@ -126,5 +123,5 @@ void Total::afterPrint()
 
 QString Total::printedText(PrintContext &) const
 {
-    return ReportMasks::formatValue(mSum, mDisplayMask);
+    return mDisplayMask.isEmpty() ? mSum.toPlainText() : MoneyFormat::format(mSum, mDisplayMask);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/money/money.h"
 #include "platform/report/printable.h"
 
 #include <QString>
@@ -76,7 +77,16 @@ private:
 class SystemData : public Label
 {
 public:
-    enum class Kind { PageNumber, PageCount, PageOfPages, Date, Time, DateTime, DetailNumber };
+    enum class Kind
+    {
+        PageNumber,
+        PageCount,
+        PageOfPages,
+        Date,
+        Time,
+        DateTime,
+        DetailNumber
+    };
 
     SystemData(const QRectF &rect, Kind kind, const QString &format = {});
 
@@ -97,16 +107,18 @@ private:
 // footer the group's sum, in the summary the report's, in a page footer the
 // page's. The value comes from a data set column or a function called once
 // per detail record (after the detail's before-print handler); with
-// resetAfterPrint off it keeps running.
+// resetAfterPrint off it keeps running. The sum is exact in fixed point: a
+// column's double is rounded to four decimals (halves to even) as it is
+// added, and NULL or a text that is not a number adds 0.
 class Total : public Label
 {
 public:
     Total(const QRectF &rect, DataSet *dataSet, const QString &field);
-    Total(const QRectF &rect, std::function<double()> value);
+    Total(const QRectF &rect, std::function<Money()> value);
 
     void setDisplayMask(const QString &mask) { mDisplayMask = mask; }
     void setResetAfterPrint(bool reset) { mResetAfterPrint = reset; }
-    double value() const { return mSum; }
+    Money value() const { return mSum; }
     int count() const { return mCount; }
     void reset();
     // Called by the engine once per detail record.
@@ -125,10 +137,10 @@ protected:
 private:
     DataSet *mDataSet = nullptr;
     QString mField;
-    std::function<double()> mValue;
+    std::function<Money()> mValue;
     QString mDisplayMask;
     bool mResetAfterPrint = true;
-    double mSum = 0;
+    Money mSum;
     int mCount = 0;
-    double mLast = 0;
+    Money mLast;
 };

@@ -1,5 +1,7 @@
 #include "platform/sql/dataset.h"
 
+#include "platform/money/moneyvalue.h"
+
 #include <QSqlError>
 
 #include <algorithm>
@@ -223,4 +225,19 @@ QVariant DataSet::valueAt(int row, int column) const
     if (row < 0 || row >= mRowCount || column < 0 || column >= mRecord.count())
         return {};
     return mValues[size_t(row) * size_t(mRecord.count()) + size_t(column)];
+}
+
+Money DataSet::money(const QString &column, RoundingMode mode, bool *ok) const
+{
+    return moneyAt(mCurrent, fieldIndex(column), mode, ok);
+}
+
+Money DataSet::moneyAt(int row, int column, RoundingMode mode, bool *ok) const
+{
+    if (column < 0 || column >= mRecord.count()) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return MoneyValue::fromVariant(valueAt(row, column), mode, ok);
 }

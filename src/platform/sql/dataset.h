@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/money/money.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqltext.h"
 
@@ -74,6 +75,13 @@ public:
     // Value of any fetched row (0-based), for grids.
     QVariant valueAt(int row, int column) const;
     QString text(const QString &column) const { return value(column).toString(); }
+    // A column of the current record as an amount, rounded to four decimals
+    // by `mode`. NULL and no current record give 0. An unknown column, a
+    // text that is not a number and a value beyond the range give 0 with
+    // `ok` false.
+    Money money(const QString &column, RoundingMode mode, bool *ok = nullptr) const;
+    // The same for any fetched row (0-based), for grids and totals.
+    Money moneyAt(int row, int column, RoundingMode mode, bool *ok = nullptr) const;
 
 signals:
     // The current record moved (or the set was opened, refreshed or closed).

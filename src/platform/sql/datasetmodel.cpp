@@ -1,5 +1,7 @@
 #include "platform/sql/datasetmodel.h"
 
+#include "platform/money/moneyvalue.h"
+
 DataSetModel::DataSetModel(DataSet *dataSet, QObject *parent) : QAbstractTableModel(parent), mSet(dataSet)
 {
     connect(dataSet, &DataSet::reset, this, &DataSetModel::resetFromSet);
@@ -13,13 +15,40 @@ void DataSetModel::setColumns(const QStringList &fields, const QStringList &titl
     beginResetModel();
     mFields = fields;
     mTitles = titles;
+    resolveMasks();
     endResetModel();
+}
+
+void DataSetModel::setDisplayMask(const QString &field, const QString &mask)
+{
+    beginResetModel();
+    if (mask.isEmpty())
+        mMaskByField.remove(field.toLower());
+    else
+        mMaskByField.insert(field.toLower(), mask);
+    resolveMasks();
+    endResetModel();
+}
+
+QString DataSetModel::fieldName(int column) const
+{
+    return mFields.isEmpty() ? mSet->fieldNames().value(column) : mFields.value(column);
+}
+
+void DataSetModel::resolveMasks()
+{
+    mColumnMask.assign(std::size_t(columnCount()), QString());
+    if (mMaskByField.isEmpty())
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        mColumnMask[std::size_t(c)] = mMaskByField.value(fieldName(c).toLower());
 }
 
 void DataSetModel::resetFromSet()
 {
     beginResetModel();
     mShown = mSet ? mSet->fetchedCount() : 0;
+    resolveMasks();
     endResetModel();
 }
 
@@ -42,9 +71,25 @@ int DataSetModel::sourceColumn(int column) const
 
 QVariant DataSetModel::data(const QModelIndex &index, int role) const
 {
-    if (!mSet || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!mSet || !index.isValid())
         return {};
-    return mSet->valueAt(index.row(), sourceColumn(index.column()));
+    const QString mask = std::size_t(index.column()) < mColumnMask.size()
+                             ? mColumnMask[std::size_t(index.column())]
+                             : QString();
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QVariant value = mSet->valueAt(index.row(), sourceColumn(index.column()));
+        return mask.isEmpty() ? value : QVariant(MoneyValue::format(value, mask));
+    }
+    case Qt::EditRole:
+        return mSet->valueAt(index.row(), sourceColumn(index.column()));
+    case Qt::TextAlignmentRole:
+        if (!mask.isEmpty())
+            return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -53,7 +98,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < mTitles.size())
         return mTitles.at(section);
-    return mFields.isEmpty() ? mSet->fieldNames().value(section) : mFields.value(section);
+    return fieldName(section);
 }
 
 bool DataSetModel::canFetchMore(const QModelIndex &parent) const

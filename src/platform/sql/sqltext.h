@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/money/moneyvalue.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -35,13 +37,28 @@ private:
 };
 
 // Named parameters, in the order they were given. Names are written without
-// the leading colon: {"m_cust_no", code} binds ":m_cust_no".
+// the leading colon: {"m_cust_no", code} binds ":m_cust_no". An amount binds
+// as the double the float columns store: {"ptotal", total}.
 class SqlParams
 {
 public:
-    SqlParams() = default;
-    SqlParams(std::initializer_list<std::pair<QString, QVariant>> values) : mValues(values) {}
+    // One entry of a parameter list.
+    struct Entry
+    {
+        Entry(const QString &name, const QVariant &value) : name(name), value(value) {}
+        Entry(const QString &name, Money amount) : name(name), value(MoneyValue::toVariant(amount)) {}
+        QString name;
+        QVariant value;
+    };
 
+    SqlParams() = default;
+    SqlParams(std::initializer_list<Entry> entries)
+    {
+        for (const Entry &e : entries)
+            mValues.emplace_back(e.name, e.value);
+    }
+
+    SqlParams &set(const QString &name, Money amount) { return set(name, MoneyValue::toVariant(amount)); }
     SqlParams &set(const QString &name, const QVariant &value)
     {
         for (auto &v : mValues) {

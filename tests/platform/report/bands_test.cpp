@@ -250,7 +250,7 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
     Band *summary = report.addBand(BandKind::Summary, 10);
     summary->addTotal({0, 0, 50, 5}, nullptr, "amount", "all ##,##0.00");
     Total *count = summary->addTotal(
-        {60, 0, 50, 5}, [] { return 1.0; }, "rows 0");
+        {60, 0, 50, 5}, [] { return Money::whole(1); }, "rows 0");
     summary->addTotal({120, 0, 50, 5}, nullptr, "amount", QString()); // no mask: the plain sum
 
     PreparedReport r = report.preparePages();
@@ -267,6 +267,43 @@ TEST(ReportTotals, SumsOverGroupsPagesAndHiddenDetails)
     r = report.preparePages();
     ASSERT_EQ(r.pageCount(), 1);
     EXPECT_TRUE(findText(r, 0, "all 4,882.50"));
+}
+
+TEST(ReportTotals, SumInFixedPointRoundingEachRecordAsItIsAdded)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<QVariant> amounts;
+        const char *plain;  // no mask
+        const char *masked; // "###,###,##0.00"
+    };
+    const Case cases[] = {
+        // Each 0.00005 rounds to even (0) as it is added: a double sum
+        // would show 0.0002.
+        {"halves at the fifth decimal", {0.00005, 0.00005, 0.00005, 0.00005}, "0", "0.00"},
+        {"halves that round up to even", {0.00015, 0.00015}, "0.0004", "0.00"},
+        {"NULL adds nothing", {QVariant(), 2.5, QVariant()}, "2.5", "2.50"},
+        {"negative", {-10.25, 3.0, -0.005}, "-7.255", "-7.26"},
+        {"large", {123456789012.34, 123456789012.34, 0.01}, "246913578024.69", "246,913,578,024.69"},
+        {"a number text, and one that is not", {QStringLiteral("1.5"), QStringLiteral("x")}, "1.5", "1.50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QVariantList> rows;
+        for (const QVariant &a : c.amounts)
+            rows.push_back({a});
+        MemoryTable t({"amount"}, rows);
+        Report report;
+        report.setDataSet(&t.set());
+        report.addBand(BandKind::Detail, 5);
+        Band *summary = report.addBand(BandKind::Summary, 6);
+        summary->addTotal({0, 0, 60, 5}, nullptr, "amount", QString())->setResetAfterPrint(false);
+        Total *masked = summary->addTotal({70, 0, 60, 5}, nullptr, "amount", "###,###,##0.00");
+        masked->setResetAfterPrint(false);
+        const PreparedReport r = report.preparePages();
+        EXPECT_EQ(r.texts(0), (QStringList{c.plain, c.masked}));
+    }
 }
 
 TEST(ReportText, GrowingLabelsWrapThaiWordsWholeAndPushTheBandDown)
