@@ -21,7 +21,8 @@ protected:
     // eleventh name NULL: names repeat, so only the code orders them fully.
     void makeTable(int rows)
     {
-        ASSERT_TRUE(conn->exec(SqlText("create table t (code varchar(10) not null primary key, name varchar(80))")))
+        ASSERT_TRUE(
+            conn->exec(SqlText("create table t (code varchar(10) not null primary key, name varchar(80))")))
             << conn->lastError().toStdString();
         ASSERT_TRUE(conn->begin());
         for (int i = 1; i <= rows; ++i) {
@@ -36,13 +37,16 @@ protected:
     }
     void insert(const QString &code, const QString &name)
     {
-        ASSERT_TRUE(conn->exec(SqlText("insert into t (code, name) values (:c, :n)"), {{"c", code}, {"n", name}}))
+        ASSERT_TRUE(
+            conn->exec(SqlText("insert into t (code, name) values (:c, :n)"), {{"c", code}, {"n", name}}))
             << conn->lastError().toStdString();
     }
 
     KeyedQuery query(QStringList order) const
     {
-        return {QStringLiteral("t"), {QStringLiteral("code"), QStringLiteral("name")}, std::move(order),
+        return {QStringLiteral("t"),
+                {QStringLiteral("code"), QStringLiteral("name")},
+                std::move(order),
                 SqlDialect::fromProvider(providerNo(GetParam()))};
     }
     KeyedQuery byCodeQuery() const { return query({QStringLiteral("code")}); }
@@ -119,13 +123,15 @@ TEST_P(KeyedSet, WindowsOfRowsFollowTheOrderHoweverTheyAreReached)
         const char *name;
         std::vector<int> rows;
     } walks[] = {
-        {"down", [] {
+        {"down",
+         [] {
              std::vector<int> r(300);
              for (int i = 0; i < 300; ++i)
                  r[size_t(i)] = i;
              return r;
          }()},
-        {"up", [] {
+        {"up",
+         [] {
              std::vector<int> r(300);
              for (int i = 0; i < 300; ++i)
                  r[size_t(i)] = 299 - i;
@@ -178,7 +184,8 @@ TEST_P(KeyedSet, LocatesByValueOrPrefixAndKeepsTheRowWhenNothingMatches)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.value.toStdString());
         ASSERT_TRUE(set.locate("code", "C0005"));
-        EXPECT_EQ(set.locate(c.column, c.value, c.options), !c.found.isEmpty()) << set.lastError().toStdString();
+        EXPECT_EQ(set.locate(c.column, c.value, c.options), !c.found.isEmpty())
+            << set.lastError().toStdString();
         EXPECT_EQ(set.text("code"), c.found.isEmpty() ? QStringLiteral("C0005") : c.found);
     }
 }
@@ -220,8 +227,8 @@ TEST_P(KeyedSet, AnEmptyTableHasNoRowButItsFieldNames)
     EXPECT_EQ(set.count(), 0);
     EXPECT_EQ(set.record().indexOf("name"), 1);
     EXPECT_TRUE(set.text("code").isEmpty());
-    for (bool (KeyedDataSet::*move)() : {&KeyedDataSet::first, &KeyedDataSet::last, &KeyedDataSet::next,
-                                         &KeyedDataSet::prior})
+    for (bool (KeyedDataSet::*move)() :
+         {&KeyedDataSet::first, &KeyedDataSet::last, &KeyedDataSet::next, &KeyedDataSet::prior})
         EXPECT_FALSE((set.*move)());
     EXPECT_FALSE(set.locate("code", "C0001"));
 

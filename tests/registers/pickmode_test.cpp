@@ -19,7 +19,7 @@ TEST_P(PickMode, ClosingHandsBackTheShownRowOnceAndClearsTheFlag)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        RegisterWindow *w = openForPick(r, &opener);
+        PartyRegisterWindow *w = openForPick(r, &opener);
         EXPECT_TRUE(w->handsBackOnClose());
         click(w, "NavNext");
         EXPECT_TRUE(opener.calls.isEmpty());
@@ -100,7 +100,7 @@ TEST_P(PickMode, CancelEndsThePickOfPartiesButNotOfStaff)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        RegisterWindow *w = openForPick(r, &opener);
+        PartyRegisterWindow *w = openForPick(r, &opener);
         click(w, "SpeedButton3");
         edit(w, "DBEdit2")->setText("Changed");
         click(w, "SpeedButton6");
@@ -126,7 +126,7 @@ TEST_P(PickMode, TheRowChosenInTheSearchPanelOrSavedWithANewCodeIsHandedBack)
         seed(r);
         {
             TestOpener opener;
-            RegisterWindow *w = openForPick(r, &opener);
+            PartyRegisterWindow *w = openForPick(r, &opener);
             click(w, "BitBtn1");
             edit(w, "Edit101")->setText("Ch");
             click(w, "Button4");
@@ -135,7 +135,7 @@ TEST_P(PickMode, TheRowChosenInTheSearchPanelOrSavedWithANewCodeIsHandedBack)
         }
         {
             TestOpener opener;
-            RegisterWindow *w = openForPick(r, &opener);
+            PartyRegisterWindow *w = openForPick(r, &opener);
             click(w, "SpeedButton3");
             edit(w, "DBEdit1")->setText("Z01");
             click(w, "Button8");
@@ -152,11 +152,11 @@ TEST_P(PickMode, ASecondRegisterOpenedMeanwhileTakesNothingOfTheFirstsPick)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener first;
-        RegisterWindow *picking = openForPick(r, &first);
+        PartyRegisterWindow *picking = openForPick(r, &first);
         click(picking, "NavLast");
 
         // From the menu while the flag still says pick mode.
-        RegisterWindow *menu = shown(r.fromMenu());
+        PartyRegisterWindow *menu = shown(r.fromMenu());
         EXPECT_FALSE(menu->handsBackOnClose());
         EXPECT_EQ(text(menu, "SpeedButton2"), QStringLiteral("เลิก"));
         closeAndFree(menu);
@@ -165,7 +165,7 @@ TEST_P(PickMode, ASecondRegisterOpenedMeanwhileTakesNothingOfTheFirstsPick)
 
         // Another opener's pick goes to that opener only.
         TestOpener second;
-        RegisterWindow *other = openForPick(r, &second);
+        PartyRegisterWindow *other = openForPick(r, &second);
         closeAndFree(other);
         EXPECT_EQ(handedCode(r, second), "A01");
         EXPECT_TRUE(first.calls.isEmpty());
@@ -177,7 +177,7 @@ TEST_P(PickMode, ASecondRegisterOpenedMeanwhileTakesNothingOfTheFirstsPick)
         EXPECT_EQ(handedCode(r, first), "C03");
 
         // And a register from the menu after a pick shows "Exit".
-        RegisterWindow *after = shown(r.fromMenu());
+        PartyRegisterWindow *after = shown(r.fromMenu());
         EXPECT_EQ(text(after, "SpeedButton2"), QStringLiteral("เลิก"));
         closeAndFree(after);
     }
@@ -191,7 +191,7 @@ TEST_P(PickMode, UseDataWaitsForBackWhileSearching)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        RegisterWindow *w = openForPick(r, &opener);
+        PartyRegisterWindow *w = openForPick(r, &opener);
         click(w, "BitBtn1");
         QTest::keyClicks(edit(w, "Edit101"), "Bo");
         EXPECT_FALSE(button(w, "SpeedButton2")->isEnabled());
@@ -202,7 +202,7 @@ TEST_P(PickMode, UseDataWaitsForBackWhileSearching)
         EXPECT_EQ(handedCode(r, opener), "B02");
 
         // From the menu there is nothing to hand back: exit stays.
-        RegisterWindow *menu = shown(r.fromMenu());
+        PartyRegisterWindow *menu = shown(r.fromMenu());
         click(menu, "BitBtn1");
         EXPECT_TRUE(button(menu, "SpeedButton2")->isEnabled());
         closeAndFree(menu);
@@ -237,7 +237,7 @@ TEST_P(PickMode, AnOpenerThatIsGoneIsNotWrittenTo)
         SCOPED_TRACE(r.name);
         seed(r);
         auto *opener = new TestOpener;
-        RegisterWindow *w = openForPick(r, opener);
+        PartyRegisterWindow *w = openForPick(r, opener);
         delete opener;
         EXPECT_FALSE(w->handsBackOnClose());
         closeAndFree(w); // must not touch the deleted opener

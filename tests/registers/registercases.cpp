@@ -144,7 +144,7 @@ void RegisterCaseTest::seed(const RegisterCase &r)
         exec(r.insertSql, {{"c", QString::fromLatin1(code)}, {"n", QString::fromLatin1(name)}});
 }
 
-RegisterWindow *RegisterCaseTest::open(const RegisterCase &r)
+PartyRegisterWindow *RegisterCaseTest::open(const RegisterCase &r)
 {
     seed(r);
     return shown(r.fromMenu());

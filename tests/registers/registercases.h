@@ -2,8 +2,8 @@
 
 #include "app/globals.h"
 #include "registerfixture.h"
+#include "registers/partyregisterwindow.h"
 #include "registers/pickmode.h"
-#include "registers/registerwindow.h"
 
 #include <QString>
 #include <functional>
@@ -15,8 +15,8 @@
 struct RegisterCase
 {
     const char *name;
-    std::function<RegisterWindow *()> fromMenu;
-    std::function<RegisterWindow *(RegisterOpener *)> forPick;
+    std::function<PartyRegisterWindow *()> fromMenu;
+    std::function<PartyRegisterWindow *(RegisterOpener *)> forPick;
     QString table;
     QString codeColumn;
     QString nameColumn;
@@ -51,14 +51,14 @@ protected:
     // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
     void seed(const RegisterCase &r);
     // Seeded and opened from the menu.
-    RegisterWindow *open(const RegisterCase &r);
+    PartyRegisterWindow *open(const RegisterCase &r);
     QString column(const RegisterCase &r, const QString &col, const QString &code);
     QString nameOf(const RegisterCase &r, const QString &code) { return column(r, r.nameColumn, code); }
     qlonglong rows(const RegisterCase &r);
     static bool isStaff(const RegisterCase &r) { return r.table == QLatin1String("sale"); }
     // Opened in pick mode for `opener`, its flag set as a document window
     // sets it.
-    RegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
+    PartyRegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
     {
         G.*r.flag = r.pickFlag;
         return shown(r.forPick(opener));

@@ -120,7 +120,7 @@ TEST_P(RegisterChecks, AnUpdateOfARowDeletedMeanwhileIsReportedAsFailed)
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
         seed(r);
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         click(w, "SpeedButton3");
         setText(w, "DBEdit2", "Anan Changed");
         // Another desk deletes the row.
@@ -139,7 +139,7 @@ TEST_P(RegisterChecks, AFailedDeleteIsReported)
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
         seed(r);
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         exec(QStringLiteral("drop table %1").arg(r.table));
         box.answerYes();
         click(w, "SpeedButton4");
@@ -171,7 +171,7 @@ TEST_P(RegisterChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(r.name) + " " + c.term + (c.english ? " English" : " Thai"));
             G.SysSettings.LANGQUE = c.english ? QStringLiteral("1") : QStringLiteral("0");
-            RegisterWindow *w = shown(r.fromMenu());
+            PartyRegisterWindow *w = shown(r.fromMenu());
             click(w, "SpeedButton1");
             setText(w, "DBEdit1", "N1");
             setText(w, "DBComboBox1", QString::fromUtf8(c.term));
@@ -200,7 +200,7 @@ TEST_P(RegisterChecks, ANewPartyStartsAtHeadOfficeWithNoDiscountOnTheFirstTerm)
         G.SysSettings.LANGQUE = english ? QStringLiteral("1") : QStringLiteral("0");
         for (const RegisterCase &r : parties()) {
             SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
-            RegisterWindow *w = shown(r.fromMenu());
+            PartyRegisterWindow *w = shown(r.fromMenu());
             auto *credit = w->findChild<QComboBox *>("DBComboBox1");
             ASSERT_EQ(credit->count(), 16);
             EXPECT_EQ(credit->itemText(15), english ? "6 M." : QStringLiteral("6 ด."));
@@ -252,7 +252,7 @@ TEST_P(RegisterChecks, EveryBoxOfAPartyIsWrittenAndTheOtherColumnsAreLeftAlone)
             QStringLiteral("insert into %1 (cust_no, cust_flag, cust_head, cust_birth, cust_add3, cust_add5, "
                            "cust_cre, cust_disc) values ('P1', 'X', 'H1', '01/01/2530', 'a3', '5', 'สด', 4)")
                 .arg(r.table));
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         click(w, "SpeedButton3");
         for (const auto &[name, col, value] : shared)
             setText(w, name, value);
@@ -292,7 +292,7 @@ TEST_P(RegisterChecks, TheCreditBoxIsPassedOverWhileBrowsingAndItsListLeadsOn)
         SCOPED_TRACE(r.name);
         seed(r);
         const bool isStudent = r.table == QLatin1String("customer");
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         auto *credit = w->findChild<QComboBox *>("DBComboBox1");
         QWidget *before = w->findChild<QWidget *>(r.enterOrder.at(r.enterOrder.indexOf("DBComboBox1") - 1));
         before->setFocus();
@@ -314,7 +314,7 @@ TEST_P(RegisterChecks, TheSuppliersDiscountIsNeitherShownNorOffered)
 {
     const RegisterCase &supplier = registerCases().at(1);
     ASSERT_EQ(supplier.table, "supply");
-    RegisterWindow *w = shown(supplier.fromMenu());
+    PartyRegisterWindow *w = shown(supplier.fromMenu());
     for (const char *name : {"DBEdit8", "Label_DBEdit8"}) {
         auto *widget = w->findChild<QWidget *>(name);
         ASSERT_NE(widget, nullptr) << name;

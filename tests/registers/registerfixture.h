@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/globals.h"
+#include "registers/partyregisterwindow.h"
 #include "registers/pickmode.h"
-#include "registers/registerwindow.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 

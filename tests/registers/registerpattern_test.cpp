@@ -22,7 +22,7 @@ TEST_P(RegisterPattern, AddWritesTheRowAndShowsIt)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         EXPECT_EQ(w->entryStateText(), "normal");
         EXPECT_TRUE(edit(w, "DBEdit1")->isReadOnly());
         EXPECT_FALSE(button(w, "Button8")->isEnabled());
@@ -54,7 +54,7 @@ TEST_P(RegisterPattern, EditWithoutCodeChangeKeepsThePosition)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "NavNext");
         ASSERT_EQ(shownCode(w), "B02");
         click(w, "SpeedButton3");
@@ -78,7 +78,7 @@ TEST_P(RegisterPattern, EditShowsTheSavedRowThoughAnotherDeskAddedOneBeforeIt)
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        RegisterWindow *w = openForPick(r, &opener);
+        PartyRegisterWindow *w = openForPick(r, &opener);
         click(w, "NavNext");
         click(w, "SpeedButton3");
         exec(r.insertSql, {{"c", QStringLiteral("A00")}, {"n", QStringLiteral("Early")}});
@@ -97,7 +97,7 @@ TEST_P(RegisterPattern, EditWithCodeChangeMovesOnlyThatRow)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "SpeedButton3");
         edit(w, "DBEdit1")->setText("Z09");
         click(w, "Button8");
@@ -118,7 +118,7 @@ TEST_P(RegisterPattern, ACodeThatExistsIsRefusedWhenAddingAndWhenChangedInAnEdit
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
 
         // Leaving the code box runs the key check.
         click(w, "SpeedButton1");
@@ -189,7 +189,7 @@ TEST_P(RegisterPattern, AValueLongerThanItsBoxIsShownWholeAndKeptBySaveAndDelete
         exec(QStringLiteral("update %1 set %2 = :n where %3 = 'A012345678'")
                  .arg(r.table, r.nameColumn, r.codeColumn),
              {{"n", longName}});
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         click(w, "NavNext");
         click(w, "NavNext");
         EXPECT_EQ(shownCode(w), "A012345678");
@@ -225,7 +225,7 @@ TEST_P(RegisterPattern, TheSavedRowIsShownAndHandedBackBesideACodeDifferingOnlyI
         SCOPED_TRACE(r.name);
         seed(r);
         TestOpener opener;
-        RegisterWindow *w = openForPick(r, &opener);
+        PartyRegisterWindow *w = openForPick(r, &opener);
         click(w, "SpeedButton1");
         edit(w, "DBEdit1")->setText("b02");
         edit(w, "DBEdit2")->setText("lower b");
@@ -253,7 +253,7 @@ TEST_P(RegisterPattern, SaveWithoutACodeIsRefused)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "SpeedButton1");
         edit(w, "DBEdit2")->setText("Nobody");
         click(w, "Button8");
@@ -270,7 +270,7 @@ TEST_P(RegisterPattern, DeleteAsksThenDeletesTheShownRowAndShowsTheLast)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "NavNext");
         box.answerNo();
         click(w, "SpeedButton4");
@@ -291,7 +291,7 @@ TEST_P(RegisterPattern, DeleteInAnEmptyRegisterAsksNothing)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         click(w, "SpeedButton4");
         EXPECT_TRUE(box.shown().empty());
         closeAndFree(w);
@@ -302,7 +302,7 @@ TEST_P(RegisterPattern, CancelWritesNothingAndShowsTheLastRow)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "SpeedButton3");
         edit(w, "DBEdit2")->setText("Changed");
         click(w, "SpeedButton6");
@@ -323,7 +323,7 @@ TEST_P(RegisterPattern, RefreshShowsRowsWrittenElsewhere)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         exec(QStringLiteral("update %1 set %2 = 'Anan Renamed' where %3 = 'A01'")
                  .arg(r.table, r.nameColumn, r.codeColumn));
         EXPECT_EQ(edit(w, "DBEdit2")->text(), "Anan");
@@ -337,7 +337,7 @@ TEST_P(RegisterPattern, SearchLocatesAsTypedOnEachColumnAndBackShowsTheRow)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "BitBtn1");
         auto *panel = w->findChild<QWidget *>("SearchPanel");
         ASSERT_TRUE(panel->isVisible());
@@ -383,7 +383,7 @@ TEST_P(RegisterPattern, WhileSearchingNothingWorksOnTheHiddenRecord)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "BitBtn1");
         QTest::keyClicks(edit(w, "Edit101"), "Bo");
         for (const char *name : {"SpeedButton3", "SpeedButton4", "SpeedButton9"})
@@ -410,10 +410,10 @@ TEST_P(RegisterPattern, ExitCaptionFollowsPickModeAndEnglishUsesOnlyExitOrUseDat
             SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
             TestOpener opener;
             G.*r.flag = r.pickFlag;
-            RegisterWindow *picking = shown(r.forPick(&opener));
+            PartyRegisterWindow *picking = shown(r.forPick(&opener));
             EXPECT_EQ(text(picking, "SpeedButton2"), english ? "Use Data" : QStringLiteral("กลับใช้ข้อมูลนี้"));
             // From the menu, even with the flag left set.
-            RegisterWindow *menu = shown(r.fromMenu());
+            PartyRegisterWindow *menu = shown(r.fromMenu());
             EXPECT_EQ(text(menu, "SpeedButton2"), english ? "Exit" : QStringLiteral("เลิก"));
             EXPECT_EQ(text(menu, "SpeedButton1"), english ? "Add" : QStringLiteral("เ&พิ่ม"));
             EXPECT_EQ(text(menu, "SpeedButton6"), english ? "Cancel" : QStringLiteral("&ยกเลิก"));
@@ -427,7 +427,7 @@ TEST_P(RegisterPattern, WindowIsTopLevelFixedAndFreesItselfWhenClosed)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        QPointer<RegisterWindow> w = shown(r.fromMenu());
+        QPointer<PartyRegisterWindow> w = shown(r.fromMenu());
         EXPECT_TRUE(w->isWindow());
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
         EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -456,7 +456,7 @@ TEST_P(RegisterPattern, TheHelpPictureOpensTheRegistersOwnVideo)
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
         OpenedFiles opened;
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "Image3");
         EXPECT_EQ(opened.names, QStringList{videos.at(r.name)});
         closeAndFree(w);
@@ -467,7 +467,7 @@ TEST_P(RegisterPattern, EnterWalksTheBoxesInOrderThenSaveWhileEditing)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         for (const bool adding : {true, false}) {
             SCOPED_TRACE(adding ? "add" : "edit");
             click(w, adding ? "SpeedButton1" : "SpeedButton3");
@@ -499,7 +499,7 @@ TEST_P(RegisterPattern, EnterOnTheButtonASequenceEndsOnPressesIt)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         click(w, "SpeedButton3");
         edit(w, "DBEdit2")->setText("Anan S.");
         QWidget *last = w->findChild<QWidget *>(r.enterOrder.last());
@@ -528,7 +528,7 @@ TEST_P(RegisterPattern, EnglishCaptions)
     G.SysSettings.LANGQUE = QStringLiteral("1");
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = open(r);
+        PartyRegisterWindow *w = open(r);
         EXPECT_EQ(w->windowTitle(), r.englishTitle);
         for (const auto &[name, caption] : r.englishTexts)
             EXPECT_EQ(text(w, name), caption) << name;

@@ -51,7 +51,7 @@ TEST_P(RegisterPrint, TheEnvelopeOfEachRegisterIsAddressedToTheShownRowFromTheOf
                      "where %7 = 'B02'")
                      .arg(r.table, c[0], c[1], c[2], c[3], c[4], r.codeColumn),
                  {{"n", QStringLiteral("บุญมี ศรีสุข")}});
-            RegisterWindow *w = shown(r.fromMenu());
+            PartyRegisterWindow *w = shown(r.fromMenu());
             click(w, "NavNext");
             click(w, "SpeedButton9");
             const PreparedReport *pages = preview(w);
@@ -101,7 +101,7 @@ TEST_P(RegisterPrint, AnEmptyRegisterPrintsNoEnvelopeAndNoCard)
 {
     for (const RegisterCase &r : registerCases()) {
         SCOPED_TRACE(r.name);
-        RegisterWindow *w = shown(r.fromMenu());
+        PartyRegisterWindow *w = shown(r.fromMenu());
         click(w, "SpeedButton9");
         if (r.table == QLatin1String("customer")) {
             for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"})

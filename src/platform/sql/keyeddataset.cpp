@@ -39,10 +39,12 @@ QVariant KeyedDataSet::orderValue(const QSqlRecord &row, int i) const
 
 SqlText KeyedDataSet::selectSql(const QString &where, Direction direction, int limit, int offset) const
 {
-    const QString columns = mQuery.columns.isEmpty() ? QStringLiteral("*") : mQuery.columns.join(QStringLiteral(", "));
+    const QString columns =
+        mQuery.columns.isEmpty() ? QStringLiteral("*") : mQuery.columns.join(QStringLiteral(", "));
     QStringList order;
     for (int i = 0; i < mQuery.order.size(); ++i)
-        order << orderExpression(i) + (direction == Direction::Backward ? QStringLiteral(" desc") : QString());
+        order << orderExpression(i) +
+                     (direction == Direction::Backward ? QStringLiteral(" desc") : QString());
     QString select = QStringLiteral("select %1 from %2").arg(columns, mQuery.table);
     if (!where.isEmpty())
         select += QStringLiteral(" where ") + where;
@@ -52,7 +54,8 @@ SqlText KeyedDataSet::selectSql(const QString &where, Direction direction, int l
 
 // (e0 > :k0 or (e0 = :k0 and (e1 > :k1 ...))): written out rather than as
 // a row value, which SQL Server lacks.
-QString KeyedDataSet::beyond(const QSqlRecord &row, Direction direction, bool inclusive, SqlParams &params) const
+QString KeyedDataSet::beyond(const QSqlRecord &row, Direction direction, bool inclusive,
+                             SqlParams &params) const
 {
     const QString op = direction == Direction::Forward ? QStringLiteral(">") : QStringLiteral("<");
     const int n = int(mQuery.order.size());
@@ -62,7 +65,8 @@ QString KeyedDataSet::beyond(const QSqlRecord &row, Direction direction, bool in
         const QString e = orderExpression(i);
         const QString p = QLatin1Char(':') + keyParam(i);
         if (i == n - 1) {
-            condition = QStringLiteral("%1 %2%3 %4").arg(e, op, inclusive ? QStringLiteral("=") : QString(), p);
+            condition =
+                QStringLiteral("%1 %2%3 %4").arg(e, op, inclusive ? QStringLiteral("=") : QString(), p);
             continue;
         }
         condition = QStringLiteral("(%1 %2 %3 or (%1 = %3 and %4))").arg(e, op, p, condition);
@@ -246,8 +250,8 @@ int KeyedDataSet::position()
         return mPosition;
     SqlParams params;
     const QString where = beyond(mCurrent, Direction::Backward, false, params);
-    const QVariant n =
-        mConn.scalar(SqlText(QStringLiteral("select count(*) from %1 where %2").arg(mQuery.table, where)), params);
+    const QVariant n = mConn.scalar(
+        SqlText(QStringLiteral("select count(*) from %1 where %2").arg(mQuery.table, where)), params);
     if (!n.isValid()) {
         mError = mConn.lastError();
         return -1;
@@ -314,9 +318,10 @@ const std::vector<QSqlRecord> *KeyedDataSet::window(int index)
 
     // Keeps the windows nearest the one asked for.
     while (int(mWindows.size()) >= keptWindows) {
-        auto farthest = std::max_element(mWindows.begin(), mWindows.end(), [index](const auto &a, const auto &b) {
-            return std::abs(a.first - index) < std::abs(b.first - index);
-        });
+        auto farthest =
+            std::max_element(mWindows.begin(), mWindows.end(), [index](const auto &a, const auto &b) {
+                return std::abs(a.first - index) < std::abs(b.first - index);
+            });
         mWindows.erase(farthest);
     }
     return &mWindows.emplace(index, std::move(rows)).first->second;
