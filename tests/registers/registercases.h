@@ -44,10 +44,23 @@ struct RegisterCase
 
 const std::vector<RegisterCase> &registerCases();
 
+// Both backends times the registers named (every register when none is).
+std::vector<RegisterParam> registerParams(std::initializer_list<const char *> names = {});
+std::string registerParamName(const ::testing::TestParamInfo<RegisterParam> &info);
+
+// Runs a register suite once per backend and register named, e.g.
+// KADRILO_ON_REGISTERS(PartyChecks, "supplier", "student"); with no name, on
+// every register.
+#define KADRILO_ON_REGISTERS(Suite, ...)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Registers, Suite, ::testing::ValuesIn(registerParams({__VA_ARGS__})),           \
+                             registerParamName)
+
 // Tests run on each register in turn.
 class RegisterCaseTest : public RegisterTest
 {
 protected:
+    // The register this instance drives.
+    static const RegisterCase &reg() { return registerCases().at(size_t(GetParam().reg)); }
     // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
     void seed(const RegisterCase &r);
     // Seeded and opened from the menu.
