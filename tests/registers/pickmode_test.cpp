@@ -2,6 +2,8 @@
 // hands back to the window that opened it, and when it hands back nothing.
 #include "registercases.h"
 
+#include <QTableView>
+
 namespace {
 
 class PickMode : public RegisterCaseTest
@@ -195,6 +197,34 @@ TEST_P(PickMode, UseDataWaitsForBackWhileSearching)
     click(menu, "BitBtn1");
     EXPECT_TRUE(button(menu, "SpeedButton2")->isEnabled());
     closeAndFree(menu);
+}
+
+// The window's close box while the search panel covers the record hands
+// back the row the grid points at, typed to or clicked.
+TEST_P(PickMode, TheCloseBoxWhileSearchingHandsBackTheRowTheGridPointsAt)
+{
+    const RegisterCase &r = reg();
+    seed(r);
+    {
+        TestOpener opener;
+        PartyRegisterWindow *w = openForPick(r, &opener);
+        click(w, "BitBtn1");
+        QTest::keyClicks(edit(w, "Edit101"), "Ch");
+        ASSERT_EQ(edit(w, "DBEdit1")->text(), "A01"); // hidden behind the panel
+        closeAndFree(w);
+        EXPECT_EQ(opener.calls, expectedCalls(r));
+        EXPECT_EQ(handedCode(r, opener), "C03");
+    }
+    {
+        TestOpener opener;
+        PartyRegisterWindow *w = openForPick(r, &opener);
+        click(w, "BitBtn1");
+        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        const QModelIndex second = grid->model()->index(1, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
+        closeAndFree(w);
+        EXPECT_EQ(handedCode(r, opener), "B02");
+    }
 }
 
 // Records into a list that outlives it, and closes itself when it takes
