@@ -33,7 +33,7 @@ const QString codeColumn = QStringLiteral("cust_no");
 TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : TRef_Cust_Sql(nullptr, parent) {}
 
 TRef_Cust_Sql::TRef_Cust_Sql(RegisterOpener *opener, QWidget *parent)
-    : PartyRegisterWindow(studentRegister(), PickedParty::Source::Student, opener, G.CustPickMode, parent),
+    : PartyRegisterWindow(studentRegister(), PickLink(opener, G.CustPickMode, false), G.CustPickMode, parent),
       mSender(CardSender::from(G.SysSettings))
 {
     build();
@@ -189,38 +189,16 @@ void TRef_Cust_Sql::recordShown()
     showPicture(mPictureFile);
 }
 
-void TRef_Cust_Sql::fillAddDefaults()
+void TRef_Cust_Sql::addBegun()
 {
-    PartyRegisterWindow::fillAddDefaults();
-    setCodeBoxLocked(false);
     mPending.forget();
     mPictureFile = appFile(studentPictureFallback());
     showPicture(mPictureFile);
 }
 
-void TRef_Cust_Sql::setCodeBoxLocked(bool locked)
-{
-    mParty.code->setReadOnly(locked);
-    QPalette palette = mParty.code->palette();
-    palette.setColor(QPalette::Base, locked ? QColor(Qt::red) : QColor(Qt::white));
-    mParty.code->setPalette(palette);
-}
-
 void TRef_Cust_Sql::editBegun()
 {
     mPending.forget();
-    const bool walkIn = mParty.code->text() == walkInCode();
-    setCodeBoxLocked(walkIn);
-    if (walkIn)
-        Messages::warning(walkInEditMessage().text());
-}
-
-bool TRef_Cust_Sql::deleteAllowed()
-{
-    if (mParty.code->text() != walkInCode())
-        return true;
-    Messages::warning(walkInDeleteMessage().text());
-    return false;
 }
 
 void TRef_Cust_Sql::recordSaved(const QString &code)
@@ -233,14 +211,7 @@ void TRef_Cust_Sql::recordSaved(const QString &code)
 
 void TRef_Cust_Sql::cancelled()
 {
-    PartyRegisterWindow::cancelled();
     mPending.forget();
-    ReopenRegister();
-}
-
-void TRef_Cust_Sql::refreshRegister()
-{
-    ReopenRegister();
 }
 
 void TRef_Cust_Sql::searchOpening()
@@ -325,7 +296,7 @@ void TRef_Cust_Sql::Button3Click(const QString &file)
         showPicture(file);
         return;
     }
-    if (browseSet().recNo() == 0) {
+    if (!browseSet().hasRecord()) {
         Button1Click();
         return;
     }
@@ -344,8 +315,9 @@ void TRef_Cust_Sql::Button1Click()
 
 void TRef_Cust_Sql::printCard(int design)
 {
-    if (browseSet().recNo() == 0)
+    if (!browseSet().hasRecord())
         return;
-    runReport(makeMemberCardReport(design, mSender, memberCardRecord(browseSet(), mPictureFile), G.english()),
+    runReport(makeMemberCardReport(design, mSender, memberCardRecord(browseSet().record(), mPictureFile),
+                                   G.english()),
               RunMode::Preview, this);
 }

@@ -40,13 +40,11 @@ public:
 
 protected:
     void ApplyEnglishCaptions() override;
-    void fillAddDefaults() override;
+    void addBegun() override;
     void editBegun() override;
-    bool deleteAllowed() override;
     void recordShown() override;
     void recordSaved(const QString &code) override;
     void cancelled() override;
-    void refreshRegister() override;
     void searchOpening() override;
     void boxLeft(QWidget *box) override;
     void entryStateChanged() override;
@@ -55,7 +53,6 @@ private:
     void build();
     QWidget *buildPictureColumn();
     void showPicture(const QString &file);
-    void setCodeBoxLocked(bool locked);
     void DBEdit7Exit();
     void Combobox2Change(int index);
     void Button2Click();

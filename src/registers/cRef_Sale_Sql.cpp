@@ -9,7 +9,7 @@
 TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : TRef_Sale_Sql(nullptr, parent) {}
 
 TRef_Sale_Sql::TRef_Sale_Sql(RegisterOpener *opener, QWidget *parent)
-    : RegisterWindow(staffRegister(), PickLink(opener, G.SalePickMode, true), parent)
+    : PartyRegisterWindow(staffRegister(), PickLink(opener, G.SalePickMode, true), G.SalePickMode, parent)
 {
     build();
 }
@@ -55,20 +55,4 @@ void TRef_Sale_Sql::ApplyEnglishCaptions()
         {"Label_DBEdit8", "Salary"},
         {"Label_DBEdit7", "Commission %"},
     });
-}
-
-void TRef_Sale_Sql::fillAddDefaults()
-{
-    DBEdit8->setText(QStringLiteral("0"));
-    DBEdit7->setText(QStringLiteral("0"));
-}
-
-void TRef_Sale_Sql::handBack(PickLink &pick)
-{
-    pick.handBackStaff(browseSet());
-}
-
-void TRef_Sale_Sql::clearPickFlag()
-{
-    G.SalePickMode = QStringLiteral("0");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/registerwindow.h"
+#include "registers/partyregisterwindow.h"
 
 class QLineEdit;
 
@@ -13,7 +13,7 @@ class QLineEdit;
 // create it with the opener; closing it hands `sale_no` and `sale_name` to
 // the opener's takeStaff(). Cancel keeps the pick: closing afterwards still
 // hands back the shown staff member.
-class TRef_Sale_Sql : public RegisterWindow
+class TRef_Sale_Sql : public PartyRegisterWindow
 {
     Q_OBJECT
 public:
@@ -22,9 +22,6 @@ public:
 
 protected:
     void ApplyEnglishCaptions() override;
-    void fillAddDefaults() override;
-    void handBack(PickLink &pick) override;
-    void clearPickFlag() override;
 
 private:
     void build();

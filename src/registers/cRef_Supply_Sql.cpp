@@ -9,7 +9,8 @@
 TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : TRef_Supply_Sql(nullptr, parent) {}
 
 TRef_Supply_Sql::TRef_Supply_Sql(RegisterOpener *opener, QWidget *parent)
-    : PartyRegisterWindow(supplierRegister(), PickedParty::Source::Supplier, opener, G.SupplyPickMode, parent)
+    : PartyRegisterWindow(supplierRegister(), PickLink(opener, G.SupplyPickMode, false), G.SupplyPickMode,
+                          parent)
 {
     build();
 }

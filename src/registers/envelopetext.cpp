@@ -1,15 +1,18 @@
 #include "registers/envelopetext.h"
 
-#include "platform/sql/dataset.h"
 #include "registers/sendertexts.h"
+#include <QSqlRecord>
+#include <QVariant>
 
-EnvelopeText envelopeTextFor(const SystemSettings &office, const DataSet &row, const EnvelopeColumns &columns)
+EnvelopeText envelopeTextFor(const SystemSettings &office, const QSqlRecord &row,
+                             const EnvelopeColumns &columns)
 {
     EnvelopeText text;
     text.officeName = envelopeOfficeName(office.OF_NAME);
     text.officeAddress = envelopeOfficeAddress(office.OF_ADD1, office.OF_ADD2, office.OF_ADD4, office.OF_ZIP);
     text.recipient =
-        envelopeRecipientLines(row.text(columns.name), row.text(columns.add1), row.text(columns.add2),
-                               row.text(columns.province), row.text(columns.zip));
+        envelopeRecipientLines(row.value(columns.name).toString(), row.value(columns.add1).toString(),
+                               row.value(columns.add2).toString(), row.value(columns.province).toString(),
+                               row.value(columns.zip).toString());
     return text;
 }

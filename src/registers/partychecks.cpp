@@ -39,6 +39,12 @@ RegisterTable partyTable(const QString &table, const std::vector<RegisterColumn>
     return RegisterTable(table, QStringLiteral("cust_no"), std::move(columns));
 }
 
+RegisterValues partyAddDefaults()
+{
+    return {{QStringLiteral("cust_attn"), QStringLiteral("สนง.ใหญ่")},
+            {QStringLiteral("cust_disc"), QStringLiteral("0")}};
+}
+
 Caption partyDuplicateMessage()
 {
     return {QStringLiteral("รหัสข้อมูลซ้ำ ..."), QStringLiteral("Duplicate Data ...")};

@@ -23,6 +23,8 @@ QString incorrectGradeMessage();
 // fax) followed by `more`.
 RegisterTable partyTable(const QString &table, const std::vector<RegisterColumn> &more);
 
+// A new party starts at head office with no discount.
+RegisterValues partyAddDefaults();
 Caption partyDuplicateMessage();
 Caption partySaveFailedMessage();
 EnvelopeColumns partyEnvelopeColumns();

@@ -2,17 +2,57 @@
 
 #include "core/creditterm.h"
 #include "core/globals.h"
-#include "platform/messages.h"
+#include "platform/text/language.h"
 #include "platform/ui/registercombobox.h"
-#include "registers/partychecks.h"
+#include "platform/ui/runreport.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
-PartyRegisterWindow::PartyRegisterWindow(RegisterDefinition definition, PickedParty::Source source,
-                                         RegisterOpener *opener, QString &flag, QWidget *parent)
-    : RegisterWindow(std::move(definition), PickLink(opener, flag, false), parent), mSource(source),
-      mFlag(flag)
+PartyRegisterWindow::PartyRegisterWindow(RegisterDefinition definition, PickLink pick, QString &flag,
+                                         QWidget *parent)
+    : RegisterWindow(std::make_unique<PartySession>(std::move(definition),
+                                                    SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr), std::move(pick),
+                                                    flag),
+                     parent),
+      mParty(static_cast<PartySession &>(session()))
 {
+    SpeedButton9 = addRecordButton("SpeedButton9", QStringLiteral("ซอง จม."));
+    connect(SpeedButton9, &QPushButton::clicked, this, &PartyRegisterWindow::SpeedButton9Click);
+}
+
+PartyRegisterWindow::PersonBoxes PartyRegisterWindow::newPersonBoxes()
+{
+    return {newEdit(QStringLiteral("DBEdit1"), 8),  newEdit(QStringLiteral("DBEdit2"), 80),
+            newEdit(QStringLiteral("DBEdit3"), 80), newEdit(QStringLiteral("DBEdit4"), 80),
+            newEdit(QStringLiteral("DBEdit6"), 80), newEdit(QStringLiteral("DBEdit11"), 5),
+            newEdit(QStringLiteral("DBEdit9"), 25)};
+}
+
+PartyRegisterWindow::FormRows PartyRegisterWindow::addressRows(const PersonBoxes &b)
+{
+    return {{b.add1, QStringLiteral("ที่อยู่"), {}},
+            {b.add2, {}, {}},
+            {b.province, QStringLiteral("จังหวัด"), {}},
+            {b.zip, QStringLiteral("รหัสไปรษณีย์"), {}},
+            {b.tel, QStringLiteral("โทรศัพท์"), {}}};
+}
+
+void PartyRegisterWindow::addAddressEntryBoxes(const PersonBoxes &b, const QString &prefix)
+{
+    addEntryBox(prefix + QStringLiteral("add1"), b.add1);
+    addEntryBox(prefix + QStringLiteral("add2"), b.add2);
+    addEntryBox(prefix + QStringLiteral("add4"), b.province);
+    addEntryBox(prefix + QStringLiteral("zip"), b.zip);
+    addEntryBox(prefix + QStringLiteral("tel"), b.tel);
+}
+
+void PartyRegisterWindow::applyEnglishAddressCaptions()
+{
+    setTexts({{"Label_DBEdit3", "Address"},
+              {"Label_DBEdit6", "Province"},
+              {"Label_DBEdit11", "Zip"},
+              {"Label_DBEdit9", "Tel"}});
 }
 
 PartyRegisterWindow::PartyBoxes PartyRegisterWindow::newPartyBoxes()
@@ -54,39 +94,30 @@ void PartyRegisterWindow::applyEnglishPartyCaptions()
     DBComboBox1->setCurrentText(shown);
 }
 
-bool PartyRegisterWindow::checkRegister(RegisterValues &values)
+void PartyRegisterWindow::applyEnglishBarCaptions()
 {
-    if (!isCreditTermText(values.value(QStringLiteral("cust_cre")), G.english())) {
-        Messages::warning(incorrectCreditMessage());
-        DBComboBox1->setFocus();
-        return false;
-    }
-    const QString discount = discountOrZero(values.value(QStringLiteral("cust_disc")));
-    values.insert(QStringLiteral("cust_disc"), discount);
-    setBoxText(QStringLiteral("cust_disc"), discount);
-    return true;
+    RegisterWindow::applyEnglishBarCaptions();
+    SpeedButton9->setText(QStringLiteral("Letter"));
 }
 
-void PartyRegisterWindow::fillAddDefaults()
+QString PartyRegisterWindow::exitCaption() const
 {
-    setBoxText(QStringLiteral("cust_attn"), QStringLiteral("สนง.ใหญ่"));
-    setBoxText(QStringLiteral("cust_disc"), QStringLiteral("0"));
-    DBComboBox1->setCurrentIndex(0);
-    DBComboBox1->setEditText(DBComboBox1->itemText(0));
+    if (mParty.pickRequested())
+        return lang(QStringLiteral("กลับใช้ข้อมูลนี้"), QStringLiteral("Use Data"));
+    return RegisterWindow::exitCaption();
 }
 
-void PartyRegisterWindow::cancelled()
+void PartyRegisterWindow::searchShown(bool shown)
 {
-    mFlag = QStringLiteral("0");
-    dropPick();
+    // "Use Data" hands back the record shown, which the panel covers.
+    if (shown && mParty.pickRequested())
+        SpeedButton2->setEnabled(false);
 }
 
-void PartyRegisterWindow::handBack(PickLink &pick)
+void PartyRegisterWindow::SpeedButton9Click()
 {
-    pick.handBackParty(browseSet(), mSource);
-}
-
-void PartyRegisterWindow::clearPickFlag()
-{
-    mFlag = QStringLiteral("0");
+    if (!mParty.hasRecord())
+        return;
+    runReport(makeEnvelopeReport(mParty.envelopeText(), mParty.definition().envelopePaper, G.english()),
+              RunMode::Preview, this);
 }

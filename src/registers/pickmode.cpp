@@ -1,33 +1,36 @@
 #include "registers/pickmode.h"
 
-#include "platform/sql/dataset.h"
+#include <QSqlRecord>
+#include <QVariant>
 
-PickedParty PickedParty::fromRecord(const DataSet &set, Source source)
+PickedParty PickedParty::fromRecord(const QSqlRecord &row, Source source)
 {
+    const auto text = [&row](const QString &column) { return row.value(column).toString(); };
     PickedParty p;
     p.source = source;
-    p.CUST_NO = set.text(QStringLiteral("cust_no"));
-    p.CUST_NAME = set.text(QStringLiteral("cust_name"));
-    p.CUST_ATTN = set.text(QStringLiteral("cust_attn"));
-    p.CUST_CARD = set.text(QStringLiteral("cust_card"));
-    p.CUST_BIRTH = set.text(QStringLiteral("cust_birth"));
-    p.CUST_GROUP = set.text(QStringLiteral("cust_group"));
-    const QVariant disc = set.value(QStringLiteral("cust_disc"));
+    p.CUST_NO = text(QStringLiteral("cust_no"));
+    p.CUST_NAME = text(QStringLiteral("cust_name"));
+    p.CUST_ATTN = text(QStringLiteral("cust_attn"));
+    p.CUST_CARD = text(QStringLiteral("cust_card"));
+    p.CUST_BIRTH = text(QStringLiteral("cust_birth"));
+    p.CUST_GROUP = text(QStringLiteral("cust_group"));
+    const QVariant disc = row.value(QStringLiteral("cust_disc"));
     p.CUST_DISC = disc.toDouble();
     p.CUST_DISC_TEXT = disc.isNull() ? QString() : disc.toString();
-    p.CUST_ADD1 = set.text(QStringLiteral("cust_add1"));
-    p.CUST_ADD2 = set.text(QStringLiteral("cust_add2"));
-    p.CUST_ADD4 = set.text(QStringLiteral("cust_add4"));
-    p.CUST_ZIP = set.text(QStringLiteral("cust_zip"));
-    p.CUST_TEL = set.text(QStringLiteral("cust_tel"));
-    p.CUST_FAX = set.text(QStringLiteral("cust_fax"));
-    p.CUST_CRE = set.text(QStringLiteral("cust_cre"));
+    p.CUST_ADD1 = text(QStringLiteral("cust_add1"));
+    p.CUST_ADD2 = text(QStringLiteral("cust_add2"));
+    p.CUST_ADD4 = text(QStringLiteral("cust_add4"));
+    p.CUST_ZIP = text(QStringLiteral("cust_zip"));
+    p.CUST_TEL = text(QStringLiteral("cust_tel"));
+    p.CUST_FAX = text(QStringLiteral("cust_fax"));
+    p.CUST_CRE = text(QStringLiteral("cust_cre"));
     return p;
 }
 
-PickedStaff PickedStaff::fromRecord(const DataSet &set)
+PickedStaff PickedStaff::fromRecord(const QSqlRecord &row)
 {
-    return {set.text(QStringLiteral("sale_no")), set.text(QStringLiteral("sale_name"))};
+    return {row.value(QStringLiteral("sale_no")).toString(),
+            row.value(QStringLiteral("sale_name")).toString()};
 }
 
 bool isPickFlag(const QString &flag, bool staffRegister)
@@ -43,21 +46,21 @@ PickLink::PickLink(RegisterOpener *opener, const QString &flag, bool staffRegist
     Q_ASSERT_X(!opener || mGuard, "PickLink", "a register opener must be a QObject");
 }
 
-void PickLink::handBackParty(const DataSet &set, PickedParty::Source source)
+void PickLink::handBackParty(const QSqlRecord &row, PickedParty::Source source)
 {
     if (!active())
         return;
     mDropped = true;
-    mOpener->takeParty(PickedParty::fromRecord(set, source));
+    mOpener->takeParty(PickedParty::fromRecord(row, source));
     // The opener may have closed itself while taking the party.
     if (!mGuard.isNull())
         mOpener->SetDueDateFromTerm();
 }
 
-void PickLink::handBackStaff(const DataSet &set)
+void PickLink::handBackStaff(const QSqlRecord &row)
 {
     if (!active())
         return;
     mDropped = true;
-    mOpener->takeStaff(PickedStaff::fromRecord(set));
+    mOpener->takeStaff(PickedStaff::fromRecord(row));
 }

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class DataSet;
+class QSqlRecord;
 
 // Register pick mode: a document window opens a person register to choose a
 // party or a staff member; when the register closes it hands the row it
@@ -35,15 +35,15 @@ struct PickedParty
     QString CUST_DISC_TEXT; // the column's text, for openers that show it as it is
     QString CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX, CUST_CRE;
 
-    // The current record of a customer or supply dataset.
-    static PickedParty fromRecord(const DataSet &set, Source source);
+    // A row of the customer or supply table.
+    static PickedParty fromRecord(const QSqlRecord &row, Source source);
 };
 
 struct PickedStaff
 {
     QString SALE_NO, SALE_NAME;
 
-    static PickedStaff fromRecord(const DataSet &set);
+    static PickedStaff fromRecord(const QSqlRecord &row);
 };
 
 // The opener's side: what a document window offers a register it opens.
@@ -86,10 +86,10 @@ public:
     // Cancel in the student and supplier registers: hand back nothing.
     void drop() { mDropped = true; }
 
-    // Hand-back of the current row, when active(); a party is followed by
-    // the opener's due-date routine. Once only: the link drops itself.
-    void handBackParty(const DataSet &set, PickedParty::Source source);
-    void handBackStaff(const DataSet &set);
+    // Hand-back of a row, when active(); a party is followed by the
+    // opener's due-date routine. Once only: the link drops itself.
+    void handBackParty(const QSqlRecord &row, PickedParty::Source source);
+    void handBackStaff(const QSqlRecord &row);
 
 private:
     RegisterOpener *mOpener = nullptr;

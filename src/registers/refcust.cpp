@@ -13,6 +13,9 @@ RegisterDefinition studentRegister()
                                                                  {QStringLiteral("cust_start")},
                                                                  {QStringLiteral("cust_end")}}));
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสนักเรียน ... "), QStringLiteral("Incorrect Customer No ... ")};
+    d.partyRegister = true;
+    d.partySource = PickedParty::Source::Student;
+    d.addDefaults = partyAddDefaults();
     d.duplicate = partyDuplicateMessage();
     d.saveFailed = partySaveFailedMessage();
     d.search = {
@@ -30,6 +33,9 @@ RegisterDefinition studentRegister()
          {QStringLiteral("ID Card"), QStringLiteral("ID Card")}},
     };
     d.gridCopiesCodeOrName = true;
+    d.fixedCode = walkInCode();
+    d.fixedCodeEdit = walkInEditMessage();
+    d.fixedCodeDelete = walkInDeleteMessage();
     d.envelope = partyEnvelopeColumns();
     d.envelopePaper = EnvelopePaper::Student;
     d.helpVideo = &ShowHelpVideoRefCust;

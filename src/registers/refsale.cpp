@@ -16,6 +16,8 @@ RegisterDefinition staffRegister()
                                         {QStringLiteral("salary"), true},
                                         {QStringLiteral("sale_com"), true}}));
     d.staffRegister = true;
+    d.addDefaults = {{QStringLiteral("salary"), QStringLiteral("0")},
+                     {QStringLiteral("sale_com"), QStringLiteral("0")}};
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "), QStringLiteral("Data incomplete ... ")};
     d.duplicate = {QStringLiteral("รหัสข้อมูลซ้ำ ..."), QStringLiteral("Duplicate data ...")};
     d.saveFailed = {QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), QStringLiteral("Cannot save data... ")};

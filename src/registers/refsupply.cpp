@@ -9,6 +9,9 @@ RegisterDefinition supplierRegister()
         QStringLiteral("supply"),
         {{QStringLiteral("cust_cre")}, {QStringLiteral("cust_disc"), true}, {QStringLiteral("cust_group")}}));
     d.emptyCode = {QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "), QStringLiteral("Incorrect Customer No ... ")};
+    d.partyRegister = true;
+    d.partySource = PickedParty::Source::Supplier;
+    d.addDefaults = partyAddDefaults();
     d.duplicate = partyDuplicateMessage();
     d.saveFailed = partySaveFailedMessage();
     d.search = {

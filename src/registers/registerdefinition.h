@@ -2,6 +2,7 @@
 
 #include "layouts/envelopelayout.h"
 #include "platform/text/language.h"
+#include "registers/pickmode.h"
 #include "registers/registertable.h"
 
 #include <QString>
@@ -34,16 +35,39 @@ struct EnvelopeColumns
     QString name, add1, add2, province, zip;
 };
 
-// Everything in which the person registers differ that is data rather than
-// behaviour: the table, the messages, the search panel and the envelope.
+// Where a register's window lives: the person registers are top-level
+// windows of fixed size; the product register and the small registers are
+// children of the main window's MDI area.
+enum class RegisterWindowKind
+{
+    TopLevel,
+    MdiChild
+};
+
+// Everything in which registers differ that is data rather than behaviour:
+// the table, the messages, the search panel, the window kind and, for the
+// person registers, the pick and the envelope.
 struct RegisterDefinition
 {
     explicit RegisterDefinition(RegisterTable t) : table(std::move(t)) {}
 
     RegisterTable table;
+    RegisterWindowKind windowKind = RegisterWindowKind::TopLevel;
     // Staff: the flag may also be "2", and every write and delete runs in a
     // transaction of its own.
     bool staffRegister = false;
+    // A party register (student, supplier): what it hands back, and the
+    // credit-term check and zero discount of its save.
+    bool partyRegister = false;
+    PickedParty::Source partySource = PickedParty::Source::Student;
+
+    // The texts a new record starts with (column -> text).
+    RegisterValues addDefaults;
+    // A code whose row cannot be deleted and whose code an edit cannot
+    // change (the walk-in customer), with the messages that say so.
+    QString fixedCode;
+    Caption fixedCodeEdit;
+    Caption fixedCodeDelete;
 
     Caption emptyCode;
     Caption duplicate;

@@ -1,7 +1,6 @@
 #include "registers/registersearchpanel.h"
 
-#include "platform/sql/dataset.h"
-#include "platform/sql/datasetmodel.h"
+#include "platform/sql/keyeddatasetmodel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-RegisterSearchPanel::RegisterSearchPanel(const RegisterDefinition &definition, DataSet &list, QWidget *parent)
-    : QWidget(parent), mDef(definition), mList(list), mModel(new DataSetModel(&list, this)),
+RegisterSearchPanel::RegisterSearchPanel(RegisterSession &session, QWidget *parent)
+    : QWidget(parent), mSession(session), mDef(session.definition()), mList(session.searchList()),
+      mModel(new KeyedDataSetModel(&mList, this)),
       mGroup(new QGroupBox(lang(QStringLiteral("ค้นหาตาม"), QStringLiteral("Search Order By")), this)),
       mPrompt(new QLabel(lang(QStringLiteral("ค้นหา"), QStringLiteral("Search For...")), this)),
       mSearchBox(new QLineEdit(this)), mGrid(new QTableView(this)),
@@ -49,6 +49,9 @@ RegisterSearchPanel::RegisterSearchPanel(const RegisterDefinition &definition, D
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrid->horizontalHeader()->setStretchLastSection(true);
     mGrid->verticalHeader()->hide();
+    // Rows of one height: the grid then never measures the rows it does
+    // not show (nor reads them).
+    mGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mGroup);
@@ -61,7 +64,7 @@ RegisterSearchPanel::RegisterSearchPanel(const RegisterDefinition &definition, D
     mGrid->installEventFilter(this);
     connect(mSearchBox, &QLineEdit::textChanged, this, &RegisterSearchPanel::Edit101Change);
     connect(mGrid, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid1CellClick(i.row()); });
-    connect(&mList, &DataSet::currentChanged, this, &RegisterSearchPanel::showCurrentRow);
+    connect(&mList, &KeyedDataSet::currentChanged, this, &RegisterSearchPanel::showCurrentRow);
     connect(mBack, &QPushButton::clicked, this, &RegisterSearchPanel::backRequested);
 }
 
@@ -97,17 +100,13 @@ void RegisterSearchPanel::setChoiceCaptions(const QString &group, const QStringL
 
 QString RegisterSearchPanel::currentCode() const
 {
-    return mList.text(mDef.table.codeColumn());
+    return mSession.searchCode();
 }
 
 void RegisterSearchPanel::OpenSearchList()
 {
-    QStringList columns;
-    for (const SearchChoice &c : mDef.search)
-        columns << c.column;
-    const SearchChoice &chosen = mDef.search.at(size_t(choice()));
-    mList.open(mDef.table.searchSql(columns, chosen.column));
-    mPrompt->setText(chosen.prompt.text());
+    mSession.openSearchList(choice());
+    mPrompt->setText(mDef.search.at(size_t(choice())).prompt.text());
 }
 
 // The list of the choice made, and an empty search box ready for typing.
@@ -123,12 +122,12 @@ void RegisterSearchPanel::RadioGroup1Click()
 
 void RegisterSearchPanel::Edit101Change(const QString &text)
 {
-    mList.locate(mDef.search.at(size_t(choice())).column, text, DataSet::PartialKey);
+    mSession.searchFor(choice(), text);
 }
 
 void RegisterSearchPanel::DBGrid1CellClick(int row)
 {
-    mList.moveTo(row + 1);
+    mList.moveToRow(row);
     copyToSearchBox(false);
 }
 
@@ -146,7 +145,7 @@ void RegisterSearchPanel::copyToSearchBox(bool forGridEnter)
 
 void RegisterSearchPanel::showCurrentRow()
 {
-    const int row = mList.recNo() - 1;
+    const int row = mList.position();
     if (row < 0) {
         mGrid->clearSelection();
         return;

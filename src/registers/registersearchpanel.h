@@ -1,12 +1,12 @@
 #pragma once
 
 #include "registers/registerdefinition.h"
+#include "registers/registersession.h"
 
 #include <QWidget>
 #include <vector>
 
-class DataSet;
-class DataSetModel;
+class KeyedDataSetModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,8 @@ class QTableView;
 
 // The search panel of a register: a choice of column, a search box that
 // locates the first row beginning with its text as it is typed, and a grid
-// of the search list. Back hands the chosen row to the register.
+// of the search list, which reads the rows it shows from the session's
+// search list. Back hands the chosen row to the register.
 //
 // Components: choice group `RadioGroup1` (items `RadioGroup1_0` ...),
 // prompt `Label101`, search box `Edit101`, grid `DBGrid1`, back `Button4`.
@@ -24,7 +25,7 @@ class RegisterSearchPanel : public QWidget
 {
     Q_OBJECT
 public:
-    RegisterSearchPanel(const RegisterDefinition &definition, DataSet &list, QWidget *parent = nullptr);
+    RegisterSearchPanel(RegisterSession &session, QWidget *parent = nullptr);
 
     // Opening: the register's opening choice, the list built, the search
     // box cleared and focused.
@@ -50,9 +51,10 @@ private:
     void copyToSearchBox(bool forGridEnter);
     void showCurrentRow();
 
+    RegisterSession &mSession;
     const RegisterDefinition &mDef;
-    DataSet &mList;
-    DataSetModel *mModel;
+    KeyedDataSet &mList;
+    KeyedDataSetModel *mModel;
     QGroupBox *mGroup;
     std::vector<QRadioButton *> mItems;
     QLabel *mPrompt;

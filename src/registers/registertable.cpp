@@ -27,18 +27,21 @@ QString RegisterTable::boxText(const QString &column, const QVariant &value) con
     return value.toString();
 }
 
-SqlText RegisterTable::browseSql() const
+KeyedQuery RegisterTable::browseQuery(const SqlDialect &dialect) const
 {
-    SqlText sql(QStringLiteral("select * from %1").arg(mTable));
-    sql << QStringLiteral("order by %1").arg(mCode);
-    return sql;
+    return {mTable, {}, {mCode}, dialect};
 }
 
-SqlText RegisterTable::searchSql(const QStringList &columns, const QString &orderColumn) const
+KeyedQuery RegisterTable::searchQuery(const QStringList &columns, const QString &orderColumn,
+                                      const SqlDialect &dialect) const
 {
-    SqlText sql(QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), mTable));
-    sql << QStringLiteral("order by %1").arg(orderColumn);
-    return sql;
+    QStringList read = columns;
+    if (!read.contains(mCode))
+        read.prepend(mCode);
+    QStringList order{mCode};
+    if (orderColumn != mCode)
+        order.prepend(orderColumn);
+    return {mTable, read, order, dialect};
 }
 
 SqlText RegisterTable::keyCheckSql() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/keyeddataset.h"
 #include "platform/sql/sqltext.h"
 
 #include <QMap>
@@ -36,10 +37,12 @@ public:
     // plain digits (never "1e+06", which a later save would then read back).
     QString boxText(const QString &column, const QVariant &value) const;
 
-    // Every column of every row, by code.
-    SqlText browseSql() const;
-    // `columns` of every row ordered by `orderColumn` (one of them).
-    SqlText searchSql(const QStringList &columns, const QString &orderColumn) const;
+    // Every column, browsed by code.
+    KeyedQuery browseQuery(const SqlDialect &dialect) const;
+    // `columns` (the code among them) ordered by `orderColumn`, then by the
+    // code where the column repeats.
+    KeyedQuery searchQuery(const QStringList &columns, const QString &orderColumn,
+                           const SqlDialect &dialect) const;
     SqlText keyCheckSql() const;
     SqlText envelopeSql() const;
     SqlText insertSql() const;

@@ -1,13 +1,10 @@
 #include "registers/registerwindow.h"
 
 #include "core/globals.h"
-#include "core/settingsrow.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/text/language.h"
 #include "platform/ui/registercombobox.h"
-#include "platform/ui/runreport.h"
-#include "registers/envelopetext.h"
 #include "registers/registersearchpanel.h"
 
 #include <QAbstractButton>
@@ -53,17 +50,17 @@ bool isEnterKey(QEvent *event)
 
 } // namespace
 
-RegisterWindow::RegisterWindow(RegisterDefinition definition, PickLink pick, QWidget *parent)
-    : QWidget(parent, registerWindowFlags), mDef(std::move(definition)), mPick(std::move(pick)),
-      mBrowse(mConn), mSearch(mConn),
-      mStore(std::make_unique<RegisterStore>(mConn, mDef.table, mDef.staffRegister)),
-      mSheet(new QStackedWidget(this)), mRegisterPage(new QWidget(mSheet)),
-      mRegisterStack(new QStackedWidget(mRegisterPage)), mEntryPanel(new QWidget(mRegisterStack)),
-      mSearchPanel(new RegisterSearchPanel(mDef, mSearch, mRegisterStack)), mBar(new QWidget(this))
+RegisterWindow::RegisterWindow(std::unique_ptr<RegisterSession> session, QWidget *parent)
+    : QWidget(parent, session->definition().windowKind == RegisterWindowKind::TopLevel ? registerWindowFlags
+                                                                                       : Qt::WindowFlags()),
+      mSession(session.release()), mDef(mSession->definition()), mSheet(new QStackedWidget(this)),
+      mRegisterPage(new QWidget(mSheet)), mRegisterStack(new QStackedWidget(mRegisterPage)),
+      mEntryPanel(new QWidget(mRegisterStack)),
+      mSearchPanel(new RegisterSearchPanel(*mSession, mRegisterStack)), mBar(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!mConn.openOdbc(G.ConnString))
-        Messages::error(mConn.lastError());
+    mSession->setParent(this);
+    mSession->open(G.ConnString);
 
     buildBar();
     mSheet->setObjectName(QStringLiteral("RefSheet"));
@@ -80,10 +77,11 @@ RegisterWindow::RegisterWindow(RegisterDefinition definition, PickLink pick, QWi
     layout->addWidget(mBar);
     layout->addWidget(mSheet, 1);
 
-    connect(&mBrowse, &DataSet::currentChanged, this, &RegisterWindow::ShowRecord);
+    connect(&browseSet(), &KeyedDataSet::currentChanged, this, &RegisterWindow::ShowRecord);
+    connect(mSession, &RegisterSession::stateChanged, this, [this] { entryStateChanged(); });
     connect(mSearchPanel, &RegisterSearchPanel::backRequested, this, &RegisterWindow::Button4Click);
     connect(mSheet, &QStackedWidget::currentChanged, this, [this] {
-        if (mState == EntryState::Normal)
+        if (entryState() == EntryState::Normal)
             SetBrowsingButtons();
     });
 }
@@ -99,7 +97,6 @@ void RegisterWindow::buildBar()
     SpeedButton11 = barButton(mBar, "SpeedButton11", QStringLiteral("Refresh"));
     SpeedButton6 = barButton(mBar, "SpeedButton6", QStringLiteral("&ยกเลิก"));
     Button8 = barButton(mBar, "Button8", QStringLiteral("บัน&ทึก"));
-    SpeedButton9 = barButton(mBar, "SpeedButton9", QStringLiteral("ซอง จม."));
     BitBtn1 = barButton(mBar, "BitBtn1", QStringLiteral("?"));
     SpeedButton2 = barButton(mBar, "SpeedButton2", QStringLiteral("เลิก"));
 
@@ -112,29 +109,26 @@ void RegisterWindow::buildBar()
     {
         const char *name;
         Qt::ArrowType arrow;
-        void (DataSet::*move)();
-    } moves[] = {{"NavFirst", Qt::UpArrow, &DataSet::first},
-                 {"NavPrior", Qt::LeftArrow, &DataSet::prior},
-                 {"NavNext", Qt::RightArrow, &DataSet::next},
-                 {"NavLast", Qt::DownArrow, &DataSet::last}};
+        bool (KeyedDataSet::*move)();
+    } moves[] = {{"NavFirst", Qt::UpArrow, &KeyedDataSet::first},
+                 {"NavPrior", Qt::LeftArrow, &KeyedDataSet::prior},
+                 {"NavNext", Qt::RightArrow, &KeyedDataSet::next},
+                 {"NavLast", Qt::DownArrow, &KeyedDataSet::last}};
     for (const auto &m : moves) {
         auto *b = new QToolButton(DBNavigator1);
         b->setObjectName(QLatin1String(m.name));
         b->setArrowType(m.arrow);
         nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, move = m.move] { (mBrowse.*move)(); });
+        connect(b, &QToolButton::clicked, this, [this, move = m.move] { (browseSet().*move)(); });
     }
 
     Image3 = new QToolButton(mBar);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setAutoRaise(true);
 
-    auto *bar = new QHBoxLayout(mBar);
+    auto *bar = mBarLayout = new QHBoxLayout(mBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton3),
-                       static_cast<QWidget *>(SpeedButton4), static_cast<QWidget *>(SpeedButton11),
-                       static_cast<QWidget *>(SpeedButton6), static_cast<QWidget *>(Button8),
-                       static_cast<QWidget *>(SpeedButton9)})
+    for (QWidget *w : {SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton11, SpeedButton6, Button8})
         bar->addWidget(w);
     bar->addStretch(1);
     bar->addWidget(DBNavigator1);
@@ -148,7 +142,6 @@ void RegisterWindow::buildBar()
     connect(SpeedButton11, &QPushButton::clicked, this, &RegisterWindow::SpeedButton11Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &RegisterWindow::SpeedButton6Click);
     connect(Button8, &QPushButton::clicked, this, &RegisterWindow::Button8Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &RegisterWindow::SpeedButton9Click);
     connect(BitBtn1, &QPushButton::clicked, this, &RegisterWindow::BitBtn1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QWidget::close);
     connect(Image3, &QToolButton::clicked, this, &RegisterWindow::Image3Click);
@@ -177,38 +170,12 @@ RegisterWindow::FormRows RegisterWindow::joined(std::initializer_list<FormRows> 
     return rows;
 }
 
-RegisterWindow::PersonBoxes RegisterWindow::newPersonBoxes()
+QPushButton *RegisterWindow::addRecordButton(const char *name, const QString &caption)
 {
-    return {newEdit(QStringLiteral("DBEdit1"), 8),  newEdit(QStringLiteral("DBEdit2"), 80),
-            newEdit(QStringLiteral("DBEdit3"), 80), newEdit(QStringLiteral("DBEdit4"), 80),
-            newEdit(QStringLiteral("DBEdit6"), 80), newEdit(QStringLiteral("DBEdit11"), 5),
-            newEdit(QStringLiteral("DBEdit9"), 25)};
-}
-
-RegisterWindow::FormRows RegisterWindow::addressRows(const PersonBoxes &b)
-{
-    return {{b.add1, QStringLiteral("ที่อยู่"), {}},
-            {b.add2, {}, {}},
-            {b.province, QStringLiteral("จังหวัด"), {}},
-            {b.zip, QStringLiteral("รหัสไปรษณีย์"), {}},
-            {b.tel, QStringLiteral("โทรศัพท์"), {}}};
-}
-
-void RegisterWindow::addAddressEntryBoxes(const PersonBoxes &b, const QString &prefix)
-{
-    addEntryBox(prefix + QStringLiteral("add1"), b.add1);
-    addEntryBox(prefix + QStringLiteral("add2"), b.add2);
-    addEntryBox(prefix + QStringLiteral("add4"), b.province);
-    addEntryBox(prefix + QStringLiteral("zip"), b.zip);
-    addEntryBox(prefix + QStringLiteral("tel"), b.tel);
-}
-
-void RegisterWindow::applyEnglishAddressCaptions()
-{
-    setTexts({{"Label_DBEdit3", "Address"},
-              {"Label_DBEdit6", "Province"},
-              {"Label_DBEdit11", "Zip"},
-              {"Label_DBEdit9", "Tel"}});
+    QPushButton *b = barButton(mBar, name, caption);
+    mBarLayout->insertWidget(mBarLayout->indexOf(Button8) + 1 + int(mRecordButtons.size()), b);
+    mRecordButtons.push_back(b);
+    return b;
 }
 
 QGridLayout *RegisterWindow::layOutRows(const FormRows &rows)
@@ -262,48 +229,37 @@ void RegisterWindow::finishSetUp()
     const QImage help = Picture::load(appFile(QStringLiteral("pict_help.jpg")));
     if (!help.isNull())
         Image3->setIcon(QPixmap::fromImage(help));
-    setEntryState(EntryState::Normal);
-    // Opens the rows and shows the register page.
-    ReopenRegister();
+    showRegisterPage();
     if (G.english()) {
-        SpeedButton1->setText(QStringLiteral("Add"));
-        SpeedButton3->setText(QStringLiteral("Edit"));
-        SpeedButton4->setText(QStringLiteral("Delete"));
-        SpeedButton6->setText(QStringLiteral("Cancel"));
-        Button8->setText(QStringLiteral("Save"));
-        SpeedButton9->setText(QStringLiteral("Letter"));
+        applyEnglishBarCaptions();
         ApplyEnglishCaptions();
     }
     // After the other captions, and in English never another word.
-    SpeedButton2->setText(mPick.requested() ? lang(QStringLiteral("กลับใช้ข้อมูลนี้"), QStringLiteral("Use Data"))
-                                            : lang(QStringLiteral("เลิก"), QStringLiteral("Exit")));
+    SpeedButton2->setText(exitCaption());
     ShowRecord();
     setNavigatorEnabled(true);
-    SpeedButton9->setEnabled(true);
+    entryStateChanged();
 
+    if (mDef.windowKind != RegisterWindowKind::TopLevel)
+        return;
     adjustSize();
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void RegisterWindow::setEntryState(EntryState state)
+void RegisterWindow::applyEnglishBarCaptions()
 {
-    mState = state;
-    entryStateChanged();
+    SpeedButton1->setText(QStringLiteral("Add"));
+    SpeedButton3->setText(QStringLiteral("Edit"));
+    SpeedButton4->setText(QStringLiteral("Delete"));
+    SpeedButton6->setText(QStringLiteral("Cancel"));
+    Button8->setText(QStringLiteral("Save"));
 }
 
-QString RegisterWindow::entryStateText() const
+QString RegisterWindow::exitCaption() const
 {
-    switch (mState) {
-    case EntryState::Add:
-        return QStringLiteral("add");
-    case EntryState::Edit:
-        return QStringLiteral("edit");
-    case EntryState::Normal:
-        break;
-    }
-    return QStringLiteral("normal");
+    return lang(QStringLiteral("เลิก"), QStringLiteral("Exit"));
 }
 
 const RegisterWindow::EntryBox *RegisterWindow::entry(const QString &column) const
@@ -364,19 +320,17 @@ RegisterValues RegisterWindow::collectValues() const
 
 void RegisterWindow::ShowRecord()
 {
-    if (mClosed)
+    if (mSession->isClosed())
         return;
-    for (const EntryBox &e : mBoxes) {
-        setBoxText(e.column, mDef.table.boxText(e.column, mBrowse.value(e.column)));
-    }
+    for (const EntryBox &e : mBoxes)
+        setBoxText(e.column, mSession->shownText(e.column));
     recordShown();
 }
 
-void RegisterWindow::ReopenRegister()
+void RegisterWindow::showValues(const RegisterValues &values)
 {
-    if (!mBrowse.open(mDef.table.browseSql()))
-        Messages::error(mBrowse.lastError());
-    mSheet->setCurrentWidget(mRegisterPage);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        setBoxText(it.key(), it.value());
 }
 
 void RegisterWindow::showRegisterPage()
@@ -387,18 +341,6 @@ void RegisterWindow::showRegisterPage()
 bool RegisterWindow::registerPageShown() const
 {
     return mSheet->currentWidget() == mRegisterPage;
-}
-
-void RegisterWindow::refreshRegister()
-{
-    if (!mBrowse.refresh())
-        Messages::error(mBrowse.lastError());
-}
-
-bool RegisterWindow::checkRegister(RegisterValues &values)
-{
-    Q_UNUSED(values);
-    return true;
 }
 
 void RegisterWindow::setEntryReadOnly(bool readOnly)
@@ -440,11 +382,17 @@ void RegisterWindow::ClearEntryEdits()
     }
 }
 
+void RegisterWindow::setRecordButtonsEnabled(bool enabled)
+{
+    for (QPushButton *b : mRecordButtons)
+        b->setEnabled(enabled);
+}
+
 void RegisterWindow::SetBrowsingButtons()
 {
     for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton11, BitBtn1})
         b->setEnabled(true);
-    SpeedButton9->setEnabled(registerPageShown());
+    setRecordButtonsEnabled(registerPageShown());
     SpeedButton6->setEnabled(false);
     Button8->setEnabled(false);
 }
@@ -453,14 +401,25 @@ void RegisterWindow::SetEditingButtons()
 {
     SpeedButton6->setEnabled(true);
     Button8->setEnabled(true);
-    for (QWidget *b :
-         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton9, SpeedButton11, BitBtn1})
+    for (QWidget *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton11, BitBtn1})
         b->setEnabled(false);
+    setRecordButtonsEnabled(false);
 }
 
 void RegisterWindow::setNavigatorEnabled(bool enabled)
 {
     DBNavigator1->setEnabled(enabled);
+}
+
+void RegisterWindow::setCodeBoxFixed(bool fixed)
+{
+    auto *code = qobject_cast<QLineEdit *>(codeBox());
+    if (!code)
+        return;
+    code->setReadOnly(fixed || entryState() == EntryState::Normal);
+    QPalette palette = code->palette();
+    palette.setColor(QPalette::Base, fixed ? QColor(Qt::red) : QColor(Qt::white));
+    code->setPalette(palette);
 }
 
 void RegisterWindow::SpeedButton1Click()
@@ -472,49 +431,35 @@ void RegisterWindow::SpeedButton1Click()
     setNavigatorEnabled(false);
     UnlockEntryEdits();
     ClearEntryEdits();
-    setEntryState(EntryState::Add);
-    fillAddDefaults();
+    showValues(mSession->beginAdd());
+    setCodeBoxFixed(false);
+    addBegun();
     if (QWidget *code = codeBox())
         code->setFocus();
 }
 
 void RegisterWindow::SpeedButton3Click()
 {
-    // Nothing to change in an empty register.
-    if (mBrowse.recNo() == 0)
+    if (!mSession->hasRecord())
         return;
     mRegisterStack->setCurrentWidget(mEntryPanel);
     SetEditingButtons();
     setNavigatorEnabled(false);
-    mSavedPosition = mBrowse.recNo();
-    mOldCode = mBrowse.text(mDef.table.codeColumn());
     UnlockEntryEdits();
-    setEntryState(EntryState::Edit);
+    mSession->beginEdit();
+    setCodeBoxFixed(mSession->codeFixed());
     editBegun();
 }
 
 void RegisterWindow::SpeedButton4Click()
 {
-    if (!deleteAllowed())
-        return;
-    const QString code = boxText(mDef.table.codeColumn());
-    // No record shown: nothing to delete and nothing to ask.
-    if (mBrowse.recNo() == 0 || code.isEmpty())
-        return;
-    if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
-        return;
-    if (!mStore->remove(code)) {
-        Messages::warning(mDef.deleteFailed.isEmpty() ? mStore->lastError() : mDef.deleteFailed.text());
-        return;
-    }
-    ReopenRegister();
-    mBrowse.last();
+    mSession->removeShown();
 }
 
 void RegisterWindow::SpeedButton11Click()
 {
     if (registerPageShown())
-        refreshRegister();
+        mSession->refresh();
 }
 
 void RegisterWindow::SpeedButton6Click()
@@ -522,136 +467,84 @@ void RegisterWindow::SpeedButton6Click()
     setNavigatorEnabled(true);
     if (!registerPageShown())
         return;
-    Messages::info(lang(QStringLiteral("ข้อมูล ถูกยกเลิก... "), QStringLiteral("Cancle Data... ")));
     LockEntryEdits();
     SetBrowsingButtons();
-    setEntryState(EntryState::Normal);
+    mSession->cancel();
+    setCodeBoxFixed(false);
     cancelled();
-    mBrowse.last();
-}
-
-bool RegisterWindow::IsDuplicateKey(const QString &code)
-{
-    if (mStore->codeExists(code)) {
-        Messages::warning(mDef.duplicate.text());
-        if (QWidget *box = codeBox())
-            box->setFocus();
-        Button8->setEnabled(false);
-        return true;
-    }
-    Button8->setEnabled(true);
-    return false;
 }
 
 void RegisterWindow::DBEdit1Exit()
 {
-    if (mInKeyCheck || mClosed)
+    if (mInKeyCheck || mSession->isClosed())
         return;
-    const QString code = boxText(mDef.table.codeColumn());
-    // The edit state checks a changed code too: two rows sharing a code
-    // would both be hit by every later update and delete.
-    if (mState == EntryState::Normal)
-        return;
-    if (mState == EntryState::Edit && code == mOldCode) {
-        // Back to its own code after a refused one.
-        Button8->setEnabled(true);
-        return;
-    }
     mInKeyCheck = true;
-    IsDuplicateKey(code);
+    const RegisterSession::KeyCheck check = mSession->checkCode(boxText(mSession->codeColumn()));
     mInKeyCheck = false;
+    if (check == RegisterSession::KeyCheck::NotChecked)
+        return;
+    const bool taken = check == RegisterSession::KeyCheck::Taken;
+    if (taken) {
+        if (QWidget *box = codeBox())
+            box->setFocus();
+    }
+    Button8->setEnabled(!taken);
 }
 
 void RegisterWindow::Button8Click()
 {
-    if (mState == EntryState::Normal)
+    RegisterValues values = collectValues();
+    mInKeyCheck = true;
+    const RegisterSession::SaveResult result = mSession->save(values);
+    mInKeyCheck = false;
+    switch (result) {
+    case RegisterSession::SaveResult::Saved:
+        break;
+    case RegisterSession::SaveResult::NotEditing:
+    case RegisterSession::SaveResult::Failed:
+        showValues(values);
         return;
-    const QString &codeColumn = mDef.table.codeColumn();
-    const QString code = boxText(codeColumn);
-    if (code.trimmed().isEmpty()) {
-        Messages::warning(mDef.emptyCode.text());
+    case RegisterSession::SaveResult::Duplicate:
+        Button8->setEnabled(false);
+        [[fallthrough]];
+    case RegisterSession::SaveResult::EmptyCode:
         if (QWidget *box = codeBox())
             box->setFocus();
         return;
-    }
-    RegisterValues values = collectValues();
-    if (!checkRegister(values))
+    case RegisterSession::SaveResult::Refused:
+        if (QWidget *box = entryBox(mSession->refusedColumn()))
+            box->setFocus();
         return;
-    // The key check runs again here: the code box may never have been left,
-    // and the server's own key would refuse the row with its own words.
-    const bool codeChanged = mState == EntryState::Add || code != mOldCode;
-    if (codeChanged) {
-        mInKeyCheck = true;
-        const bool duplicate = IsDuplicateKey(code);
-        mInKeyCheck = false;
-        if (duplicate)
-            return;
-    }
-
-    const bool adding = mState == EntryState::Add;
-    if (adding)
-        mOldCode = code;
-    const bool saved = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
-    if (!saved) {
-        Messages::warning(mDef.saveFailed.text());
-        return;
-    }
-
-    // An updated row goes back to its position, unless that now holds
-    // another row: a changed code moves it in the code order, and another
-    // desk may have added or deleted rows meanwhile. It is then located, as
-    // a new row is, so that the row shown (and handed back by a pick) is
-    // the one saved. Exactly first: codes that differ only in letter case
-    // are other rows.
-    mState = EntryState::Normal;
-    ReopenRegister();
-    if (adding || !mBrowse.moveTo(mSavedPosition) || mBrowse.text(codeColumn) != code) {
-        if (!mBrowse.locate(codeColumn, code))
-            mBrowse.locate(codeColumn, code, DataSet::CaseInsensitive);
     }
     LockEntryEdits();
     SetBrowsingButtons();
     setNavigatorEnabled(true);
-    setEntryState(EntryState::Normal);
-    recordSaved(code);
-}
-
-void RegisterWindow::SpeedButton9Click()
-{
-    if (mBrowse.recNo() == 0)
-        return;
-    // The row as stored now; the shown one when another desk deleted it.
-    DataSet row(mConn);
-    if (!row.open(mDef.table.envelopeSql(),
-                  {{QStringLiteral("mCust_No"), mBrowse.text(mDef.table.codeColumn())}})) {
-        Messages::error(row.lastError());
-        return;
-    }
-    const SystemSettings office = readStartupSettings(mConn);
-    const EnvelopeText text = envelopeTextFor(office, row.recNo() > 0 ? row : mBrowse, mDef.envelope);
-    runReport(makeEnvelopeReport(text, mDef.envelopePaper, G.english()), RunMode::Preview, this);
+    setCodeBoxFixed(false);
+    recordSaved(values.value(mSession->codeColumn()));
 }
 
 void RegisterWindow::BitBtn1Click()
 {
     mRegisterStack->setCurrentWidget(mSearchPanel);
     // The panel hides the record shown, and the grid points at another:
-    // edit, delete, the envelope and a pick's "Use Data" wait for back to
-    // show the row chosen.
-    for (QWidget *b : {SpeedButton3, SpeedButton4, SpeedButton9})
-        b->setEnabled(false);
-    if (mPick.requested())
-        SpeedButton2->setEnabled(false);
+    // edit, delete and the record buttons wait for back to show the row
+    // chosen.
+    SpeedButton3->setEnabled(false);
+    SpeedButton4->setEnabled(false);
+    setRecordButtonsEnabled(false);
+    mSession->beginSearch();
+    searchShown(true);
     searchOpening();
     mSearchPanel->begin();
 }
 
 void RegisterWindow::Button4Click()
 {
-    mBrowse.locate(mDef.table.codeColumn(), mSearchPanel->currentCode());
+    mSession->endSearch();
     SetBrowsingButtons();
-    SpeedButton9->setEnabled(true);
+    setRecordButtonsEnabled(true);
     mRegisterStack->setCurrentWidget(mEntryPanel);
+    searchShown(false);
 }
 
 void RegisterWindow::Image3Click()
@@ -668,7 +561,7 @@ void RegisterWindow::focusNextAfter(QWidget *box)
     const auto next = std::find_if(at + 1, mBoxes.end(), [](const EntryBox &e) { return e.inSequence; });
     if (next != mBoxes.end())
         next->box->setFocus();
-    else if (mState != EntryState::Normal)
+    else if (entryState() != EntryState::Normal)
         Button8->setFocus();
 }
 
@@ -682,7 +575,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
             focusNextAfter(box);
             return true;
         }
-        if (event->type() == QEvent::FocusOut && !mClosed) {
+        if (event->type() == QEvent::FocusOut && !mSession->isClosed()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // Leaving the window or opening a popup does not leave the box,
             // nor does the focus that moves along when another page or the
@@ -693,7 +586,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
                 boxLeft(box);
             }
         }
-        if (event->type() == QEvent::FocusIn && mState == EntryState::Normal) {
+        if (event->type() == QEvent::FocusIn && entryState() == EntryState::Normal) {
             const auto skip = mSkips.find(box);
             if (skip != mSkips.end())
                 skip->second->setFocus();
@@ -717,13 +610,6 @@ void RegisterWindow::keyPressEvent(QKeyEvent *event)
 
 void RegisterWindow::closeEvent(QCloseEvent *event)
 {
-    if (!mClosed) {
-        mClosed = true;
-        handBack(mPick);
-        clearPickFlag();
-        mSearch.close();
-        mBrowse.close();
-        mConn.close();
-    }
+    mSession->close();
     event->accept();
 }

@@ -1,15 +1,16 @@
 #include "registers/studentcard.h"
 
-#include "platform/sql/dataset.h"
+#include <QSqlRecord>
+#include <QVariant>
 
-MemberCardRecord memberCardRecord(const DataSet &row, const QString &pictureFile)
+MemberCardRecord memberCardRecord(const QSqlRecord &row, const QString &pictureFile)
 {
     MemberCardRecord r;
-    r.cust_no = row.text(QStringLiteral("cust_no"));
-    r.cust_name = row.text(QStringLiteral("cust_name"));
-    r.cust_card = row.text(QStringLiteral("cust_card"));
-    r.cust_start = row.text(QStringLiteral("cust_start"));
-    r.cust_end = row.text(QStringLiteral("cust_end"));
+    r.cust_no = row.value(QStringLiteral("cust_no")).toString();
+    r.cust_name = row.value(QStringLiteral("cust_name")).toString();
+    r.cust_card = row.value(QStringLiteral("cust_card")).toString();
+    r.cust_start = row.value(QStringLiteral("cust_start")).toString();
+    r.cust_end = row.value(QStringLiteral("cust_end")).toString();
     r.picturePath = pictureFile;
     return r;
 }

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-class DataSet;
+class QSqlRecord;
 
 // The member card of the student shown: its row and the register's current
 // picture file.
-MemberCardRecord memberCardRecord(const DataSet &row, const QString &pictureFile);
+MemberCardRecord memberCardRecord(const QSqlRecord &row, const QString &pictureFile);

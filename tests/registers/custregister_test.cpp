@@ -1,6 +1,6 @@
 // The student and customer register beyond the shared pattern: the grade,
 // the walk-in customer, the search captions and the pictures by key.
-#include "registerfixture.h"
+#include "registercases.h"
 
 #include "registers/cRef_Cust_Sql.h"
 #include "registers/picturepage.h"
@@ -414,6 +414,6 @@ TEST_P(StudentRegister, AFileOfThePicturePageIsChosenFromTheKeyboardToo)
     closeAndFree(w);
 }
 
-KADRILO_ON_BOTH_BACKENDS(StudentRegister);
+KADRILO_ON_REGISTERS(StudentRegister, "student");
 
 } // namespace

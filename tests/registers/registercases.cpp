@@ -4,6 +4,8 @@
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 
+#include <algorithm>
+
 namespace {
 
 QStringList names(const char *blankSeparated)
@@ -138,13 +140,34 @@ const std::vector<RegisterCase> &registerCases()
     return cases;
 }
 
+std::vector<RegisterParam> registerParams(std::initializer_list<const char *> names)
+{
+    std::vector<RegisterParam> params;
+    for (const Backend backend : {Backend::Sqlite, Backend::Postgres}) {
+        for (size_t i = 0; i < registerCases().size(); ++i) {
+            const bool named = std::any_of(names.begin(), names.end(), [i](const char *n) {
+                return QLatin1String(n) == QLatin1String(registerCases()[i].name);
+            });
+            if (names.size() == 0 || named)
+                params.push_back({backend, int(i)});
+        }
+    }
+    return params;
+}
+
+std::string registerParamName(const ::testing::TestParamInfo<RegisterParam> &info)
+{
+    const RegisterParam &p = info.param;
+    return backendName(p.backend).toStdString() + "_" + registerCases().at(size_t(p.reg)).name;
+}
+
 void RegisterCaseTest::seed(const RegisterCase &r)
 {
     for (const auto &[code, name] : {std::pair{"A01", "Anan"}, {"B02", "Boonmee"}, {"C03", "Chai"}})
         exec(r.insertSql, {{"c", QString::fromLatin1(code)}, {"n", QString::fromLatin1(name)}});
 }
 
-RegisterWindow *RegisterCaseTest::open(const RegisterCase &r)
+PartyRegisterWindow *RegisterCaseTest::open(const RegisterCase &r)
 {
     seed(r);
     return shown(r.fromMenu());

@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "registerfixture.h"
+#include "registers/partyregisterwindow.h"
 #include "registers/pickmode.h"
-#include "registers/registerwindow.h"
 
 #include <QString>
 #include <functional>
@@ -15,8 +15,8 @@
 struct RegisterCase
 {
     const char *name;
-    std::function<RegisterWindow *()> fromMenu;
-    std::function<RegisterWindow *(RegisterOpener *)> forPick;
+    std::function<PartyRegisterWindow *()> fromMenu;
+    std::function<PartyRegisterWindow *(RegisterOpener *)> forPick;
     QString table;
     QString codeColumn;
     QString nameColumn;
@@ -44,21 +44,34 @@ struct RegisterCase
 
 const std::vector<RegisterCase> &registerCases();
 
+// Both backends times the registers named (every register when none is).
+std::vector<RegisterParam> registerParams(std::initializer_list<const char *> names = {});
+std::string registerParamName(const ::testing::TestParamInfo<RegisterParam> &info);
+
+// Runs a register suite once per backend and register named, e.g.
+// KADRILO_ON_REGISTERS(PartyChecks, "supplier", "student"); with no name, on
+// every register.
+#define KADRILO_ON_REGISTERS(Suite, ...)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Registers, Suite, ::testing::ValuesIn(registerParams({__VA_ARGS__})),           \
+                             registerParamName)
+
 // Tests run on each register in turn.
 class RegisterCaseTest : public RegisterTest
 {
 protected:
+    // The register this instance drives.
+    static const RegisterCase &reg() { return registerCases().at(size_t(GetParam().reg)); }
     // Three rows, A01 Anan, B02 Boonmee, C03 Chai.
     void seed(const RegisterCase &r);
     // Seeded and opened from the menu.
-    RegisterWindow *open(const RegisterCase &r);
+    PartyRegisterWindow *open(const RegisterCase &r);
     QString column(const RegisterCase &r, const QString &col, const QString &code);
     QString nameOf(const RegisterCase &r, const QString &code) { return column(r, r.nameColumn, code); }
     qlonglong rows(const RegisterCase &r);
     static bool isStaff(const RegisterCase &r) { return r.table == QLatin1String("sale"); }
     // Opened in pick mode for `opener`, its flag set as a document window
     // sets it.
-    RegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
+    PartyRegisterWindow *openForPick(const RegisterCase &r, RegisterOpener *opener)
     {
         G.*r.flag = r.pickFlag;
         return shown(r.forPick(opener));

@@ -12,15 +12,6 @@ namespace {
 class RegisterChecks : public RegisterCaseTest
 {
 protected:
-    static std::vector<RegisterCase> parties()
-    {
-        std::vector<RegisterCase> p;
-        for (const RegisterCase &r : registerCases()) {
-            if (!isStaff(r))
-                p.push_back(r);
-        }
-        return p;
-    }
     static QString saveFailed(const RegisterCase &r)
     {
         Q_UNUSED(r);
@@ -28,7 +19,18 @@ protected:
     }
 };
 
-TEST_P(RegisterChecks, StaffStartsAtZeroPayAndStoresTheNumbersItIsGiven)
+// Each suite drives the registers it names where it is instantiated.
+class StaffChecks : public RegisterChecks
+{
+};
+class PartyChecks : public RegisterChecks
+{
+};
+class SupplierChecks : public RegisterChecks
+{
+};
+
+TEST_P(StaffChecks, StaffStartsAtZeroPayAndStoresTheNumbersItIsGiven)
 {
     auto *w = shown(new TRef_Sale_Sql);
     click(w, "SpeedButton1");
@@ -50,7 +52,7 @@ TEST_P(RegisterChecks, StaffStartsAtZeroPayAndStoresTheNumbersItIsGiven)
         setText(w, name, value);
     click(w, "Button8");
     ASSERT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-    const RegisterCase &staff = registerCases().front();
+    const RegisterCase &staff = reg();
     const std::pair<const char *, QString> columns[] = {{"sale_name", QStringLiteral("ครูสมศรี")},
                                                         {"sale_add1", "1 Road"},
                                                         {"sale_add2", "Soi 2"},
@@ -71,7 +73,7 @@ TEST_P(RegisterChecks, StaffStartsAtZeroPayAndStoresTheNumbersItIsGiven)
     EXPECT_EQ(count("select count(*) from sale where salary is null"), 0);
 }
 
-TEST_P(RegisterChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
+TEST_P(StaffChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
 {
     const struct
     {
@@ -80,7 +82,7 @@ TEST_P(RegisterChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
     } numbers[] = {
         {1000000, "1000000"},          {25000000, "25000000"}, {15000.5, "15000.5"}, {0.1, "0.1"}, {0, "0"},
         {123456789.25, "123456789.25"}};
-    const RegisterCase &staff = registerCases().front();
+    const RegisterCase &staff = reg();
     for (const auto &n : numbers) {
         SCOPED_TRACE(n.shown);
         exec("insert into sale (sale_no, sale_name, salary, sale_com) values ('T1', 'Somsri', :s, 0)",
@@ -98,7 +100,7 @@ TEST_P(RegisterChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
     }
 }
 
-TEST_P(RegisterChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
+TEST_P(StaffChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
 {
     for (const char *numberBox : {"DBEdit8", "DBEdit7"}) {
         SCOPED_TRACE(numberBox);
@@ -107,7 +109,7 @@ TEST_P(RegisterChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
         setText(w, "DBEdit1", "T1");
         setText(w, numberBox, "12a");
         click(w, "Button8");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed(registerCases().front())});
+        EXPECT_EQ(box.texts(), QStringList{saveFailed(reg())});
         EXPECT_EQ(w->entryStateText(), "add");
         EXPECT_EQ(count("select count(*) from sale"), 0);
         closeAndFree(w);
@@ -117,45 +119,41 @@ TEST_P(RegisterChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
 
 TEST_P(RegisterChecks, AnUpdateOfARowDeletedMeanwhileIsReportedAsFailed)
 {
-    for (const RegisterCase &r : registerCases()) {
-        SCOPED_TRACE(r.name);
-        seed(r);
-        RegisterWindow *w = shown(r.fromMenu());
-        click(w, "SpeedButton3");
-        setText(w, "DBEdit2", "Anan Changed");
-        // Another desk deletes the row.
-        exec(QStringLiteral("delete from %1 where %2 = 'A01'").arg(r.table, r.codeColumn));
-        click(w, "Button8");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed(r)});
-        EXPECT_EQ(w->entryStateText(), "edit");
-        EXPECT_EQ(rows(r), 2);
-        closeAndFree(w);
-        box.clear();
-    }
+    const RegisterCase &r = reg();
+    seed(r);
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit2", "Anan Changed");
+    // Another desk deletes the row.
+    exec(QStringLiteral("delete from %1 where %2 = 'A01'").arg(r.table, r.codeColumn));
+    click(w, "Button8");
+    EXPECT_EQ(box.texts(), QStringList{saveFailed(r)});
+    EXPECT_EQ(w->entryStateText(), "edit");
+    EXPECT_EQ(rows(r), 2);
+    closeAndFree(w);
+    box.clear();
 }
 
 TEST_P(RegisterChecks, AFailedDeleteIsReported)
 {
-    for (const RegisterCase &r : registerCases()) {
-        SCOPED_TRACE(r.name);
-        seed(r);
-        RegisterWindow *w = shown(r.fromMenu());
-        exec(QStringLiteral("drop table %1").arg(r.table));
-        box.answerYes();
-        click(w, "SpeedButton4");
-        ASSERT_EQ(box.shown().size(), 2u) << box.texts().join('\n').toStdString();
-        // The staff register says it in its words, the others show the
-        // server's.
-        if (isStaff(r))
-            EXPECT_EQ(box.last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
-        else
-            EXPECT_FALSE(box.last().isEmpty());
-        closeAndFree(w);
-        box.clear();
-    }
+    const RegisterCase &r = reg();
+    seed(r);
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    exec(QStringLiteral("drop table %1").arg(r.table));
+    box.answerYes();
+    click(w, "SpeedButton4");
+    ASSERT_EQ(box.shown().size(), 2u) << box.texts().join('\n').toStdString();
+    // The staff register says it in its words, the others show the
+    // server's.
+    if (isStaff(r))
+        EXPECT_EQ(box.last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
+    else
+        EXPECT_FALSE(box.last().isEmpty());
+    closeAndFree(w);
+    box.clear();
 }
 
-TEST_P(RegisterChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
+TEST_P(PartyChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
 {
     const struct
     {
@@ -167,63 +165,60 @@ TEST_P(RegisterChecks, APartyTakesOnlyACreditTermOfTheLanguageInUse)
         {false, "", false},     {false, "31 ว.", false}, {true, "30 D.", true}, {true, "Cash", true},
         {true, "30 ว.", false}, {true, "30 d.", false},
     };
-    for (const RegisterCase &r : parties()) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(r.name) + " " + c.term + (c.english ? " English" : " Thai"));
-            G.setLanguageFlag(c.english ? QStringLiteral("1") : QStringLiteral("0"));
-            RegisterWindow *w = shown(r.fromMenu());
-            click(w, "SpeedButton1");
-            setText(w, "DBEdit1", "N1");
-            setText(w, "DBComboBox1", QString::fromUtf8(c.term));
-            click(w, "Button8");
-            if (c.accepted) {
-                EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-                EXPECT_EQ(column(r, "cust_cre", "N1"), QString::fromUtf8(c.term));
-                EXPECT_EQ(w->entryStateText(), "normal");
-            } else {
-                EXPECT_EQ(box.texts(), QStringList{c.english ? "Incorrect Credit..."
-                                                             : QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง")});
-                EXPECT_EQ(focusName(), "DBComboBox1");
-                EXPECT_EQ(w->entryStateText(), "add");
-                EXPECT_EQ(rows(r), 0);
-            }
-            closeAndFree(w);
-            exec(QStringLiteral("delete from %1").arg(r.table));
-            box.clear();
+    const RegisterCase &r = reg();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(r.name) + " " + c.term + (c.english ? " English" : " Thai"));
+        G.setLanguageFlag(c.english ? QStringLiteral("1") : QStringLiteral("0"));
+        PartyRegisterWindow *w = shown(r.fromMenu());
+        click(w, "SpeedButton1");
+        setText(w, "DBEdit1", "N1");
+        setText(w, "DBComboBox1", QString::fromUtf8(c.term));
+        click(w, "Button8");
+        if (c.accepted) {
+            EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+            EXPECT_EQ(column(r, "cust_cre", "N1"), QString::fromUtf8(c.term));
+            EXPECT_EQ(w->entryStateText(), "normal");
+        } else {
+            EXPECT_EQ(box.texts(),
+                      QStringList{c.english ? "Incorrect Credit..." : QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง")});
+            EXPECT_EQ(focusName(), "DBComboBox1");
+            EXPECT_EQ(w->entryStateText(), "add");
+            EXPECT_EQ(rows(r), 0);
         }
+        closeAndFree(w);
+        exec(QStringLiteral("delete from %1").arg(r.table));
+        box.clear();
     }
 }
 
-TEST_P(RegisterChecks, ANewPartyStartsAtHeadOfficeWithNoDiscountOnTheFirstTerm)
+TEST_P(PartyChecks, ANewPartyStartsAtHeadOfficeWithNoDiscountOnTheFirstTerm)
 {
     for (const bool english : {false, true}) {
         G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
-        for (const RegisterCase &r : parties()) {
-            SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
-            RegisterWindow *w = shown(r.fromMenu());
-            auto *credit = w->findChild<QComboBox *>("DBComboBox1");
-            ASSERT_EQ(credit->count(), 16);
-            EXPECT_EQ(credit->itemText(15), english ? "6 M." : QStringLiteral("6 ด."));
-            click(w, "SpeedButton1");
-            EXPECT_EQ(text(w, "Edit3"), QStringLiteral("สนง.ใหญ่"));
-            EXPECT_EQ(text(w, "DBEdit8"), "0");
-            EXPECT_EQ(text(w, "DBComboBox1"), english ? "Cash" : QStringLiteral("สด"));
-            // An emptied discount is stored as 0 and shown so.
-            setText(w, "DBEdit1", "N1");
-            setText(w, "DBEdit8", "");
-            click(w, "Button8");
-            EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-            EXPECT_DOUBLE_EQ(column(r, "cust_disc", "N1").toDouble(), 0);
-            EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where cust_disc is null").arg(r.table)),
-                      0);
-            EXPECT_EQ(text(w, "DBEdit8"), "0");
-            closeAndFree(w);
-            exec(QStringLiteral("delete from %1").arg(r.table));
-        }
+        const RegisterCase &r = reg();
+        SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
+        PartyRegisterWindow *w = shown(r.fromMenu());
+        auto *credit = w->findChild<QComboBox *>("DBComboBox1");
+        ASSERT_EQ(credit->count(), 16);
+        EXPECT_EQ(credit->itemText(15), english ? "6 M." : QStringLiteral("6 ด."));
+        click(w, "SpeedButton1");
+        EXPECT_EQ(text(w, "Edit3"), QStringLiteral("สนง.ใหญ่"));
+        EXPECT_EQ(text(w, "DBEdit8"), "0");
+        EXPECT_EQ(text(w, "DBComboBox1"), english ? "Cash" : QStringLiteral("สด"));
+        // An emptied discount is stored as 0 and shown so.
+        setText(w, "DBEdit1", "N1");
+        setText(w, "DBEdit8", "");
+        click(w, "Button8");
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(column(r, "cust_disc", "N1").toDouble(), 0);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where cust_disc is null").arg(r.table)), 0);
+        EXPECT_EQ(text(w, "DBEdit8"), "0");
+        closeAndFree(w);
+        exec(QStringLiteral("delete from %1").arg(r.table));
     }
 }
 
-TEST_P(RegisterChecks, EveryBoxOfAPartyIsWrittenAndTheOtherColumnsAreLeftAlone)
+TEST_P(PartyChecks, EveryBoxOfAPartyIsWrittenAndTheOtherColumnsAreLeftAlone)
 {
     // Box, column, value; the last four only in the student register.
     const std::vector<std::tuple<const char *, const char *, QString>> shared = {
@@ -245,76 +240,70 @@ TEST_P(RegisterChecks, EveryBoxOfAPartyIsWrittenAndTheOtherColumnsAreLeftAlone)
         {"Memo1", "cust_favorite", "Line 1\nLine 2"},
         {"Edit4", "cust_start", "01/06/2567"},
         {"Edit5", "cust_end", "31/05/2568"}};
-    for (const RegisterCase &r : parties()) {
-        SCOPED_TRACE(r.name);
-        const bool isStudent = r.table == QLatin1String("customer");
-        exec(
-            QStringLiteral("insert into %1 (cust_no, cust_flag, cust_head, cust_birth, cust_add3, cust_add5, "
-                           "cust_cre, cust_disc) values ('P1', 'X', 'H1', '01/01/2530', 'a3', '5', 'สด', 4)")
-                .arg(r.table));
-        RegisterWindow *w = shown(r.fromMenu());
-        click(w, "SpeedButton3");
-        for (const auto &[name, col, value] : shared)
+    const RegisterCase &r = reg();
+    const bool isStudent = r.table == QLatin1String("customer");
+    exec(QStringLiteral("insert into %1 (cust_no, cust_flag, cust_head, cust_birth, cust_add3, cust_add5, "
+                        "cust_cre, cust_disc) values ('P1', 'X', 'H1', '01/01/2530', 'a3', '5', 'สด', 4)")
+             .arg(r.table));
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    click(w, "SpeedButton3");
+    for (const auto &[name, col, value] : shared)
+        setText(w, name, value);
+    if (isStudent) {
+        for (const auto &[name, col, value] : student)
             setText(w, name, value);
-        if (isStudent) {
-            for (const auto &[name, col, value] : student)
-                setText(w, name, value);
-        }
-        click(w, "Button8");
-        ASSERT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-        for (const auto &[name, col, value] : shared)
-            EXPECT_EQ(column(r, col, "P9"), value) << col;
-        if (isStudent) {
-            for (const auto &[name, col, value] : student) {
-                if (QLatin1String(col) == QLatin1String("cust_disc"))
-                    EXPECT_DOUBLE_EQ(column(r, col, "P9").toDouble(), 2.5);
-                else
-                    EXPECT_EQ(column(r, col, "P9"), value) << col;
-            }
-        } else {
-            // The hidden discount is written back as it was.
-            EXPECT_DOUBLE_EQ(column(r, "cust_disc", "P9").toDouble(), 4);
-        }
-        const std::pair<const char *, const char *> untouched[] = {{"cust_flag", "X"},
-                                                                   {"cust_head", "H1"},
-                                                                   {"cust_birth", "01/01/2530"},
-                                                                   {"cust_add3", "a3"},
-                                                                   {"cust_add5", "5"}};
-        for (const auto &[col, value] : untouched)
-            EXPECT_EQ(column(r, col, "P9"), value) << col;
-        closeAndFree(w);
     }
+    click(w, "Button8");
+    ASSERT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+    for (const auto &[name, col, value] : shared)
+        EXPECT_EQ(column(r, col, "P9"), value) << col;
+    if (isStudent) {
+        for (const auto &[name, col, value] : student) {
+            if (QLatin1String(col) == QLatin1String("cust_disc"))
+                EXPECT_DOUBLE_EQ(column(r, col, "P9").toDouble(), 2.5);
+            else
+                EXPECT_EQ(column(r, col, "P9"), value) << col;
+        }
+    } else {
+        // The hidden discount is written back as it was.
+        EXPECT_DOUBLE_EQ(column(r, "cust_disc", "P9").toDouble(), 4);
+    }
+    const std::pair<const char *, const char *> untouched[] = {{"cust_flag", "X"},
+                                                               {"cust_head", "H1"},
+                                                               {"cust_birth", "01/01/2530"},
+                                                               {"cust_add3", "a3"},
+                                                               {"cust_add5", "5"}};
+    for (const auto &[col, value] : untouched)
+        EXPECT_EQ(column(r, col, "P9"), value) << col;
+    closeAndFree(w);
 }
 
-TEST_P(RegisterChecks, TheCreditBoxIsPassedOverWhileBrowsingAndItsListLeadsOn)
+TEST_P(PartyChecks, TheCreditBoxIsPassedOverWhileBrowsingAndItsListLeadsOn)
 {
-    for (const RegisterCase &r : parties()) {
-        SCOPED_TRACE(r.name);
-        seed(r);
-        const bool isStudent = r.table == QLatin1String("customer");
-        RegisterWindow *w = shown(r.fromMenu());
-        auto *credit = w->findChild<QComboBox *>("DBComboBox1");
-        QWidget *before = w->findChild<QWidget *>(r.enterOrder.at(r.enterOrder.indexOf("DBComboBox1") - 1));
-        before->setFocus();
-        pressEnter(before);
-        EXPECT_EQ(focusName(), isStudent ? "DBEdit8" : "DBEdit7");
-        EXPECT_EQ(credit->currentText(), QStringLiteral("30 ว."));
+    const RegisterCase &r = reg();
+    seed(r);
+    const bool isStudent = r.table == QLatin1String("customer");
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    auto *credit = w->findChild<QComboBox *>("DBComboBox1");
+    QWidget *before = w->findChild<QWidget *>(r.enterOrder.at(r.enterOrder.indexOf("DBComboBox1") - 1));
+    before->setFocus();
+    pressEnter(before);
+    EXPECT_EQ(focusName(), isStudent ? "DBEdit8" : "DBEdit7");
+    EXPECT_EQ(credit->currentText(), QStringLiteral("30 ว."));
 
-        click(w, "SpeedButton3");
-        credit->setFocus();
-        EXPECT_EQ(focusName(), "DBComboBox1");
-        credit->showPopup();
-        credit->hidePopup();
-        EXPECT_EQ(focusName(), "DBEdit7");
-        closeAndFree(w);
-    }
+    click(w, "SpeedButton3");
+    credit->setFocus();
+    EXPECT_EQ(focusName(), "DBComboBox1");
+    credit->showPopup();
+    credit->hidePopup();
+    EXPECT_EQ(focusName(), "DBEdit7");
+    closeAndFree(w);
 }
 
-TEST_P(RegisterChecks, TheSuppliersDiscountIsNeitherShownNorOffered)
+TEST_P(SupplierChecks, TheSuppliersDiscountIsNeitherShownNorOffered)
 {
-    const RegisterCase &supplier = registerCases().at(1);
-    ASSERT_EQ(supplier.table, "supply");
-    RegisterWindow *w = shown(supplier.fromMenu());
+    const RegisterCase &supplier = reg();
+    PartyRegisterWindow *w = shown(supplier.fromMenu());
     for (const char *name : {"DBEdit8", "Label_DBEdit8"}) {
         auto *widget = w->findChild<QWidget *>(name);
         ASSERT_NE(widget, nullptr) << name;
@@ -324,6 +313,9 @@ TEST_P(RegisterChecks, TheSuppliersDiscountIsNeitherShownNorOffered)
     closeAndFree(w);
 }
 
-KADRILO_ON_BOTH_BACKENDS(RegisterChecks);
+KADRILO_ON_REGISTERS(RegisterChecks);
+KADRILO_ON_REGISTERS(StaffChecks, "staff");
+KADRILO_ON_REGISTERS(PartyChecks, "supplier", "student");
+KADRILO_ON_REGISTERS(SupplierChecks, "supplier");
 
 } // namespace

@@ -12,12 +12,19 @@
 
 void RegisterTest::SetUp()
 {
-    DatabaseTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
+    const Backend backend = GetParam().backend;
+    QString reason;
+    db = TestDatabase::create(backend, true, &reason);
+    if (!db) {
+        if (backend == Backend::Sqlite || qEnvironmentVariable("KADRILO_REQUIRE_PG") == QLatin1String("1"))
+            FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    conn = std::make_unique<SqlConnection>();
+    ASSERT_TRUE(conn->openOdbc(db->connString())) << conn->lastError().toStdString();
     resetGlobals();
     G.ConnString = db->connString();
-    G.ProviderNo = providerNo(GetParam());
+    G.ProviderNo = providerNo(backend);
     G.AppPath = db->folder();
     G.setLanguageFlag(QStringLiteral("0"));
     writePicture(QStringLiteral("pict_cust\\temp.jpg"), qRgb(128, 128, 128));
@@ -38,7 +45,8 @@ void RegisterTest::TearDown()
     mWindows.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetGlobals();
-    DatabaseTest::TearDown();
+    conn.reset();
+    db.reset();
 }
 
 void RegisterTest::closeAndFree(QWidget *window)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/globals.h"
+#include "registers/partyregisterwindow.h"
 #include "registers/pickmode.h"
-#include "registers/registerwindow.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -24,14 +25,31 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
+// What a register test runs on: a backend, and the register of
+// registerCases() it drives (one register per test instance, so that a
+// fault of one register hides none of the others).
+struct RegisterParam
+{
+    Backend backend;
+    int reg;
+};
+
+inline void PrintTo(const RegisterParam &p, std::ostream *os)
+{
+    *os << backendName(p.backend).toStdString() << " register " << p.reg;
+}
+
 // Register windows on a fresh business database: the globals point at it,
 // messages are answered by `box`, and windows still open at the end are
 // freed.
-class RegisterTest : public DatabaseTest
+class RegisterTest : public ::testing::TestWithParam<RegisterParam>
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<SqlConnection> conn;
 
     // Shows a window, active and focusable, and keeps it for the clean-up.
     template <class W> W *shown(W *window)

@@ -42,42 +42,45 @@ TEST_P(RegisterPrint, TheEnvelopeOfEachRegisterIsAddressedToTheShownRowFromTheOf
 {
     for (const bool english : {false, true}) {
         G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
-        for (const RegisterCase &r : registerCases()) {
-            SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
-            seed(r);
-            const QStringList &c = r.envelopeColumns;
-            exec(QStringLiteral(
-                     "update %1 set %2 = :n, %3 = '9 Road', %4 = '', %5 = 'Chiang Mai', %6 = '50000' "
-                     "where %7 = 'B02'")
-                     .arg(r.table, c[0], c[1], c[2], c[3], c[4], r.codeColumn),
-                 {{"n", QStringLiteral("บุญมี ศรีสุข")}});
-            RegisterWindow *w = shown(r.fromMenu());
-            click(w, "NavNext");
-            click(w, "SpeedButton9");
-            const PreparedReport *pages = preview(w);
-            ASSERT_NE(pages, nullptr);
-            ASSERT_EQ(pages->pageCount(), 1);
-            const QStringList texts = pages->texts(0);
-            for (const QString &line :
-                 {QStringLiteral("Kadrilo School"), QStringLiteral("1 Main Rd Bangkok 10110"),
-                  english ? QStringLiteral("TO") : QStringLiteral("กรุณาส่ง"), QStringLiteral("บุญมี ศรีสุข"),
-                  QStringLiteral("9 Road"), QStringLiteral("Chiang Mai 50000")})
-                EXPECT_TRUE(texts.contains(line))
-                    << line.toStdString() << " in " << texts.join('|').toStdString();
-            EXPECT_FALSE(texts.contains(QStringLiteral("Anan")));
-            const bool student = r.table == QLatin1String("customer");
-            EXPECT_NEAR(pages->page.pageSize().height(), student ? 127.5 : 297.0, 0.01);
-            closePreviews(w);
-            closeAndFree(w);
-            exec(QStringLiteral("delete from %1").arg(r.table));
-            EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
-        }
+        const RegisterCase &r = reg();
+        SCOPED_TRACE(std::string(r.name) + (english ? " English" : " Thai"));
+        seed(r);
+        const QStringList &c = r.envelopeColumns;
+        exec(QStringLiteral("update %1 set %2 = :n, %3 = '9 Road', %4 = '', %5 = 'Chiang Mai', %6 = '50000' "
+                            "where %7 = 'B02'")
+                 .arg(r.table, c[0], c[1], c[2], c[3], c[4], r.codeColumn),
+             {{"n", QStringLiteral("บุญมี ศรีสุข")}});
+        PartyRegisterWindow *w = shown(r.fromMenu());
+        click(w, "NavNext");
+        click(w, "SpeedButton9");
+        const PreparedReport *pages = preview(w);
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->pageCount(), 1);
+        const QStringList texts = pages->texts(0);
+        for (const QString &line :
+             {QStringLiteral("Kadrilo School"), QStringLiteral("1 Main Rd Bangkok 10110"),
+              english ? QStringLiteral("TO") : QStringLiteral("กรุณาส่ง"), QStringLiteral("บุญมี ศรีสุข"),
+              QStringLiteral("9 Road"), QStringLiteral("Chiang Mai 50000")})
+            EXPECT_TRUE(texts.contains(line))
+                << line.toStdString() << " in " << texts.join('|').toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("Anan")));
+        const bool student = r.table == QLatin1String("customer");
+        EXPECT_NEAR(pages->page.pageSize().height(), student ? 127.5 : 297.0, 0.01);
+        closePreviews(w);
+        closeAndFree(w);
+        exec(QStringLiteral("delete from %1").arg(r.table));
+        EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
     }
 }
 
+// The member cards of the student register.
+class StudentPrint : public RegisterPrint
+{
+};
+
 // A card prints the stored row with the picture of the page: while a
 // record is added or edited they are two different students.
-TEST_P(RegisterPrint, NoCardIsPrintedWhileARecordIsAddedOrEdited)
+TEST_P(StudentPrint, NoCardIsPrintedWhileARecordIsAddedOrEdited)
 {
     exec("insert into customer (cust_no, cust_name, cust_cre, cust_disc, cust_group) "
          "values ('00012', 'Somsri', 'สด', 0, 'A')");
@@ -99,20 +102,18 @@ TEST_P(RegisterPrint, NoCardIsPrintedWhileARecordIsAddedOrEdited)
 
 TEST_P(RegisterPrint, AnEmptyRegisterPrintsNoEnvelopeAndNoCard)
 {
-    for (const RegisterCase &r : registerCases()) {
-        SCOPED_TRACE(r.name);
-        RegisterWindow *w = shown(r.fromMenu());
-        click(w, "SpeedButton9");
-        if (r.table == QLatin1String("customer")) {
-            for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"})
-                click(w, card);
-        }
-        EXPECT_TRUE(w->findChildren<PreviewWindow *>().isEmpty());
-        closeAndFree(w);
+    const RegisterCase &r = reg();
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    click(w, "SpeedButton9");
+    if (r.table == QLatin1String("customer")) {
+        for (const char *card : {"SpeedButton7", "SpeedButton5", "SpeedButton8"})
+            click(w, card);
     }
+    EXPECT_TRUE(w->findChildren<PreviewWindow *>().isEmpty());
+    closeAndFree(w);
 }
 
-TEST_P(RegisterPrint, EachMemberCardPrintsTheShownStudentWithTheSenderTextsOfTheOffice)
+TEST_P(StudentPrint, EachMemberCardPrintsTheShownStudentWithTheSenderTextsOfTheOffice)
 {
     G.SysSettings.OF_NAME = QStringLiteral(" Kadrilo School ");
     G.SysSettings.OF_ADD1 = QStringLiteral("1 Main Rd");
@@ -170,7 +171,7 @@ TEST_P(RegisterPrint, EachMemberCardPrintsTheShownStudentWithTheSenderTextsOfThe
 
 // The card dates are free text in the register: each card prints what the
 // boxes show, whatever its form.
-TEST_P(RegisterPrint, TheCardDatesPrintAsTheRegisterHoldsThem)
+TEST_P(StudentPrint, TheCardDatesPrintAsTheRegisterHoldsThem)
 {
     const struct
     {
@@ -201,6 +202,7 @@ TEST_P(RegisterPrint, TheCardDatesPrintAsTheRegisterHoldsThem)
     }
 }
 
-KADRILO_ON_BOTH_BACKENDS(RegisterPrint);
+KADRILO_ON_REGISTERS(RegisterPrint);
+KADRILO_ON_REGISTERS(StudentPrint, "student");
 
 } // namespace

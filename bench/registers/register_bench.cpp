@@ -1,0 +1,289 @@
+// The student register at 100,000 rows against the keyed raw statements on
+// the same connection: open, last, locate, save with re-locate, and search
+// then back. Each benchmark times the register's step and the raw statement
+// in turn and prints both and their ratio; the window benchmark prints how
+// much memory an open register window holds. Runs on SQLite through the
+// ODBC driver in a temporary folder, and on PostgreSQL too when
+// KADRILO_PG_PORT (and _USER, _PASSWORD) name a server.
+#include "core/globals.h"
+#include "platform/sql/sqlscript.h"
+#include "registers/cRef_Cust_Sql.h"
+#include "registers/partysession.h"
+#include "registers/refcust.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int rows = 100000;
+
+QString pgConnString(const QString &database)
+{
+    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=%4")
+        .arg(qEnvironmentVariable("KADRILO_PG_PORT"), database, qEnvironmentVariable("KADRILO_PG_USER"),
+             qEnvironmentVariable("KADRILO_PG_PASSWORD"));
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString connString;
+    SqlDialect dialect{SqlDialect::Sqlite};
+    SqlConnection raw;
+    bool ready = false;
+
+    explicit Fixture(bool postgres)
+    {
+        if (postgres) {
+            if (qEnvironmentVariable("KADRILO_PG_PORT").isEmpty())
+                return;
+            SqlConnection admin;
+            if (!admin.openOdbc(pgConnString(QStringLiteral("postgres"))))
+                return;
+            admin.exec(SqlText("drop database if exists kadrilo_register_bench"));
+            if (!admin.exec(SqlText("create database kadrilo_register_bench")))
+                return;
+            connString = pgConnString(QStringLiteral("kadrilo_register_bench"));
+            dialect = SqlDialect(SqlDialect::Postgres);
+        } else {
+            connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
+            dialect = SqlDialect(SqlDialect::Sqlite);
+        }
+        QString error;
+        const QString schema = QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/schema.sql")
+                                   .arg(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+        if (!raw.openOdbc(connString) || !SqlScript::runFile(raw, schema, &error)) {
+            qWarning("%s %s", qPrintable(raw.lastError()), qPrintable(error));
+            return;
+        }
+        // Students "S000001" ... with Thai names, written by the server.
+        const QString code =
+            postgres ? QStringLiteral("'S' || lpad(i::text, 6, '0')") : QStringLiteral("printf('S%06d', i)");
+        SqlText fill("insert into customer (cust_no, cust_name, cust_card, cust_add1, cust_cre, cust_disc, "
+                     "cust_group)");
+        fill
+            << QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1)")
+                   .arg(rows)
+            << QStringLiteral("select %1, 'นักเรียน ' || %1, %1, 'ถนนสุขุมวิท', '30 ว.', 0, 'A' from n").arg(code);
+        if (!raw.exec(fill)) {
+            qWarning("%s", qPrintable(raw.lastError()));
+            return;
+        }
+        if (postgres)
+            raw.exec(SqlText("vacuum analyze customer"));
+        G.ConnString = connString;
+        G.ProviderNo = postgres ? QStringLiteral("4") : QStringLiteral("3");
+        ready = true;
+    }
+};
+
+Fixture &fixture(bool postgres)
+{
+    static Fixture sqlite(false);
+    static Fixture pg(true);
+    return postgres ? pg : sqlite;
+}
+
+std::unique_ptr<PartySession> studentSession(Fixture &f)
+{
+    auto s = std::make_unique<PartySession>(studentRegister(), f.dialect, PickLink(), G.CustPickMode);
+    s->open(f.connString);
+    return s;
+}
+
+// Runs a raw statement to its end, as a register step needs its rows.
+void rawRows(SqlConnection &c, const QString &sql, const SqlParams &params = {})
+{
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    c.prepare(q, SqlText(sql), params);
+    q.exec();
+    while (q.next())
+        benchmark::DoNotOptimize(q.record());
+}
+
+QString studentCode(int i)
+{
+    return QStringLiteral("S%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// Times `layer` and `raw` in turn; the iteration time is the layer's.
+void compare(benchmark::State &state, const std::function<void(int)> &layer,
+             const std::function<void(int)> &raw)
+{
+    double layerSeconds = 0, rawSeconds = 0;
+    int i = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        layer(i);
+        const double l = double(t.nsecsElapsed()) / 1e9;
+        t.restart();
+        raw(i);
+        rawSeconds += double(t.nsecsElapsed()) / 1e9;
+        layerSeconds += l;
+        state.SetIterationTime(l);
+        ++i;
+    }
+    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / i);
+    state.counters["ratio"] = benchmark::Counter(layerSeconds / rawSeconds);
+}
+
+#define FIXTURE_OR_SKIP                                                                                      \
+    Fixture &f = fixture(state.range(0));                                                                    \
+    if (!f.ready)                                                                                            \
+        return state.SkipWithError("database not available");                                                \
+    auto s = studentSession(f);
+
+void BM_Open(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP
+    const KeyedQuery browse = s->definition().table.browseQuery(f.dialect);
+    compare(
+        state, [&](int) { s->browse().open(browse); },
+        [&](int) { rawRows(f.raw, f.dialect.limit("select * from customer order by cust_no", 1)); });
+}
+
+void BM_Last(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP
+    compare(
+        state,
+        [&](int) {
+            s->browse().first();
+            s->browse().last();
+        },
+        [&](int) {
+            rawRows(f.raw, f.dialect.limit("select * from customer order by cust_no", 1));
+            rawRows(f.raw, f.dialect.limit("select * from customer order by cust_no desc", 1));
+        });
+}
+
+void BM_Locate(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP
+    const auto code = [](int i) { return studentCode(1 + (i * 7919) % rows); };
+    compare(
+        state, [&](int i) { s->browse().locate("cust_no", code(i)); },
+        [&](int i) {
+            rawRows(f.raw, f.dialect.limit("select * from customer where cust_no = :v order by cust_no", 1),
+                    {{"v", code(i)}});
+        });
+}
+
+void BM_SaveAndRelocate(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP
+    const auto code = [](int i) { return studentCode(rows - 1000 + i % 1000); };
+    compare(
+        state,
+        [&](int i) {
+            s->browse().locate("cust_no", code(i));
+            s->beginEdit();
+            RegisterValues values;
+            for (const RegisterColumn &c : s->definition().table.written())
+                values.insert(c.name, s->shownText(c.name));
+            values.insert("cust_tel", QString::number(i));
+            s->save(values);
+        },
+        [&](int i) {
+            rawRows(f.raw, f.dialect.limit("select * from customer where cust_no = :v order by cust_no", 1),
+                    {{"v", code(i)}});
+            f.raw.exec(SqlText("update customer set cust_tel = :t where cust_no = :v"),
+                       {{"t", QString::number(i)}, {"v", code(i)}});
+            rawRows(f.raw, f.dialect.limit("select * from customer where cust_no = :v order by cust_no", 1),
+                    {{"v", code(i)}});
+        });
+}
+
+// Search by name for a student far down the list, the grid's row of it,
+// then back to the register on that student.
+void BM_SearchAndBack(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP
+    const auto name = [](int i) {
+        return QStringLiteral("นักเรียน %1").arg(studentCode(rows - 500 + i % 500));
+    };
+    compare(
+        state,
+        [&](int i) {
+            s->beginSearch();
+            s->openSearchList(1);
+            s->searchFor(1, name(i));
+            benchmark::DoNotOptimize(s->searchList().position());
+            s->endSearch();
+        },
+        [&](int i) {
+            rawRows(f.raw, f.dialect.limit("select cust_no, cust_name, cust_card from customer order by "
+                                           "coalesce(cust_name, ''), cust_no",
+                                           1));
+            rawRows(
+                f.raw,
+                f.dialect.limit("select cust_no, cust_name, cust_card from customer where substr(cust_name, "
+                                "1, :n) = :v order by coalesce(cust_name, ''), cust_no",
+                                1),
+                {{"n", int(name(i).size())}, {"v", name(i)}});
+            rawRows(f.raw, "select count(*) from customer where coalesce(cust_name, '') < :v",
+                    {{"v", name(i)}});
+            rawRows(f.raw, f.dialect.limit("select * from customer where cust_no = :v order by cust_no", 1),
+                    {{"v", studentCode(rows - 500 + i % 500)}});
+        });
+}
+
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+// An open student register window: the memory it holds once shown.
+void BM_OpenWindow(benchmark::State &state)
+{
+    Fixture &f = fixture(state.range(0));
+    if (!f.ready)
+        return state.SkipWithError("database not available");
+    G.ConnString = f.connString;
+    G.ProviderNo = state.range(0) ? QStringLiteral("4") : QStringLiteral("3");
+    G.AppPath = f.dir.path() + QLatin1Char('/');
+    long growth = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        auto *w = new TRef_Cust_Sql;
+        w->show();
+        QApplication::processEvents();
+        growth = std::max(growth, residentKb() - before);
+        delete w;
+    }
+    state.counters["rss_growth_MB"] = benchmark::Counter(double(growth) / 1024);
+}
+
+// Argument 0: SQLite through ODBC; 1: PostgreSQL.
+BENCHMARK(BM_Open)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Last)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Locate)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAndRelocate)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAndBack)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindow)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
