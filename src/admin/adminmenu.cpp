@@ -13,8 +13,7 @@
 void addAdminOpeners(MenuOpeners &openers)
 {
     openers.add("mmlogin1", [](WindowHost &host) {
-        auto *login = new Tpassword_advance(host.ownerWindow());
-        login->exec();
+        Tpassword_advance::create(host)->exec();
     });
     openers.add("mmchoose_database", [](WindowHost &host) {
         if (auto *w = TChoose_Database::create())

@@ -1,7 +1,6 @@
 #include "admin/cpassword_advance.h"
 
 #include "admin/userlistreport.h"
-#include "app/cMAIN.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
@@ -10,6 +9,7 @@
 #include "platform/text/language.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
+#include "platform/ui/menuopeners.h"
 #include "platform/ui/runreport.h"
 
 #include <QButtonGroup>
@@ -80,6 +80,15 @@ Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
     setBrowseState();
     mGoButton->hide();
     mUserName->setFocus();
+}
+
+Tpassword_advance *Tpassword_advance::create(WindowHost &host)
+{
+    auto *login = new Tpassword_advance(host.ownerWindow());
+    connect(login, &Tpassword_advance::loggedIn, login,
+            [&host](const std::array<int, 30> &rights) { host.applyRights(rights); });
+    connect(login, &Tpassword_advance::loggedOut, login, [&host] { host.disableWorkMenus(); });
+    return login;
 }
 
 Tpassword_advance::~Tpassword_advance() = default;
@@ -278,8 +287,7 @@ void Tpassword_advance::login()
     G.CurStaffNo = r.perNo;
     G.CurStaffName = r.staffName;
     G.CanEditLines = r.rights[8] == 1;
-    if (TMAIN *main = TMAIN::instance())
-        main->applyRights(r.rights);
+    emit loggedIn(r.rights);
     (r.userType == 1 ? mTypeAdmin : mTypeUser)->setChecked(true);
     showRights(r.rights);
     mPages->setCurrentWidget(mUserPage);
@@ -323,8 +331,7 @@ void Tpassword_advance::closeUserPage()
 void Tpassword_advance::logout()
 {
     closeUserPage();
-    if (TMAIN *main = TMAIN::instance())
-        main->DisableWorkMenus();
+    emit loggedOut();
     G.UserType = 0;
     close();
 }

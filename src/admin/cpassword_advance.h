@@ -18,6 +18,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
+class WindowHost;
 
 // Login and logout, and for administrators the user page: the users of
 // `market` with their thirty rights (add, edit, delete, print the list).
@@ -28,6 +29,8 @@ class Tpassword_advance : public QDialog
 public:
     explicit Tpassword_advance(QWidget *parent = nullptr);
     ~Tpassword_advance() override;
+    // A login window that tells the main window's menu who logged in or out.
+    static Tpassword_advance *create(WindowHost &host);
 
     static constexpr int narrowWidth = 204;
     static constexpr int wideWidth = 792;
@@ -50,6 +53,10 @@ public:
     void nextUser();
 
     QCheckBox *rightBox(int right) const { return mRights[size_t(right - 1)]; }
+
+signals:
+    void loggedIn(const std::array<int, 30> &rights);
+    void loggedOut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

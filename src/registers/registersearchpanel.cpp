@@ -1,6 +1,7 @@
 #include "registers/registersearchpanel.h"
 
 #include "platform/sql/keyeddatasetmodel.h"
+#include "platform/ui/entersequence.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -156,19 +157,16 @@ void RegisterSearchPanel::showCurrentRow()
 
 bool RegisterSearchPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == mSearchBox) {
-                copyToSearchBox(false);
-                mGrid->setFocus();
-                return true;
-            }
-            if (watched == mGrid) {
-                copyToSearchBox(true);
-                mBack->setFocus();
-                return true;
-            }
+    if (isEnterKey(event)) {
+        if (watched == mSearchBox) {
+            copyToSearchBox(false);
+            mGrid->setFocus();
+            return true;
+        }
+        if (watched == mGrid) {
+            copyToSearchBox(true);
+            mBack->setFocus();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

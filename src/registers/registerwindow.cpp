@@ -2,8 +2,9 @@
 
 #include "core/globals.h"
 #include "platform/messages.h"
-#include "platform/picture/picture.h"
 #include "platform/text/language.h"
+#include "platform/ui/entersequence.h"
+#include "platform/ui/helppicture.h"
 #include "platform/ui/registercombobox.h"
 #include "registers/registersearchpanel.h"
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -38,14 +38,6 @@ QPushButton *barButton(QWidget *bar, const char *name, const QString &caption)
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
-}
-
-bool isEnterKey(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -122,9 +114,8 @@ void RegisterWindow::buildBar()
         connect(b, &QToolButton::clicked, this, [this, move = m.move] { (browseSet().*move)(); });
     }
 
-    Image3 = new QToolButton(mBar);
+    Image3 = new HelpPicture([this] { Image3Click(); }, mBar);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setAutoRaise(true);
 
     auto *bar = mBarLayout = new QHBoxLayout(mBar);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +135,7 @@ void RegisterWindow::buildBar()
     connect(Button8, &QPushButton::clicked, this, &RegisterWindow::Button8Click);
     connect(BitBtn1, &QPushButton::clicked, this, &RegisterWindow::BitBtn1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Image3, &QToolButton::clicked, this, &RegisterWindow::Image3Click);
+    mEnter = new EnterSequence(this, {}, Button8);
 }
 
 QLineEdit *RegisterWindow::newEdit(const QString &name, int maxLength)
@@ -202,6 +193,8 @@ void RegisterWindow::addEntryBox(const QString &column, QWidget *box, bool inSeq
     const auto *edit = qobject_cast<QLineEdit *>(box);
     mBoxes.push_back({column, box, inSequence, edit ? edit->maxLength() : 0});
     box->installEventFilter(this);
+    if (inSequence)
+        mEnter->append(box);
 }
 
 void RegisterWindow::setFocusSkips(RegisterComboBox *box, QWidget *whileBrowsing, QWidget *afterList)
@@ -226,9 +219,6 @@ void RegisterWindow::finishSetUp()
 {
     SetBrowsingButtons();
     LockEntryEdits();
-    const QImage help = Picture::load(appFile(QStringLiteral("pict_help.jpg")));
-    if (!help.isNull())
-        Image3->setIcon(QPixmap::fromImage(help));
     showRegisterPage();
     if (G.english()) {
         applyEnglishBarCaptions();
@@ -553,28 +543,12 @@ void RegisterWindow::Image3Click()
         mDef.helpVideo();
 }
 
-void RegisterWindow::focusNextAfter(QWidget *box)
-{
-    auto at = std::find_if(mBoxes.begin(), mBoxes.end(), [box](const EntryBox &e) { return e.box == box; });
-    if (at == mBoxes.end())
-        return;
-    const auto next = std::find_if(at + 1, mBoxes.end(), [](const EntryBox &e) { return e.inSequence; });
-    if (next != mBoxes.end())
-        next->box->setFocus();
-    else if (entryState() != EntryState::Normal)
-        Button8->setFocus();
-}
-
 bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QWidget *>(watched);
     const bool isEntryBox =
         std::any_of(mBoxes.begin(), mBoxes.end(), [box](const EntryBox &e) { return e.box == box; });
     if (isEntryBox) {
-        if (isEnterKey(event)) {
-            focusNextAfter(box);
-            return true;
-        }
         if (event->type() == QEvent::FocusOut && !mSession->isClosed()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // Leaving the window or opening a popup does not leave the box,
@@ -593,19 +567,6 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void RegisterWindow::keyPressEvent(QKeyEvent *event)
-{
-    // A push button outside a dialog lets Enter pass; here Enter presses the
-    // button that has the focus, as the Enter sequences expect of save and
-    // of the search panel's back button.
-    auto *button = qobject_cast<QPushButton *>(focusWidget());
-    if (isEnterKey(event) && button && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void RegisterWindow::closeEvent(QCloseEvent *event)

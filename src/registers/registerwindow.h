@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class EnterSequence;
+class HelpPicture;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -135,7 +137,6 @@ protected:
     RegisterSearchPanel *searchPanel() const { return mSearchPanel; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     QPushButton *SpeedButton1;  // add
@@ -147,7 +148,7 @@ protected:
     QPushButton *SpeedButton2;  // exit
     QPushButton *BitBtn1;       // search
     QWidget *DBNavigator1;
-    QToolButton *Image3; // help picture
+    HelpPicture *Image3;
 
 private:
     void buildBar();
@@ -157,7 +158,6 @@ private:
     bool registerPageShown() const;
     QWidget *entryBox(const QString &column) const;
     // Enter in an entry box moves along the sequence, to save at its end.
-    void focusNextAfter(QWidget *box);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -205,4 +205,5 @@ private:
     const EntryBox *entry(const QString &column) const;
     std::vector<EntryBox> mBoxes;
     std::map<QWidget *, QWidget *> mSkips;
+    EnterSequence *mEnter = nullptr;
 };

@@ -42,7 +42,7 @@ protected:
                             {{"p", UserPasswords::hash("pw2")}}));
         ASSERT_TRUE(db.exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user, ac8) "
                                     "values ('0099', 'Nobody', 'nobody', 'plain', '2', 1)")));
-        window = new Tpassword_advance(main.get());
+        window = Tpassword_advance::create(*main);
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window);
