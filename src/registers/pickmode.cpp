@@ -1,5 +1,7 @@
 #include "registers/pickmode.h"
 
+#include "platform/money/moneyvalue.h"
+
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -15,7 +17,7 @@ PickedParty PickedParty::fromRecord(const QSqlRecord &row, Source source)
     p.CUST_BIRTH = text(QStringLiteral("cust_birth"));
     p.CUST_GROUP = text(QStringLiteral("cust_group"));
     const QVariant disc = row.value(QStringLiteral("cust_disc"));
-    p.CUST_DISC = disc.toDouble();
+    p.CUST_DISC = MoneyValue::fromVariant(disc, RoundingMode::HalfEven);
     p.CUST_DISC_TEXT = disc.isNull() ? QString() : disc.toString();
     p.CUST_ADD1 = text(QStringLiteral("cust_add1"));
     p.CUST_ADD2 = text(QStringLiteral("cust_add2"));

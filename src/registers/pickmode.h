@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/money/money.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,7 +33,7 @@ struct PickedParty
 
     Source source = Source::Student;
     QString CUST_NO, CUST_NAME, CUST_ATTN, CUST_CARD, CUST_BIRTH, CUST_GROUP;
-    double CUST_DISC = 0;
+    Money CUST_DISC; // the discount per cent, 0 when empty
     QString CUST_DISC_TEXT; // the column's text, for openers that show it as it is
     QString CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX, CUST_CRE;
 

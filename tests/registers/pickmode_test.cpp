@@ -70,7 +70,7 @@ TEST_P(PartyPick, APartyHandsBackEveryColumnTheDocumentWindowsTake)
                                                   {p.CUST_CRE, QStringLiteral("45 ว.")}};
     for (const auto &[got, wanted] : fields)
         EXPECT_EQ(got, wanted);
-    EXPECT_DOUBLE_EQ(p.CUST_DISC, 7.5);
+    EXPECT_EQ(p.CUST_DISC, Money::fromUnits(75000));
     EXPECT_EQ(p.CUST_DISC_TEXT.toDouble(), 7.5);
     // The due date follows the party it was given.
     EXPECT_EQ(opener.calls, (QStringList{"party", "due date"}));
@@ -88,7 +88,7 @@ TEST_P(PickMode, AnEmptyRegisterHandsBackEmptyTextsAndNoDiscount)
     } else {
         EXPECT_TRUE(opener.parties.back().CUST_NO.isEmpty());
         EXPECT_TRUE(opener.parties.back().CUST_CRE.isEmpty());
-        EXPECT_EQ(opener.parties.back().CUST_DISC, 0.0);
+        EXPECT_EQ(opener.parties.back().CUST_DISC, Money());
     }
 }
 
