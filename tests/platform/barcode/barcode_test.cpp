@@ -4,6 +4,7 @@
 #include "platform/barcode/barcodeencoding.h"
 #include "platform/barcode/barcodewidget.h"
 #include "platform/barcode/ean13.h"
+#include "support/requiredtools.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -133,8 +134,7 @@ QImage drawn(const BarcodeDrawing &d, double dpi)
 
 TEST(BarcodeScanning, EachSymbologyScansBackToItsCode)
 {
-    if (!BarcodeScan::available())
-        GTEST_SKIP() << "zbarimg is not installed";
+    KADRILO_REQUIRE_TOOL(BarcodeScan::available(), "zbar-tools (zbarimg)");
     struct Case
     {
         Symbology symbology;
