@@ -10,6 +10,7 @@
 #include "app/mainmenu.h"
 #include "app/programend.h"
 #include "app/quitquestion.h"
+#include "platform/shell.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
 #include "registers/cRef_Sale_Sql.h"
@@ -327,7 +328,11 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     about->show();
     EXPECT_EQ(about->providerText(), "3");
     EXPECT_TRUE(about->addressText().startsWith("IP "));
-    EXPECT_TRUE(about->addressText().contains("127.0.0.1"));
+    // The addresses another desk can use, one a line: no loopback, no link-local.
+    const QStringList lines = about->addressText().mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, Shell::localIPv4Addresses());
+    for (const QString &a : lines)
+        EXPECT_FALSE(a.startsWith("127.") || a.startsWith("169.254.")) << a.toStdString();
     about->close();
     QFile::remove(folder->appFolder() + TAboutMe::textFile);
     ScriptedMessages box;

@@ -6,6 +6,7 @@
 #include "support/scriptedmessages.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,11 +69,24 @@ TEST(ShellCopy, OverwritesAndReportsFailure)
     EXPECT_FALSE(Shell::copyFileOverwrite(a, dir.filePath("no/such/folder/x"), &error));
 }
 
-TEST(ShellAddresses, IncludeLoopbackLast)
+TEST(ShellAddresses, ListOnlyWhatAnotherDeskCanUse)
 {
-    const QStringList a = Shell::localIPv4Addresses();
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_TRUE(a.last().startsWith("127.")) << a.join(",").toStdString();
+    struct Case
+    {
+        const char *address;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", true}, {"10.0.0.5", true},      {"172.16.4.1", true},
+        {"127.0.0.1", false},   {"127.0.1.1", false},    {"169.254.12.7", false},
+        {"::1", false},         {"fe80::1", false},      {"2001:db8::5", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Shell::reachableFromOtherDesks(QHostAddress(QString::fromLatin1(c.address))), c.listed)
+            << c.address;
+
+    for (const QString &a : Shell::localIPv4Addresses())
+        EXPECT_TRUE(Shell::reachableFromOtherDesks(QHostAddress(a))) << a.toStdString();
     EXPECT_FALSE(Shell::hostName().isEmpty());
 }
 
