@@ -162,7 +162,11 @@ bool Installer::makeBusinessDatabase()
     // A server database that other desks already use keeps its tables and
     // users. One whose earlier run stopped before its first user gets the
     // scripts again (each statement can run twice) and the administrator.
-    if (db.scalar(SqlText(" select count(*) from market ")).toLongLong() > 0) {
+    // The server's catalog is asked first: a select from a missing table
+    // would print the server's error on a fresh install.
+    const bool hasUsersTable =
+        db.database().tables(QSql::Tables).contains(QStringLiteral("market"), Qt::CaseInsensitive);
+    if (hasUsersTable && db.scalar(SqlText(" select count(*) from market ")).toLongLong() > 0) {
         result.report << QStringLiteral("business database already has its tables and users: left as it is");
         return true;
     }

@@ -4,6 +4,7 @@
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
 #include "support/installedfolder.h"
+#include "support/qtmessagelog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,15 @@ TEST_P(Installation, SecondRunChangesNothing)
     SqlConnection db;
     ASSERT_TRUE(db.openOdbc(folder->connString()));
     EXPECT_EQ(db.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
+}
+
+// The installer looks before it creates; looking prints nothing, so a user
+// sees the installer's own report and no server error on the way.
+TEST_P(Installation, AFreshInstallPrintsOnlyItsReport)
+{
+    QtMessageLog log;
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
 }
 
 KADRILO_ON_BOTH_BACKENDS(Installation);
