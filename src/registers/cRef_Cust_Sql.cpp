@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
 #include "platform/report/ui/runreport.h"
+#include "registers/envelopetext.h"
 #include "registers/partychecks.h"
 #include "registers/picturepage.h"
 #include "registers/refcust.h"
@@ -34,7 +35,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : TRef_Cust_Sql(nullptr, parent) {
 
 TRef_Cust_Sql::TRef_Cust_Sql(RegisterOpener *opener, QWidget *parent)
     : PartyRegisterWindow(studentRegister(), PickedParty::Source::Student, opener, G.CustPickMode, parent),
-      mSender(CardSender::from(G.SysSettings))
+      mSender(CardSender::from(senderOffice(G.SysSettings)))
 {
     build();
 }
@@ -346,6 +347,6 @@ void TRef_Cust_Sql::printCard(int design)
 {
     if (browseSet().recNo() == 0)
         return;
-    runReport(makeMemberCardReport(design, mSender, memberCardRecord(browseSet(), mPictureFile), G.english()),
-              RunMode::Preview, this);
+    runReport(makeMemberCardReport(memberCardRequest(design, browseSet(), mPictureFile, mSender)), RunMode::Preview,
+              this);
 }

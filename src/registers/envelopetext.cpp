@@ -1,7 +1,11 @@
 #include "registers/envelopetext.h"
 
 #include "platform/sql/dataset.h"
-#include "registers/sendertexts.h"
+
+SenderOffice senderOffice(const SystemSettings &s)
+{
+    return {s.OF_NAME, s.OF_ADD1, s.OF_ADD2, s.OF_ADD4, s.OF_ZIP, s.OF_TEL, s.OF_FAX, s.OF_EMAIL};
+}
 
 EnvelopeText envelopeTextFor(const SystemSettings &office, const DataSet &row, const EnvelopeColumns &columns)
 {
