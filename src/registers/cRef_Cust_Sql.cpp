@@ -169,13 +169,12 @@ void TRef_Cust_Sql::showPicture(const QString &file)
 {
     QImage image = Picture::load(file);
     if (image.isNull()) {
-        QString error;
-        image = Picture::load(appFile(studentPictureFallback()), &error);
-        // Said once per window: a missing placeholder would otherwise
-        // stop every record shown.
+        image = Picture::load(appFile(studentPictureFallback()));
+        // Said once per window, in the user's language: a missing placeholder
+        // would otherwise stop every record shown.
         if (image.isNull() && !mPictureErrorShown) {
             mPictureErrorShown = true;
-            Messages::error(QStringLiteral("%1: %2").arg(appFile(studentPictureFallback()), error));
+            Messages::error(pictureMissingMessage().text() + appFile(studentPictureFallback()));
         }
     }
     Image1->setPixmap(image.isNull() ? QPixmap()

@@ -1,5 +1,6 @@
 #include "admin/installation.h"
 #include "admin/userpasswords.h"
+#include "platform/picture/picture.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
@@ -44,6 +45,12 @@ TEST_P(Installation, LaysOutTheFolderAndTheDatabase)
         EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                           QFileDevice::WriteOther))
             << f << " is readable by others";
+    }
+
+    // The placeholder the windows show where a picture of their own is missing.
+    for (const char *f : {"temp.jpg", "pict_cust/temp.jpg", "picture/temp.jpg"}) {
+        QString error;
+        EXPECT_FALSE(Picture::load(app + f, &error).isNull()) << f << ": " << error.toStdString();
     }
 
     SqlConnection control;
