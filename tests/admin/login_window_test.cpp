@@ -67,7 +67,7 @@ protected:
 
 TEST_P(LoginWindow, AdministratorGetsTheWideWindowAndEveryRight)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("ADMIN", InstalledFolder::adminPassword);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(G.UserType, 1);
@@ -84,7 +84,7 @@ TEST_P(LoginWindow, AdministratorGetsTheWideWindowAndEveryRight)
 
 TEST_P(LoginWindow, WrongPasswordSaysNothing)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("admin", "nope");
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(G.UserType, 0);
@@ -95,7 +95,7 @@ TEST_P(LoginWindow, WrongPasswordSaysNothing)
 
 TEST_P(LoginWindow, OrdinaryUserGetsOnlyHisItemsAndLogoutKeepsCanEditLines)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("Somsri", "PW2");
     EXPECT_EQ(G.UserType, 2);
     EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
@@ -125,7 +125,7 @@ TEST_P(LoginWindow, UserPageClosesWhenSomeoneElseLogsInAtTheSameWindow)
     };
     for (const auto &n : next) {
         SCOPED_TRACE(std::string(n.name) + "/" + n.password);
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         type("admin", InstalledFolder::adminPassword);
         ASSERT_EQ(window->width(), Tpassword_advance::wideWidth);
         window->addUser();
@@ -161,7 +161,7 @@ TEST_P(LoginWindow, EnglishCaptionsOfTheUserPage)
 
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("nobody", "PLAIN");
     EXPECT_EQ(G.UserType, 2);
     ASSERT_EQ(box.shown().size(), 1u);
@@ -173,7 +173,7 @@ TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 
 TEST_P(LoginWindow, AdministratorKeepsUsers)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     ASSERT_TRUE(db.exec(SqlText("delete from market where type_user = '2'")));
     type("admin", InstalledFolder::adminPassword);
     ASSERT_TRUE(db.exec(SqlText("insert into sale (sale_no, sale_name) values ('0003', 'New Staff')")));
@@ -216,6 +216,7 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
     window->nextUser();
     const QString next = window->findChild<QLineEdit *>("EditStaffNo")->text();
     ASSERT_NE(next, "0001");
+    box.answerNo();
     window->deleteUser(); // answered No: nothing goes
     EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(),
               1);
@@ -229,7 +230,7 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
 // mistaken for a wrong password (which is told nothing).
 TEST_P(LoginWindow, UnreachableDatabaseIsTold)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     G.ConnString = QStringLiteral("DRIVER={No Such Driver};DATABASE=nowhere");
     auto *lost = new Tpassword_advance(main.get());
     ASSERT_EQ(box.shown().size(), 1u);
@@ -239,7 +240,7 @@ TEST_P(LoginWindow, UnreachableDatabaseIsTold)
 
 TEST_P(LoginWindow, UserListShowsTitleAndRightsButNoPassword)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     ASSERT_TRUE(db.exec(SqlText("update market set passwd = 'clearsecret' where per_no = '0099'")));
     const QString hashed = db.scalar(SqlText("select passwd from market where per_no = '0002'")).toString();
     QStringList unset;
