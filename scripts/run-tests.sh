@@ -15,9 +15,9 @@ build=${KADRILO_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 
+pgdir=$(mktemp -d /tmp/kadrilo-pg.XXXXXX)
 work=$(mktemp -d /tmp/kadrilo-tests.XXXXXX)
-pgdir=$work/pg
-cleanup() { "$root/scripts/pg-server.sh" stop "$pgdir"; rm -rf "$work"; }
+cleanup() { "$root/scripts/pg-server.sh" stop "$pgdir"; rm -rf "$pgdir" "$work"; }
 trap cleanup EXIT
 settings=$("$root/scripts/pg-server.sh" start "$pgdir")
 while IFS='=' read -r key value; do
