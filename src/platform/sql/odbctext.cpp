@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 #include <clocale>
-#include <cstring>
 #if defined(Q_OS_UNIX)
 #include <langinfo.h>
 #include <strings.h>
