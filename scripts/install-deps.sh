@@ -14,6 +14,7 @@ packages=(
   fonts-thai-tlwg libthai0
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils zbar-tools
+  locales # th_TH.TIS-620, which the test script builds for the locale tests
 )
 
 missing=()

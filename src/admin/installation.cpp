@@ -2,6 +2,7 @@
 
 #include "admin/userpasswords.h"
 #include "platform/local/localfiles.h"
+#include "platform/picture/picture.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
 #include "platform/sql/transaction.h"
@@ -42,6 +43,7 @@ private:
     }
     bool writePrivate(const QString &path, const QString &text);
     bool makeFolders();
+    bool writePlaceholderPictures();
     bool writeFolderFiles();
     bool makeControlDatabase();
     bool makeLocalDatabases();
@@ -81,6 +83,28 @@ bool Installer::makeFolders()
             return fail(QStringLiteral("cannot create the folder %1").arg(file(QString::fromLatin1(sub))));
     }
     result.report << QStringLiteral("folder %1").arg(app);
+    return true;
+}
+
+// The windows show "temp.jpg" where a student or product has no picture of
+// its own, and card 3 where the office has no logo or licence: a new folder
+// gets a neutral one in each place, so nothing is missing on first use. A
+// picture already there (the office's own) is kept.
+bool Installer::writePlaceholderPictures()
+{
+    QString error;
+    const QByteArray jpeg = Picture::encodeJpeg(Picture::placeholder({150, 200}), 85, &error);
+    if (jpeg.isEmpty())
+        return fail(QStringLiteral("cannot make the placeholder picture: %1").arg(error));
+    for (const char *name : {"temp.jpg", "pict_cust\\temp.jpg", "picture\\temp.jpg"}) {
+        const QString path = file(QString::fromLatin1(name));
+        if (QFileInfo::exists(path))
+            continue;
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.flush())
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
+    }
+    result.report << QStringLiteral("placeholder pictures temp.jpg");
     return true;
 }
 
@@ -163,7 +187,11 @@ bool Installer::makeBusinessDatabase()
     // A server database that other desks already use keeps its tables and
     // users. One whose earlier run stopped before its first user gets the
     // scripts again (each statement can run twice) and the administrator.
-    if (db.scalar(SqlText(" select count(*) from market ")).toLongLong() > 0) {
+    // The server's catalog is asked first: a select from a missing table
+    // would print the server's error on a fresh install.
+    const bool hasUsersTable =
+        db.database().tables(QSql::Tables).contains(QStringLiteral("market"), Qt::CaseInsensitive);
+    if (hasUsersTable && db.scalar(SqlText(" select count(*) from market ")).toLongLong() > 0) {
         result.report << QStringLiteral("business database already has its tables and users: left as it is");
         return true;
     }
@@ -236,7 +264,7 @@ InstallResult Installer::run()
         result.report << QStringLiteral("%1 is already installed: nothing was changed").arg(app);
         return result;
     }
-    if (!makeFolders() || !makeBusinessDatabase() || !makeLocalDatabases() || !writeFolderFiles())
+    if (!makeFolders() || !writePlaceholderPictures() || !makeBusinessDatabase() || !makeLocalDatabases() || !writeFolderFiles())
         return result;
     // The control database comes last: its presence is what marks the folder
     // as installed, so a run that stopped earlier is completed by the next.

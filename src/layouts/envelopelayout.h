@@ -17,7 +17,7 @@ enum class EnvelopePaper
     Student
 };
 
-// The lines come ready built by the register (see registers/sendertexts.h).
+// The lines come ready built by the register (see layouts/sendertexts.h).
 struct EnvelopeText
 {
     QString officeName;

@@ -1,8 +1,5 @@
 #include "layouts/membercardlayout.h"
 
-#include "core/globals.h"
-#include "registers/refcust.h"
-
 // Every place below is in mm from the top left corner of the card band.
 namespace {
 
@@ -121,16 +118,27 @@ void loadPicture(ImageBox *box, const QString &file, const QString &fallback)
 }
 
 // The student picture is read each time the card band prints.
-void addStudentPicture(Band *band, const QRectF &rect, const QString &picturePath)
+void addStudentPicture(Band *band, const QRectF &rect, const MemberCardPictures &files)
 {
     ImageBox *picture = band->addImage(rect, {}, true);
-    band->onBeforePrint([picture, picturePath](Band &, bool &) {
-        loadPicture(picture, picturePath, appFile(studentPictureFallback()));
+    band->onBeforePrint([picture, file = files.student, fallback = files.studentFallback](Band &, bool &) {
+        loadPicture(picture, file, fallback);
     });
 }
 
-void buildCard1(Band *band, const Captions &c, const CardSender &sender, const MemberCardRecord &record)
+// Card 3's logo and licence: scaled into the box whole, centred, never
+// cropped or distorted, whatever size the office's file has.
+ImageBox *addFittedPicture(Band *band, const QRectF &rect)
 {
+    ImageBox *picture = band->addImage(rect, {}, true);
+    picture->setKeepAspect(true);
+    return picture;
+}
+
+void buildCard1(Band *band, const Captions &c, const MemberCardRequest &request)
+{
+    const CardSender &sender = request.sender;
+    const MemberCardRecord &record = request.record;
     addSmallFaces(band);
     addText(band, {10.3, 11.4, 79.4, 7.1}, sender.name, 11, true, true);
     addText(band, {13.0, 27.5, 6.1, kTextHeight}, c.number, 12);
@@ -140,7 +148,7 @@ void buildCard1(Band *band, const Captions &c, const CardSender &sender, const M
     addText(band, {12.7, 42.3, 15.1, kTextHeight}, c.idCard, 12);
     addText(band, {33.3, 42.3, 52.9, kTextHeight}, record.cust_card, 12);
     addFrontDates(band, c, record);
-    addStudentPicture(band, {68.3, 19.8, 16.1, 22.2}, record.picturePath);
+    addStudentPicture(band, {68.3, 19.8, 16.1, 22.2}, request.pictures);
 
     addText(band, {90.0, 11.4, 79.6, 7.1}, sender.name, 11, true, true);
     addSignatures(band, {101.1, 136.8, 32.3, 104.5, 140.2, 34.9}, c);
@@ -153,8 +161,10 @@ void buildCard1(Band *band, const Captions &c, const CardSender &sender, const M
     barcode->setBackground(Qt::white);
 }
 
-void buildCard2(Band *band, const Captions &c, const CardSender &sender, const MemberCardRecord &record)
+void buildCard2(Band *band, const Captions &c, const MemberCardRequest &request)
 {
+    const CardSender &sender = request.sender;
+    const MemberCardRecord &record = request.record;
     addSmallFaces(band);
     addText(band, {10.8, 11.4, 78.1, 7.1}, c.title, 16, true, true);
     addText(band, {13.0, 33.9, 6.1, kTextHeight}, c.number, 12);
@@ -162,7 +172,7 @@ void buildCard2(Band *band, const Captions &c, const CardSender &sender, const M
     addText(band, {12.7, 42.6, 3.4, kTextHeight}, c.name, 12);
     addText(band, {20.6, 42.6, 44.7, kTextHeight}, record.cust_name, 12);
     addFrontDates(band, c, record);
-    addStudentPicture(band, {65.9, 18.0, 20.4, 28.8}, record.picturePath);
+    addStudentPicture(band, {65.9, 18.0, 20.4, 28.8}, request.pictures);
 
     addText(band, {90.8, 11.6, 78.6, 7.1}, sender.name, 11, true, true);
     addBackLine(band, 91.3, 19.1, sender.address);
@@ -171,16 +181,17 @@ void buildCard2(Band *band, const Captions &c, const CardSender &sender, const M
     addBackLine(band, 91.3, 53.4, c.notice);
 }
 
-void buildCard3(Report &report, Band *band, const Captions &c, const CardSender &sender,
-                const MemberCardRecord &record)
+void buildCard3(Report &report, Band *band, const Captions &c, const MemberCardRequest &request)
 {
+    const CardSender &sender = request.sender;
+    const MemberCardRecord &record = request.record;
     addFaces(band, {0.5, 4.0, 88.1, 56.4}, {88.4, 4.0, 87.8, 56.4});
     Shape *frame = band->addRectangle({5.6, 7.7, 19.3, 24.3});
     frame->setColor(Qt::gray);
     frame->setFill(Qt::gray);
-    addStudentPicture(band, {6.1, 8.2, 18.5, 23.3}, record.picturePath);
+    addStudentPicture(band, {6.1, 8.2, 18.5, 23.3}, request.pictures);
     addText(band, {28.8, 11.4, 27.5, 7.1}, c.title, 16, true, true);
-    ImageBox *logo = band->addImage({59.0, 8.5, 23.8, 23.8}, {}, false);
+    ImageBox *logo = addFittedPicture(band, {59.0, 8.5, 23.8, 23.8});
     addText(band, {2.9, 33.9, 6.1, kTextHeight}, c.number, 12);
     addText(band, {10.8, 33.1, 42.6, 7.1}, record.cust_no, 16);
     addText(band, {2.6, 42.6, 3.4, kTextHeight}, c.name, 12);
@@ -190,22 +201,23 @@ void buildCard3(Report &report, Band *band, const Captions &c, const CardSender 
     addText(band, {88.9, 11.6, 86.5, 7.1}, sender.name, 12, true, true);
     addBackLine(band, 92.6, 19.1, sender.address);
     addBackLine(band, 92.6, 24.3, sender.contact);
-    ImageBox *license = band->addImage({100.8, 32.3, 24.1, 12.7}, {}, false);
+    ImageBox *license = addFittedPicture(band, {100.8, 32.3, 24.1, 12.7});
     addSignatures(band, {102.4, 138.1, 43.9, 105.8, 141.6, 46.6}, c);
     addBackLine(band, 92.6, 53.4, c.notice);
 
-    // The logo and the approver's picture come from the application folder.
-    report.onBeforePrint([logo, license](bool &) {
-        loadPicture(logo, appFile(QStringLiteral("LOGO.bmp")), appFile(QStringLiteral("temp.jpg")));
-        loadPicture(license, appFile(QStringLiteral("license.jpg")), appFile(QStringLiteral("temp.jpg")));
+    // The logo and the approver's picture are read when the card prints.
+    report.onBeforePrint([logo, license, files = request.pictures](bool &) {
+        loadPicture(logo, files.logo, files.fallback);
+        loadPicture(license, files.license, files.fallback);
     });
 }
 
 } // namespace
 
-std::unique_ptr<Report> makeMemberCardReport(int design, const CardSender &sender,
-                                             const MemberCardRecord &record, bool english)
+std::unique_ptr<Report> makeMemberCardReport(const MemberCardRequest &request)
 {
+    const int design = request.design == 2 || request.design == 3 ? request.design : 1;
+    const bool english = request.english;
     auto report = std::make_unique<Report>();
     report->setTitle(english ? QStringLiteral("Student card #%1").arg(design)
                              : QStringLiteral("บัตรแบบที่ %1").arg(design));
@@ -217,13 +229,13 @@ std::unique_ptr<Report> makeMemberCardReport(int design, const CardSender &sende
     const Captions captions = captionsFor(design, english);
     switch (design) {
     case 2:
-        buildCard2(band, captions, sender, record);
+        buildCard2(band, captions, request);
         break;
     case 3:
-        buildCard3(*report, band, captions, sender, record);
+        buildCard3(*report, band, captions, request);
         break;
     default:
-        buildCard1(band, captions, sender, record);
+        buildCard1(band, captions, request);
         break;
     }
     return report;

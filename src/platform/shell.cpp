@@ -63,20 +63,24 @@ QString hostName()
     return QHostInfo::localHostName();
 }
 
+bool reachableFromOtherDesks(const QHostAddress &address)
+{
+    return address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
+           !address.isLinkLocal();
+}
+
 QStringList localIPv4Addresses()
 {
-    QStringList outside, loopback;
+    QStringList out;
     for (const QNetworkInterface &nif : QNetworkInterface::allInterfaces()) {
         if (!nif.flags().testFlag(QNetworkInterface::IsUp))
             continue;
         for (const QNetworkAddressEntry &entry : nif.addressEntries()) {
-            const QHostAddress a = entry.ip();
-            if (a.protocol() != QAbstractSocket::IPv4Protocol)
-                continue;
-            (a.isLoopback() ? loopback : outside) << a.toString();
+            if (reachableFromOtherDesks(entry.ip()))
+                out << entry.ip().toString();
         }
     }
-    return outside + loopback;
+    return out;
 }
 
 } // namespace Shell

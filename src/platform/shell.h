@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QHostAddress;
+
 // What the program asks of the desktop and the operating system: open a file
 // or page with its default program, copy a file over another, the clipboard,
 // and the machine's own addresses.
@@ -20,8 +22,13 @@ QString clipboardText();
 void setClipboardText(const QString &text);
 
 QString hostName();
-// Dotted IPv4 addresses of the machine's interfaces that are up, loopback
-// last, in interface order.
+// Whether another desk can reach this machine at `address`: IPv4, neither
+// loopback (127.x) nor link-local (169.254.x, what an interface gives itself
+// without a network).
+bool reachableFromOtherDesks(const QHostAddress &address);
+// Dotted IPv4 addresses of the machine's interfaces that are up and that
+// another desk can use, in interface order; empty on a machine without a
+// network.
 QStringList localIPv4Addresses();
 
 } // namespace Shell

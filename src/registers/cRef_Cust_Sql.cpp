@@ -6,6 +6,7 @@
 #include "platform/picture/picture.h"
 #include "platform/ui/registercombobox.h"
 #include "platform/ui/runreport.h"
+#include "registers/envelopetext.h"
 #include "registers/partychecks.h"
 #include "registers/picturepage.h"
 #include "registers/refcust.h"
@@ -34,7 +35,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : TRef_Cust_Sql(nullptr, parent) {
 
 TRef_Cust_Sql::TRef_Cust_Sql(RegisterOpener *opener, QWidget *parent)
     : PartyRegisterWindow(studentRegister(), PickLink(opener, G.CustPickMode, false), G.CustPickMode, parent),
-      mSender(CardSender::from(G.SysSettings))
+      mSender(CardSender::from(senderOffice(G.SysSettings)))
 {
     build();
 }
@@ -168,13 +169,12 @@ void TRef_Cust_Sql::showPicture(const QString &file)
 {
     QImage image = Picture::load(file);
     if (image.isNull()) {
-        QString error;
-        image = Picture::load(appFile(studentPictureFallback()), &error);
-        // Said once per window: a missing placeholder would otherwise
-        // stop every record shown.
+        image = Picture::load(appFile(studentPictureFallback()));
+        // Said once per window, in the user's language: a missing placeholder
+        // would otherwise stop every record shown.
         if (image.isNull() && !mPictureErrorShown) {
             mPictureErrorShown = true;
-            Messages::error(QStringLiteral("%1: %2").arg(appFile(studentPictureFallback()), error));
+            Messages::error(pictureMissingMessage().text() + appFile(studentPictureFallback()));
         }
     }
     Image1->setPixmap(image.isNull() ? QPixmap()
@@ -317,7 +317,6 @@ void TRef_Cust_Sql::printCard(int design)
 {
     if (!browseSet().hasRecord())
         return;
-    runReport(makeMemberCardReport(design, mSender, memberCardRecord(browseSet().record(), mPictureFile),
-                                   G.english()),
+    runReport(makeMemberCardReport(memberCardRequest(design, browseSet().record(), mPictureFile, mSender)),
               RunMode::Preview, this);
 }

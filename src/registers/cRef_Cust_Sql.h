@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layouts/sendertexts.h"
 #include "registers/partyregisterwindow.h"
-#include "registers/sendertexts.h"
 #include "registers/studentpictures.h"
 
 #include <QPointer>

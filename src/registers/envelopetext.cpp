@@ -1,8 +1,14 @@
 #include "registers/envelopetext.h"
 
-#include "registers/sendertexts.h"
+#include "layouts/sendertexts.h"
+
 #include <QSqlRecord>
 #include <QVariant>
+
+SenderOffice senderOffice(const SystemSettings &s)
+{
+    return {s.OF_NAME, s.OF_ADD1, s.OF_ADD2, s.OF_ADD4, s.OF_ZIP, s.OF_TEL, s.OF_FAX, s.OF_EMAIL};
+}
 
 EnvelopeText envelopeTextFor(const SystemSettings &office, const QSqlRecord &row,
                              const EnvelopeColumns &columns)

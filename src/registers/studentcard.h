@@ -6,6 +6,8 @@
 
 class QSqlRecord;
 
-// The member card of the student shown: its row and the register's current
-// picture file.
-MemberCardRecord memberCardRecord(const QSqlRecord &row, const QString &pictureFile);
+// The member card of the student shown, as the print button hands it to the
+// layout: its row, the register's current picture file, the pictures of the
+// application folder, the sender lines and the report language.
+MemberCardRequest memberCardRequest(int design, const QSqlRecord &row, const QString &pictureFile,
+                                    const CardSender &sender);

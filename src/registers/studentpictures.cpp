@@ -26,6 +26,11 @@ Caption pictureNotStoredMessage()
     return {QStringLiteral("ไม่สามารถบันทึกรูปนักเรียนได้ "), QStringLiteral("Cannot save the picture... ")};
 }
 
+Caption pictureMissingMessage()
+{
+    return {QStringLiteral("ไม่พบรูปภาพ หรือเปิดรูปภาพไม่ได้ : "), QStringLiteral("Picture not found or unreadable: ")};
+}
+
 bool PendingPicture::storeUnder(const QString &savedCode, QString *error)
 {
     if (!isPending())

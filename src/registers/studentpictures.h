@@ -18,6 +18,9 @@ bool storeStudentPicture(const QString &chosen, const QString &code, QString *er
 
 // Shown when a chosen picture could not be stored.
 Caption pictureNotStoredMessage();
+// Shown, followed by the file name, when neither a student's picture nor the
+// placeholder can be shown.
+Caption pictureMissingMessage();
 
 // A picture chosen while adding or editing waits for the save: it is stored
 // under the code the record is saved with, never under a code still being

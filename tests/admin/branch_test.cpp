@@ -75,7 +75,7 @@ QAbstractButton *buttonOf(QWidget &w, const char *name)
 TEST_F(BranchWindow, SaveStoresTheCodeInEveryRowAndEndsTheProgram)
 {
     exec("insert into branch (BRANCH) values ('9')");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TRef_Branch w;
     EXPECT_EQ(codeBox(w)->currentText(), "0");
     EXPECT_FALSE(codeBox(w)->isEnabled());
@@ -116,7 +116,7 @@ TEST_F(BranchWindow, AFailedSaveIsToldAndTheProgramKeepsRunning)
         SetUp();
         TRef_Branch w;
         exec(c.breakIt);
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         buttonOf(w, "BtnEdit")->click();
         codeBox(w)->setEditText("3");
         buttonOf(w, "BtnSave")->click();

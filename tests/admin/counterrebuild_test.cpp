@@ -115,7 +115,7 @@ TEST_P(CounterRebuildTest, AKindWithNoDocumentUnderItsPrefixGetsAnEmptyCounter)
 
 TEST_P(CounterRebuildTest, WindowShowsTheNumbersAndProcessRewritesTheCounterRow)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     Tcheck_head w;
     EXPECT_TRUE(box.shown().empty()) << box.last().toStdString();
     for (const auto &c : counters)
@@ -156,7 +156,7 @@ TEST_P(CounterRebuildTest, AFailedProcessLeavesTheCounterRowAsItWas)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = rowOf("que");
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         Tcheck_head w;
         run(c.breakIt);
         click(&w, "BtnProcess");

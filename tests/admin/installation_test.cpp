@@ -1,9 +1,11 @@
 #include "admin/installation.h"
 #include "admin/userpasswords.h"
+#include "platform/picture/picture.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
 #include "support/installedfolder.h"
+#include "support/qtmessagelog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +47,12 @@ TEST_P(Installation, LaysOutTheFolderAndTheDatabase)
             << f << " is readable by others";
     }
 
+    // The placeholder the windows show where a picture of their own is missing.
+    for (const char *f : {"temp.jpg", "pict_cust/temp.jpg", "picture/temp.jpg"}) {
+        QString error;
+        EXPECT_FALSE(Picture::load(app + f, &error).isNull()) << f << ": " << error.toStdString();
+    }
+
     SqlConnection control;
     ASSERT_TRUE(control.openSqliteFile(app + "data_control.abs", true));
     DataSet providers(control);
@@ -84,6 +92,15 @@ TEST_P(Installation, SecondRunChangesNothing)
     SqlConnection db;
     ASSERT_TRUE(db.openOdbc(folder->connString()));
     EXPECT_EQ(db.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
+}
+
+// The installer looks before it creates; looking prints nothing, so a user
+// sees the installer's own report and no server error on the way.
+TEST_P(Installation, AFreshInstallPrintsOnlyItsReport)
+{
+    QtMessageLog log;
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
 }
 
 KADRILO_ON_BOTH_BACKENDS(Installation);

@@ -77,7 +77,7 @@ protected:
 
 TEST_P(LoginWindow, AdministratorGetsTheWideWindowAndEveryRight)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("ADMIN", InstalledFolder::adminPassword);
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(G.UserType, 1);
@@ -135,7 +135,7 @@ TEST_P(LoginWindow, EnterOnTheUserPageEndsAtSaveWhileEditing)
 
 TEST_P(LoginWindow, WrongPasswordSaysNothing)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("admin", "nope");
     EXPECT_TRUE(box.shown().empty());
     EXPECT_EQ(G.UserType, 0);
@@ -146,7 +146,7 @@ TEST_P(LoginWindow, WrongPasswordSaysNothing)
 
 TEST_P(LoginWindow, OrdinaryUserGetsOnlyHisItemsAndLogoutKeepsCanEditLines)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("Somsri", "PW2");
     EXPECT_EQ(G.UserType, 2);
     EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
@@ -176,7 +176,7 @@ TEST_P(LoginWindow, UserPageClosesWhenSomeoneElseLogsInAtTheSameWindow)
     };
     for (const auto &n : next) {
         SCOPED_TRACE(std::string(n.name) + "/" + n.password);
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         type("admin", InstalledFolder::adminPassword);
         ASSERT_EQ(window->width(), Tpassword_advance::wideWidth);
         window->addUser();
@@ -212,7 +212,7 @@ TEST_P(LoginWindow, EnglishCaptionsOfTheUserPage)
 
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     type("nobody", "PLAIN");
     EXPECT_EQ(G.UserType, 2);
     ASSERT_EQ(box.shown().size(), 1u);
@@ -224,7 +224,7 @@ TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 
 TEST_P(LoginWindow, AdministratorKeepsUsers)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     ASSERT_TRUE(db.exec(SqlText("delete from market where type_user = '2'")));
     type("admin", InstalledFolder::adminPassword);
     ASSERT_TRUE(db.exec(SqlText("insert into sale (sale_no, sale_name) values ('0003', 'New Staff')")));
@@ -267,6 +267,7 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
     window->nextUser();
     const QString next = window->findChild<QLineEdit *>("EditStaffNo")->text();
     ASSERT_NE(next, "0001");
+    box.answerNo();
     window->deleteUser(); // answered No: nothing goes
     EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(),
               1);
@@ -280,7 +281,7 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
 // mistaken for a wrong password (which is told nothing).
 TEST_P(LoginWindow, UnreachableDatabaseIsTold)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     G.ConnString = QStringLiteral("DRIVER={No Such Driver};DATABASE=nowhere");
     auto *lost = new Tpassword_advance(main.get());
     ASSERT_EQ(box.shown().size(), 1u);
@@ -290,7 +291,7 @@ TEST_P(LoginWindow, UnreachableDatabaseIsTold)
 
 TEST_P(LoginWindow, UserListShowsTitleAndRightsButNoPassword)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     ASSERT_TRUE(db.exec(SqlText("update market set passwd = 'clearsecret' where per_no = '0099'")));
     const QString hashed = db.scalar(SqlText("select passwd from market where per_no = '0002'")).toString();
     QStringList unset;

@@ -46,7 +46,7 @@ protected:
 TEST_P(OfficeDataWindow, SaveWritesTheOfficeColumnsWithTheCurrentOfficeThenEndsTheProgram)
 {
     const auto before = rowOf("tarnsys");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     auto w = std::make_unique<TRef_Office_Sql>();
     click(w.get(), "BtnEdit");
     for (const Box &b : boxes)
@@ -75,7 +75,7 @@ TEST_P(OfficeDataWindow, NoBusinessNameWritesNothing)
 {
     for (const QString &name : {QStringLiteral(""), QStringLiteral("   ")}) {
         const auto before = rowOf("tarnsys");
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         TRef_Office_Sql w;
         w.show();
         click(&w, "BtnEdit");
@@ -92,7 +92,7 @@ TEST_P(OfficeDataWindow, NoBusinessNameWritesNothing)
 TEST_P(OfficeDataWindow, MakeCurrentOfficeSetsOnlyTheOfficeNumberAndKeepsRunning)
 {
     const auto before = rowOf("tarnsys");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TRef_Office_Sql w;
     EXPECT_EQ(child<QLineEdit>(&w, "Edit11")->text(), "001");
     EXPECT_FALSE(child<QAbstractButton>(&w, "Button1")->isEnabled());
@@ -109,7 +109,7 @@ TEST_P(OfficeDataWindow, MakeCurrentOfficeSetsOnlyTheOfficeNumberAndKeepsRunning
 TEST_P(OfficeDataWindow, SaveAfterMakeCurrentOfficeKeepsTheNewOfficeNumber)
 {
     run("update tarnsys set OF_NAME = 'Kru Somchai' where OF_ID = 1");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TRef_Office_Sql w;
     click(&w, "BtnEdit");
     type(&w, "Edit13", "002");

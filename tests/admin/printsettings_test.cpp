@@ -62,7 +62,7 @@ TEST_P(PrintSettingsWindow, ControlsShowTheRow)
 TEST_P(PrintSettingsWindow, SaveWritesEveryColumnItOwnsAndKeepsTheProgramRunning)
 {
     const auto before = rowOf("tarnsys");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TRef_Print w;
     click(&w, "BtnEdit");
     // Each choice stores its item number.
@@ -123,7 +123,7 @@ TEST_P(PrintSettingsWindow, ValuesTheWindowCannotShowAreWrittenBackAsLoaded)
         SCOPED_TRACE(c.name);
         run(QStringLiteral("update tarnsys set %1 where OF_ID = 1").arg(c.set));
         const auto before = rowOf("tarnsys");
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         TRef_Print w;
         click(&w, "BtnEdit");
         offset(&w, 0)->setText(QString::number(++top)); // one column the save does change
@@ -145,7 +145,7 @@ TEST_P(PrintSettingsWindow, AnOffsetThatIsNotANumberIsRefusedAndNothingIsWritten
                                    QStringLiteral("12.5cm"), QStringLiteral("nan")}) {
             SCOPED_TRACE(std::string(offsetBoxes[i]) + " = '" + bad.toStdString() + "'");
             const auto before = rowOf("tarnsys");
-            ScriptedMessages box;
+            ScriptedMessages box(ScriptedMessages::Strict);
             TRef_Print w;
             click(&w, "BtnEdit");
             group(&w, "RadioGroup3")->setItemIndex(8);
@@ -163,7 +163,7 @@ TEST_P(PrintSettingsWindow, AFailedUpdateIsRolledBackWithTheFailureMessage)
 {
     const auto before = rowOf("tarnsys");
     {
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         TRef_Print w;
         click(&w, "BtnEdit");
         group(&w, "RadioGroup4")->setItemIndex(1);

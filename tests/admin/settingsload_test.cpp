@@ -34,7 +34,7 @@ TEST_P(SettingsLoad, ARowThatCannotBeReadIsToldOnceAndShowsNothing)
     run("update tarnsys set of_id = 2");
     for (const Window &win : windows) {
         SCOPED_TRACE(win.name);
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         const std::unique_ptr<QWidget> w(win.open());
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.shown()[0].kind, Messages::Kind::Error);
@@ -52,7 +52,7 @@ TEST_P(SettingsLoad, RefreshAfterTheRowIsBackFillsTheBoxes)
     for (int i = 0; i < 2; ++i) { // the windows with a Refresh button
         const Window &win = windows[i];
         SCOPED_TRACE(win.name);
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         const std::unique_ptr<QWidget> w(win.open());
         box.clear();
         run("update tarnsys set of_id = 1");

@@ -56,7 +56,7 @@ TEST_P(SystemSettingsWindow, SaveWritesEveryColumnAndThePortFileThenEndsTheProgr
     run("update tarnsys set FG_STOCK = '1', SKIN_BUSINESS = '4', POS_PASS = '1', AUTO_MIX = '1' where OF_ID "
         "= 1");
     const auto before = rowOf("tarnsys");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     auto w = open();
     EXPECT_EQ(child<QComboBox>(w.get(), "ComboBox1")->currentText(), "3");
     EXPECT_EQ(G.CashDrawerPort, "3");
@@ -119,7 +119,7 @@ TEST_P(SystemSettingsWindow, EveryPrefixBoxNeedsFourCharacters)
         for (const QString &bad : {QStringLiteral("AB"), QStringLiteral(""), QStringLiteral("ABC")}) {
             SCOPED_TRACE(std::string(boxName) + " = '" + bad.toStdString() + "'");
             const auto before = rowOf("tarnsys");
-            ScriptedMessages box;
+            ScriptedMessages box(ScriptedMessages::Strict);
             auto w = open();
             type(w.get(), boxName, bad);
             child<QComboBox>(w.get(), "ComboBox1")->setCurrentText("5");
@@ -152,7 +152,7 @@ TEST_P(SystemSettingsWindow, MessagesOfASave)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         run(QStringLiteral("update tarnsys set POS_CHK_STK = '%1', PREFIX1 = 'INV-'").arg(c.posCheck));
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         auto w = open();
         type(w.get(), "Edit2", c.edit2);
         click(w.get(), "BtnSave");
@@ -167,7 +167,7 @@ TEST_P(SystemSettingsWindow, AFailedSaveLeavesTheRowAndThePortFileAsTheyWere)
         // The port file cannot be written: the row update is rolled back.
         ASSERT_TRUE(QFile::remove(cashFile()));
         ASSERT_TRUE(QDir().mkdir(cashFile()));
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         auto w = open();
         type(w.get(), "Edit2", "NEW-");
         click(w.get(), "BtnSave");
@@ -181,7 +181,7 @@ TEST_P(SystemSettingsWindow, AFailedSaveLeavesTheRowAndThePortFileAsTheyWere)
         // The update fails: the port file keeps its port.
         auto w = open();
         run("alter table tarnsys rename to tarnsys_away");
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         child<QComboBox>(w.get(), "ComboBox1")->setCurrentText("6");
         click(w.get(), "BtnSave");
         EXPECT_EQ(box.texts(), QStringList{saveFailed});
@@ -194,7 +194,7 @@ TEST_P(SystemSettingsWindow, AFailedSaveLeavesTheRowAndThePortFileAsTheyWere)
 
 TEST_P(SystemSettingsWindow, BoxesAreReadOnlyUntilEditAndCancelReloads)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TRef_Sys_Sql w;
     auto *edit2 = child<QLineEdit>(&w, "Edit2");
     EXPECT_EQ(edit2->text(), "INV-");

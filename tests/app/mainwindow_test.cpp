@@ -9,6 +9,7 @@
 #include "app/mainmenu.h"
 #include "app/quitquestion.h"
 #include "core/globals.h"
+#include "platform/shell.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/textfile.h"
 #include "platform/ui/programend.h"
@@ -132,7 +133,7 @@ private:
 
 TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     start();
     const std::vector<std::pair<const char *, const char *>> children{{"mmCheck_Head", "Tcheck_head"},
                                                                       {"mmref_print", "TRef_Print"},
@@ -182,7 +183,7 @@ TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
         ++made;
         return new FakeDocument(G.InstockOpen);
     });
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     main->trigger("mmbooking");
     ASSERT_EQ(made, 1);
     auto *doc = static_cast<FakeDocument *>(main->documentWindow(TMAIN::DocumentWindow::Mobile));
@@ -217,14 +218,14 @@ TEST_F(MainWindow, QuitQuestionAndBackup)
     EXPECT_EQ(QuitQuestion::backupPath("/a/", QDate(2026, 12, 5)), "/a/backup/data5.s3db");
     main->show();
     {
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         box.answerNo();
         EXPECT_FALSE(main->close());
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ต้องการเลิกการทำงาน ?")});
     }
     {
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         box.answerYes();
         box.answerYes();
         EXPECT_TRUE(main->close());
@@ -240,7 +241,7 @@ TEST_F(MainWindow, FailedBackupIsToldAndTheUserChooses)
     start();
     main->show();
     QFile::remove(folder->appFolder() + "data.s3db");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     box.answerYes();
     box.answerYes();
     box.answerNo(); // do not quit after the failure
@@ -254,7 +255,7 @@ TEST_F(MainWindow, OtherLanguageFlagClosesWithoutQuestion)
     setLanguage("7");
     start();
     main->show();
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(box.shown().empty());
 }
@@ -279,7 +280,7 @@ TEST_F(MainWindow, DatabaseChoiceWritesTheNumberAndEndsTheProgram)
     for (const Case &c : cases) {
         folder->writeAppFile("App_Database.txt", "3\n");
         ends = 0;
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         TChoose_Database *w = TChoose_Database::create();
         ASSERT_TRUE(w);
         EXPECT_EQ(w->choice(), 3);
@@ -299,7 +300,7 @@ TEST_F(MainWindow, DatabaseChoiceWritesTheNumberAndEndsTheProgram)
 
 TEST_F(MainWindow, EndingTheProgramClosesEveryWindowBeforeTheMainWindow)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     start();
     main->show();
     main->trigger("mmref_sys");
@@ -327,10 +328,14 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     about->show();
     EXPECT_EQ(about->providerText(), "3");
     EXPECT_TRUE(about->addressText().startsWith("IP "));
-    EXPECT_TRUE(about->addressText().contains("127.0.0.1"));
+    // The addresses another desk can use, one a line: no loopback, no link-local.
+    const QStringList lines = about->addressText().mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, Shell::localIPv4Addresses());
+    for (const QString &a : lines)
+        EXPECT_FALSE(a.startsWith("127.") || a.startsWith("169.254.")) << a.toStdString();
     about->close();
     QFile::remove(folder->appFolder() + TAboutMe::textFile);
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(TAboutMe::create(), nullptr);
     EXPECT_EQ(box.shown().size(), 1u);
 }

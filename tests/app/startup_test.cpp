@@ -32,7 +32,7 @@ TEST_P(Startup, GoodStartFillsTheGlobals)
     KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
     ASSERT_TRUE(execOnBusiness(*folder, "update tarnsys set OF_NAME = 'โรงเรียนกวดวิชา', HAVE_VAT = '1', "
                                         "PRN_C_TOP = 2.5 where of_id = 1"));
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     const StartupResult r = runStartup(folder->workingFolder());
     EXPECT_EQ(r.outcome, StartupResult::Ready) << box.texts().join("\n").toStdString();
     EXPECT_TRUE(box.shown().empty()) << box.texts().join("\n").toStdString();
@@ -54,7 +54,7 @@ TEST_P(Startup, MissingProviderIsToldAndTheProbeEndsTheProgram)
 {
     KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
     folder->writeAppFile("App_Database.txt", "7");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     const StartupResult r = runStartup(folder->workingFolder());
     EXPECT_EQ(r.outcome, StartupResult::EndProgram);
     EXPECT_EQ(box.texts(), QStringList({QStringLiteral("7   ไม่พบข้อมูล PROVIDER ..."), notSupported}));
@@ -65,7 +65,7 @@ TEST_P(Startup, FailedProbeEndsTheProgram)
 {
     KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
     ASSERT_TRUE(execOnBusiness(*folder, "drop table tarnsys"));
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::EndProgram);
     EXPECT_EQ(box.texts(), QStringList{notSupported});
 }
@@ -74,7 +74,7 @@ TEST_P(Startup, EnglishFlagSwitchesTheMainWindowTitle)
 {
     KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
     ASSERT_TRUE(execOnBusiness(*folder, "update tarnsys set LANGQUE = '1'"));
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TMAIN main(folder->workingFolder());
     EXPECT_FALSE(main.endRequested());
     EXPECT_EQ(G.SysSettings.LANGQUE, "1");
@@ -85,7 +85,7 @@ TEST_P(Startup, EmptySettingsTableRunsWithThaiCaptions)
 {
     KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
     ASSERT_TRUE(execOnBusiness(*folder, "delete from tarnsys"));
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TMAIN main(folder->workingFolder());
     EXPECT_FALSE(main.endRequested());
     EXPECT_TRUE(box.shown().empty());
@@ -110,7 +110,7 @@ TEST_F(StartupFiles, BlanksAroundTheProviderAndALineBreakAfterTheFolder)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write((folder->appFolder() + "\n").toUtf8()); // as every editor saves it
     f.close();
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::Ready)
         << box.texts().join("\n").toStdString();
     EXPECT_EQ(G.AppPath, folder->appFolder());
@@ -123,7 +123,7 @@ TEST_F(StartupFiles, UnreadableFileSkipsTheRemainingSteps)
 {
     KADRILO_MAKE_INSTALLED_FOLDER(folder, Backend::Sqlite);
     QFile::remove(folder->appFolder() + "App_Branch.txt");
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     TMAIN main(folder->workingFolder());
     EXPECT_FALSE(main.endRequested());
     ASSERT_EQ(box.shown().size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(StartupFiles, UnreadableFileSkipsTheRemainingSteps)
 TEST_F(StartupFiles, NoAppPathFileAtAll)
 {
     QTemporaryDir empty;
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(runStartup(empty.path()).outcome, StartupResult::FilesUnreadable);
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_TRUE(box.last().contains("app_path.txt"));
@@ -149,7 +149,7 @@ TEST_F(StartupFiles, NoAppPathFileAtAll)
 TEST_F(StartupFiles, ThaiFormatShowsAndReadsDatesAndTimes)
 {
     QTemporaryDir empty;
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     runStartup(empty.path());
     const FormatSettings &f = G.ThaiFormat;
     EXPECT_EQ(f.locale.language(), QLocale::Thai);

@@ -63,7 +63,7 @@ TEST(CreditTerm, DueDates)
         {"00/01/2567", "0 ด.", "  /  /    "},
         {"ab/01/2567", "สด", "ab/01/2567"},
     };
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     for (const Case &c : cases)
         EXPECT_EQ(DueDateFromTerm(c.date, c.term), c.want) << c.date << " " << c.term;
     EXPECT_TRUE(box.texts().isEmpty());
@@ -71,7 +71,7 @@ TEST(CreditTerm, DueDates)
 
 TEST(CreditTerm, DayTermOnAnUnreadableDateTellsTheUser)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(DueDateFromTerm("1/1/2567", "3 ว."), "  /  /    ");
     EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ข้อมูล วัน เดือน ปี  ไม่ครบ")});
 }
@@ -120,7 +120,7 @@ TEST(WarrantyTerm, MonthAndYearEnds)
         {"", "1 ป.", ""},
         {"ab/01/2567", "1 ด.", "  /  /    "},
     };
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     for (const Case &c : cases)
         EXPECT_EQ(TermEndDate(c.start, c.term), c.want) << c.start << " " << c.term;
     EXPECT_TRUE(box.texts().isEmpty());

@@ -61,7 +61,7 @@ TEST_P(CsvExport, WritesTheExactBytesAndReplacesTheFile)
         old.write(QByteArray(500, 'x'));
     }
     G.SysSettings.LANGQUE = "1";
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     DataSet data(*conn);
     open(data);
 
@@ -89,7 +89,7 @@ TEST_P(CsvExport, EmptyDatasetWritesNoFile)
     const Case cases[] = {{"0", "ไม่มีรายการ..."}, {"1", "No Data..."}, {"", "No Data..."}};
     for (const Case &c : cases) {
         G.SysSettings.LANGQUE = c.flag;
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         DataSet data(*conn);
         open(data, "where pro_no = 'none'");
         EXPECT_FALSE(ExportDataSetToText(callerPath(), data)) << c.flag;
@@ -110,7 +110,7 @@ TEST_P(CsvExport, ResultMessagesFollowTheLanguageFlag)
                           {"2", "Save  " + nativePath() + " OK..."}};
     for (const Case &c : cases) {
         G.SysSettings.LANGQUE = c.flag;
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         DataSet data(*conn);
         open(data);
         EXPECT_TRUE(ExportDataSetToText(callerPath(), data));
@@ -140,7 +140,7 @@ TEST_P(CsvExport, FailedSaveIsReportedAndAnsweredFalse)
             ASSERT_TRUE(conn->exec(SqlText("update product set pro_name = :m_name where pro_no = '0001'"),
                                    {{"m_name", QString::fromUtf8(c.name)}}));
         }
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         DataSet data(*conn);
         open(data);
         EXPECT_FALSE(ExportDataSetToText(callerPath(), data)) << c.flag;

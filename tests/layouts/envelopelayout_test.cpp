@@ -1,6 +1,6 @@
 #include "layouts/envelopelayout.h"
+#include "layouts/sendertexts.h"
 #include "layouttestutil.h"
-#include "registers/sendertexts.h"
 
 #include <gtest/gtest.h>
 

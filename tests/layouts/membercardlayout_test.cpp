@@ -1,4 +1,3 @@
-#include "core/globals.h"
 #include "layouts/membercardlayout.h"
 #include "layouttestutil.h"
 
@@ -15,26 +14,32 @@ constexpr double kMargin = 10;
 
 CardSender sampleSender()
 {
-    SystemSettings s;
-    s.OF_NAME = QStringLiteral(" สถาบันกวดวิชา ");
-    s.OF_ADD1 = QStringLiteral("12 ถนนสุขุมวิท");
-    s.OF_ADD4 = QStringLiteral("กรุงเทพฯ");
-    s.OF_ZIP = QStringLiteral("10110");
-    s.OF_TEL = QStringLiteral("02-123-4567");
-    s.OF_EMAIL = QStringLiteral("office@example.com");
-    return CardSender::from(s);
+    SenderOffice o;
+    o.name = QStringLiteral(" สถาบันกวดวิชา ");
+    o.add1 = QStringLiteral("12 ถนนสุขุมวิท");
+    o.add4 = QStringLiteral("กรุงเทพฯ");
+    o.zip = QStringLiteral("10110");
+    o.tel = QStringLiteral("02-123-4567");
+    o.email = QStringLiteral("office@example.com");
+    return CardSender::from(o);
 }
 
 MemberCardRecord sampleRecord()
 {
-    return {QStringLiteral("00012"),      QStringLiteral("สมหญิง รักเรียน"), QStringLiteral("1234567890123"),
-            QStringLiteral("01/06/2567"), QStringLiteral("31/05/2568"),   QString()};
+    return {QStringLiteral("00012"), QStringLiteral("สมหญิง รักเรียน"), QStringLiteral("1234567890123"),
+            QStringLiteral("01/06/2567"), QStringLiteral("31/05/2568")};
 }
 
 PreparedReport prepareCard(int design, const MemberCardRecord &record, bool english = false,
-                           const CardSender &sender = sampleSender())
+                           const CardSender &sender = sampleSender(), const MemberCardPictures &pictures = {})
 {
-    return makeMemberCardReport(design, sender, record, english)->preparePages();
+    MemberCardRequest request;
+    request.design = design;
+    request.english = english;
+    request.sender = sender;
+    request.record = record;
+    request.pictures = pictures;
+    return makeMemberCardReport(request)->preparePages();
 }
 
 // The places of texts on the printed page.
@@ -234,11 +239,11 @@ TEST(MemberCardLayout, DatesPrintAsTheyStand)
 // one without its second address line two blanks in the address.
 TEST(MemberCardLayout, OfficeWithoutContactPrintsAnEmptyLine)
 {
-    SystemSettings s;
-    s.OF_NAME = QStringLiteral("สถาบัน");
-    s.OF_ADD1 = QStringLiteral("12 ถนนสุขุมวิท");
-    s.OF_ADD4 = QStringLiteral("กรุงเทพฯ");
-    const CardSender sender = CardSender::from(s);
+    SenderOffice o;
+    o.name = QStringLiteral("สถาบัน");
+    o.add1 = QStringLiteral("12 ถนนสุขุมวิท");
+    o.add4 = QStringLiteral("กรุงเทพฯ");
+    const CardSender sender = CardSender::from(o);
     for (int design : {2, 3}) {
         SCOPED_TRACE(design);
         const PreparedReport r = prepareCard(design, sampleRecord(), false, sender);
@@ -294,21 +299,28 @@ TEST(MemberCardLayout, BarcodeOfTheCodeOnCardOne)
         EXPECT_TRUE(elementsOf(prepareCard(design, sampleRecord()), 0, PageElement::Kind::Barcode).empty());
 }
 
-// Pictures from an application folder of their own; each file has its own
-// size, so the printed picture tells which file it came from.
-class MemberCardPictures : public ::testing::Test
+// Pictures from a folder of their own, named in the request as the register
+// names them; each file has its own size, so the printed picture tells which
+// file it came from.
+class CardPictures : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(mDir.isValid());
-        resetGlobals();
-        G.AppPath = mDir.path() + QLatin1Char('/');
         ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("pict_cust")));
     }
-    void TearDown() override { resetGlobals(); }
 
     QString path(const QString &name) const { return mDir.filePath(name); }
+    MemberCardPictures pictures() const
+    {
+        return {path("pict_cust/00012.jpg"), path("pict_cust/temp.jpg"), path("LOGO.bmp"),
+                path("license.jpg"), path("temp.jpg")};
+    }
+    PreparedReport prepare(int design, const MemberCardPictures &files) const
+    {
+        return prepareCard(design, sampleRecord(), false, sampleSender(), files);
+    }
     void write(const QString &name, QSize size, const char *format = "JPG")
     {
         QImage image(size, QImage::Format_RGB32);
@@ -325,15 +337,28 @@ protected:
     QTemporaryDir mDir;
 };
 
-// The size of the picture printed at (left, top) of the band; empty when
+// The picture printed inside the box `band` (in band places); nullptr when
 // none prints there.
-QSize pictureAt(const PreparedReport &r, double left, double top)
+const PageElement *pictureIn(const PreparedReport &r, const QRectF &band)
 {
-    const PageElement *e = elementAt(r, PageElement::Kind::Image, kMargin + left, kMargin + top);
+    const QRectF box = band.translated(kMargin, kMargin).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    for (const PageElement *e : elementsOf(r, 0, PageElement::Kind::Image))
+        if (box.contains(e->rect))
+            return e;
+    return nullptr;
+}
+
+// The size of the picture file printed in the box; empty when none prints.
+QSize pictureAt(const PreparedReport &r, const QRectF &band)
+{
+    const PageElement *e = pictureIn(r, band);
     return e ? e->image.size() : QSize();
 }
 
-TEST_F(MemberCardPictures, StudentPictureFallsBackToTempAndElseStaysEmpty)
+const QRectF kLogoBox(59.0, 8.5, 23.8, 23.8);
+const QRectF kLicenseBox(100.8, 32.3, 24.1, 12.7);
+
+TEST_F(CardPictures, StudentPictureFallsBackToTempAndElseStaysEmpty)
 {
     const QSize own(40, 50), temp(41, 51);
     enum Files
@@ -372,25 +397,26 @@ TEST_F(MemberCardPictures, StudentPictureFallsBackToTempAndElseStaysEmpty)
             writeDamaged("pict_cust/00012.jpg");
         if (c.files != None)
             write("pict_cust/temp.jpg", temp);
-        MemberCardRecord record = sampleRecord();
-        record.picturePath = c.emptyPath ? QString() : path("pict_cust/00012.jpg");
+        MemberCardPictures files = pictures();
+        if (c.emptyPath)
+            files.student.clear();
         for (const Place &p : places) {
             SCOPED_TRACE(QStringLiteral("files %1, card %2").arg(int(c.files)).arg(p.design).toStdString());
-            const PreparedReport r = prepareCard(p.design, record);
+            const PreparedReport r = prepare(p.design, files);
             ASSERT_EQ(r.pageCount(), 1);
-            EXPECT_EQ(pictureAt(r, p.rect.left(), p.rect.top()), c.printed);
+            EXPECT_EQ(pictureAt(r, p.rect), c.printed);
             if (c.printed.isValid()) {
                 const PageElement *e =
                     elementAt(r, PageElement::Kind::Image, kMargin + p.rect.left(), kMargin + p.rect.top());
                 ASSERT_TRUE(e);
                 EXPECT_EQ(e->rect.size(), p.rect.size()); // stretched into its box
             }
-            EXPECT_TRUE(findText(r, 0, record.cust_name));
+            EXPECT_TRUE(findText(r, 0, sampleRecord().cust_name));
         }
     }
 }
 
-TEST_F(MemberCardPictures, LogoAndLicenseOfCardThreeFallBackToTemp)
+TEST_F(CardPictures, LogoAndLicenseOfCardThreeFallBackToTemp)
 {
     const QSize logo(20, 20), license(30, 15), temp(22, 22);
     struct Case
@@ -414,18 +440,55 @@ TEST_F(MemberCardPictures, LogoAndLicenseOfCardThreeFallBackToTemp)
             write("license.jpg", license);
         if (c.tempFile)
             write("temp.jpg", temp);
-        const PreparedReport r = prepareCard(3, sampleRecord());
+        const PreparedReport r = prepare(3, pictures());
         ASSERT_EQ(r.pageCount(), 1);
-        EXPECT_EQ(pictureAt(r, 59.0, 8.5), c.logoPrinted);
-        EXPECT_EQ(pictureAt(r, 100.8, 32.3), c.licensePrinted);
+        EXPECT_EQ(pictureAt(r, kLogoBox), c.logoPrinted);
+        EXPECT_EQ(pictureAt(r, kLicenseBox), c.licensePrinted);
         EXPECT_TRUE(findText(r, 0, QStringLiteral("บัตรประจำตัว")));
     }
     // Cards 1 and 2 print no logo.
     write("LOGO.bmp", logo, "BMP");
     for (int design : {1, 2})
-        for (const PageElement *e :
-             elementsOf(prepareCard(design, sampleRecord()), 0, PageElement::Kind::Image))
+        for (const PageElement *e : elementsOf(prepare(design, pictures()), 0, PageElement::Kind::Image))
             EXPECT_NE(e->image.size(), logo);
+}
+
+// The office's logo and licence files come in any size: card 3 prints each
+// whole, scaled into its box with its proportions, centred.
+TEST_F(CardPictures, LogoAndLicenseFitTheirBoxesKeepingTheirProportions)
+{
+    struct Case
+    {
+        QSize logo, license;                // file sizes in pixels
+        QRectF logoPrinted, licensePrinted; // in band places
+    };
+    const Case cases[] = {
+        // Wide pictures far larger than their boxes.
+        {{400, 200}, {600, 150}, {59.0, 8.5 + 5.95, 23.8, 11.9}, {100.8, 32.3 + 3.3375, 24.1, 6.025}},
+        // Tall and square ones, smaller than their boxes: scaled up, not left at their size.
+        {{20, 40}, {30, 30}, {59.0 + 5.95, 8.5, 11.9, 23.8}, {100.8 + 5.7, 32.3, 12.7, 12.7}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("logo %1x%2").arg(c.logo.width()).arg(c.logo.height()).toStdString());
+        write("LOGO.bmp", c.logo, "BMP");
+        write("license.jpg", c.license);
+        const PreparedReport r = prepare(3, pictures());
+        const struct
+        {
+            QRectF box, printed;
+            QSize file;
+        } pictures[] = {{kLogoBox, c.logoPrinted, c.logo}, {kLicenseBox, c.licensePrinted, c.license}};
+        for (const auto &p : pictures) {
+            const PageElement *e = pictureIn(r, p.box);
+            ASSERT_TRUE(e) << r.dump().toStdString();
+            EXPECT_EQ(e->image.size(), p.file); // whole, not cropped
+            const QRectF want = p.printed.translated(kMargin, kMargin);
+            EXPECT_NEAR(e->rect.left(), want.left(), 1e-6);
+            EXPECT_NEAR(e->rect.top(), want.top(), 1e-6);
+            EXPECT_NEAR(e->rect.width(), want.width(), 1e-6);
+            EXPECT_NEAR(e->rect.height(), want.height(), 1e-6);
+        }
+    }
 }
 
 } // namespace

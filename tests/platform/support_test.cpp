@@ -6,7 +6,9 @@
 #include "support/scriptedmessages.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,11 +70,24 @@ TEST(ShellCopy, OverwritesAndReportsFailure)
     EXPECT_FALSE(Shell::copyFileOverwrite(a, dir.filePath("no/such/folder/x"), &error));
 }
 
-TEST(ShellAddresses, IncludeLoopbackLast)
+TEST(ShellAddresses, ListOnlyWhatAnotherDeskCanUse)
 {
-    const QStringList a = Shell::localIPv4Addresses();
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_TRUE(a.last().startsWith("127.")) << a.join(",").toStdString();
+    struct Case
+    {
+        const char *address;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", true}, {"10.0.0.5", true},   {"172.16.4.1", true},
+        {"127.0.0.1", false},   {"127.0.1.1", false}, {"169.254.12.7", false},
+        {"::1", false},         {"fe80::1", false},   {"2001:db8::5", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Shell::reachableFromOtherDesks(QHostAddress(QString::fromLatin1(c.address))), c.listed)
+            << c.address;
+
+    for (const QString &a : Shell::localIPv4Addresses())
+        EXPECT_TRUE(Shell::reachableFromOtherDesks(QHostAddress(a))) << a.toStdString();
     EXPECT_FALSE(Shell::hostName().isEmpty());
 }
 
@@ -81,6 +96,40 @@ TEST(TextFileRead, MissingFileGivesTheSystemReason)
     QString error;
     EXPECT_FALSE(TextFile::read("/nonexistent/App_Database.txt", &error));
     EXPECT_TRUE(error.contains("No such file")) << error.toStdString();
+}
+
+// The strict seam fails a test whose window asks what the test did not
+// expect, or does not ask what it did; the lenient one answers No.
+TEST(ScriptedMessagesModes, StrictFailsOnAQuestionNotExpectedAndOnAnAnswerLeftOver)
+{
+    {
+        ScriptedMessages box;
+        EXPECT_FALSE(Messages::ask("ลบ ?"));
+        EXPECT_FALSE(Messages::input("Caption", "Prompt", {}));
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages box(ScriptedMessages::Strict);
+            EXPECT_FALSE(Messages::ask("ลบ ?"));
+        },
+        "a question the test did not expect: ลบ ?");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages box(ScriptedMessages::Strict);
+            EXPECT_FALSE(Messages::input("Caption", "Prompt", {}));
+        },
+        "an input box the test did not expect");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages box(ScriptedMessages::Strict);
+            box.answerYes();
+        },
+        "never asked");
+    ScriptedMessages box(ScriptedMessages::Strict);
+    box.answerYes();
+    box.answerInput("12");
+    EXPECT_TRUE(Messages::ask("ลบ ?"));
+    EXPECT_EQ(Messages::input("Caption", "Prompt", {}).value_or(""), "12");
 }
 
 } // namespace

@@ -263,6 +263,8 @@ TEST_P(StudentRegister, EachStudentIsShownWithItsOwnPictureOrThePlaceholder)
     click(w, "NavNext");
     EXPECT_EQ(text(w, "DBEdit2"), "Boonmee");
     EXPECT_EQ(box.shown().size(), 1u) << box.texts().join('\n').toStdString();
+    // In the user's language, not the system's.
+    EXPECT_EQ(box.last(), "ไม่พบรูปภาพ หรือเปิดรูปภาพไม่ได้ : " + appFile(QStringLiteral("pict_cust\\temp.jpg")));
     closeAndFree(w);
 }
 

@@ -17,16 +17,26 @@ int checkDigit(QStringView digits)
     return (10 - sum % 10) % 10;
 }
 
+QString withCheckDigit(const QString &code)
+{
+    const int check = checkDigit(QStringView(code).left(12));
+    if (check < 0)
+        return code;
+    QString out = code;
+    const QChar digit(u'0' + check);
+    if (out.size() == 12)
+        out += digit;
+    else
+        out[12] = digit;
+    return out;
+}
+
 std::optional<QString> normalise(const QString &code)
 {
-    const QString trimmed = code.trimmed();
-    if (trimmed.size() < 12)
+    const QString full = withCheckDigit(code.trimmed());
+    if (full.size() < 13 || checkDigit(QStringView(full).left(12)) < 0)
         return std::nullopt;
-    const QString head = trimmed.left(12);
-    const int check = checkDigit(head);
-    if (check < 0)
-        return std::nullopt;
-    return head + QChar(u'0' + check);
+    return full.left(13);
 }
 
 } // namespace Ean13

@@ -1,36 +1,13 @@
+#include "platform/picture/jpegerror.h"
 #include "platform/picture/picture.h"
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <jpeglib.h>
-
-// libjpeg reports fatal errors through error_exit, which must not return; it
-// jumps back here with longjmp. Only trivially destructible objects live in
-// the frame that calls setjmp, so the jump skips no destructor; the pixels
-// go into a malloc'ed buffer that a QImage adopts once libjpeg is done.
+// The pixels go into a malloc'ed buffer that a QImage adopts once libjpeg is
+// done (see jpegerror.h for why nothing with a destructor lives here).
 
 namespace {
-
-struct ErrorManager
-{
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void onError(j_common_ptr cinfo)
-{
-    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-// Warnings (a truncated file, for instance) are not worth a message: libjpeg
-// fills the missing rows and the picture still shows.
-void onMessage(j_common_ptr, int) {}
 
 struct Decoded
 {
@@ -60,14 +37,11 @@ void cmykRowToRgb(const unsigned char *in, unsigned char *out, int width)
 bool decode(const unsigned char *data, unsigned long size, Decoded *out)
 {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegError::Manager err;
     // Read after a longjmp, so it must not live in a register.
     unsigned char *volatile cmykRow = nullptr;
     std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
-    err.pub.emit_message = onMessage;
-    err.message[0] = 0;
+    cinfo.err = JpegError::install(err);
     if (setjmp(err.jump)) {
         std::memcpy(out->message, err.message, sizeof out->message);
         out->message[sizeof out->message - 1] = 0;

@@ -24,4 +24,12 @@ QImage decodeJpeg(const QByteArray &data, QString *error = nullptr);
 // True when `data` starts like a JPEG file (the SOI marker).
 bool looksLikeJpeg(const QByteArray &data);
 
+// The picture as JPEG file data (libjpeg, `quality` 1-100); empty with
+// `error` set when it cannot be encoded.
+QByteArray encodeJpeg(const QImage &image, int quality = 85, QString *error = nullptr);
+
+// The stand-in of a missing picture ("temp.jpg"): a grey head and shoulders
+// on a light grey card.
+QImage placeholder(QSize size);
+
 } // namespace Picture

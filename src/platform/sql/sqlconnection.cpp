@@ -1,5 +1,7 @@
 #include "platform/sql/sqlconnection.h"
 
+#include "platform/sql/odbctext.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
@@ -51,6 +53,7 @@ bool SqlConnection::openWith(const QString &driver, const QString &databaseName,
 
 bool SqlConnection::openOdbc(const QString &connString)
 {
+    useUtf8CharacterType();
     return openWith(QStringLiteral("QODBC"), connString, {});
 }
 

@@ -32,10 +32,7 @@ void BarcodeWidget::setShowText(bool show)
 void BarcodeWidget::encode()
 {
     const QString before = mCode;
-    mCode = mGiven;
-    if (mSymbology == Symbology::Ean13)
-        if (const auto normal = Ean13::normalise(mGiven))
-            mCode = *normal;
+    mCode = mSymbology == Symbology::Ean13 ? Ean13::withCheckDigit(mGiven) : mGiven;
     mEncoding = encodeBarcode(mSymbology, mCode);
     update();
     if (mCode != before)

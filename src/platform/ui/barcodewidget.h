@@ -6,8 +6,9 @@
 
 // Shows one code as a barcode on a window (the product register's barcode
 // box). For EAN-13 the widget normalises the code it is given, and code()
-// gives that back: twelve digits gain the check digit, thirteen or more get
-// the right check digit as the thirteenth. A code that cannot be encoded is
+// gives that back (Ean13::withCheckDigit): twelve digits gain the check
+// digit, thirteen or more get the right check digit as the thirteenth and keep
+// their length. A code that cannot be encoded is
 // kept as given, error() says why and the widget shows that text.
 class BarcodeWidget : public QWidget
 {

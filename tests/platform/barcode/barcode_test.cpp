@@ -4,6 +4,7 @@
 #include "platform/barcode/ean13.h"
 #include "platform/text/language.h"
 #include "platform/ui/barcodewidget.h"
+#include "support/requiredtools.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -42,6 +43,27 @@ TEST(Ean13, CheckDigitAndNormalisedCode)
             EXPECT_FALSE(got) << c.given;
         }
     }
+}
+
+TEST(Ean13, TheControlReplacesTheThirteenthCharacterAndKeepsTheLength)
+{
+    struct Case
+    {
+        const char *given;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"885000000001", "8850000000010"},    // twelve digits gain the check digit
+        {"8850000000017", "8850000000010"},   // thirteen: the thirteenth is replaced
+        {"88500000000175", "88500000000105"}, // more: the thirteenth only, the rest stays
+        {"885000000001X99", "885000000001099"},
+        {"88500000000", "88500000000"},   // shorter: unchanged
+        {"8850A0000001", "8850A0000001"}, // not twelve digits first: unchanged
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Ean13::withCheckDigit(QString::fromLatin1(c.given)), QString::fromLatin1(c.want))
+            << c.given;
 }
 
 TEST(BarcodeEncoding, CodesASymbologyCannotTakeGiveAClearErrorAndNoBars)
@@ -133,8 +155,7 @@ QImage drawn(const BarcodeDrawing &d, double dpi)
 
 TEST(BarcodeScanning, EachSymbologyScansBackToItsCode)
 {
-    if (!BarcodeScan::available())
-        GTEST_SKIP() << "zbarimg is not installed";
+    KADRILO_REQUIRE_TOOL(BarcodeScan::available(), "zbar-tools (zbarimg)");
     struct Case
     {
         Symbology symbology;
@@ -168,6 +189,11 @@ TEST(BarcodeWidget, GivesBackTheNormalisedEan13AndScans)
     EXPECT_EQ(w.code(), "8850000000010");
     w.setCode(QStringLiteral("8850000000017"));
     EXPECT_EQ(w.code(), "8850000000010");
+    EXPECT_TRUE(w.error().isEmpty());
+    // A longer code keeps its length, so the window's thirteen-character check
+    // refuses it; the bars still carry the first twelve and their check digit.
+    w.setCode(QStringLiteral("88500000000175"));
+    EXPECT_EQ(w.code(), "88500000000105");
     EXPECT_TRUE(w.error().isEmpty());
     if (BarcodeScan::available()) {
         EXPECT_EQ(BarcodeScan::scan(w.grab().toImage()), QStringList{"8850000000010"});

@@ -162,4 +162,26 @@ TEST_F(PictureFiles, BackslashNamesOfTheSystemAreFound)
     EXPECT_FALSE(Picture::load(dir.path() + QStringLiteral("/picture\\P001.jpg")).isNull());
 }
 
+// What the program writes (the installer's placeholder) reads back through
+// the same decoder, with its size and colours.
+TEST(PictureEncoding, JpegWrittenByTheProgramReadsBack)
+{
+    const QImage source = twoColours(63, 31); // odd sizes: rows with padding
+    QString error;
+    const QByteArray jpeg = Picture::encodeJpeg(source, 90, &error);
+    ASSERT_TRUE(Picture::looksLikeJpeg(jpeg)) << error.toStdString();
+    const QImage back = Picture::decodeJpeg(jpeg, &error);
+    ASSERT_EQ(back.size(), source.size()) << error.toStdString();
+    EXPECT_TRUE(near(back.pixel(5, 15), qRgb(220, 20, 20)));
+    EXPECT_TRUE(near(back.pixel(58, 15), qRgb(20, 20, 220)));
+
+    EXPECT_TRUE(Picture::encodeJpeg(QImage(), 90, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+
+    const QImage stand = Picture::decodeJpeg(Picture::encodeJpeg(Picture::placeholder({150, 200})));
+    ASSERT_EQ(stand.size(), QSize(150, 200));
+    EXPECT_TRUE(near(stand.pixel(2, 2), qRgb(0xe4, 0xe4, 0xe4), 12)); // the card
+    EXPECT_TRUE(near(stand.pixel(75, 72), qRgb(0xa8, 0xa8, 0xa8), 12)); // the head
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/renderer.h"
 #include "platform/ui/runreport.h"
 #include "reporttestutil.h"
+#include "support/requiredtools.h"
 #include "support/scriptedmessages.h"
 
 #include <QApplication>
@@ -59,8 +60,7 @@ class ReportOutput : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!popplerAvailable())
-            GTEST_SKIP() << "poppler-utils is not installed";
+        KADRILO_REQUIRE_TOOL(popplerAvailable(), "poppler-utils (pdftotext)");
     }
     QString file(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -220,8 +220,7 @@ TEST_F(ReportOutput, AMissingLogoLeavesItsBoxEmptyAndThePrintGoesOn)
 
 TEST_F(ReportOutput, BarcodesOnAPageScanBackAndBadCodesPrintTheirError)
 {
-    if (!BarcodeScan::available())
-        GTEST_SKIP() << "zbarimg is not installed";
+    KADRILO_REQUIRE_TOOL(BarcodeScan::available(), "zbar-tools (zbarimg)");
     Report sheet;
     sheet.page().setPaperSize(160, 220);
     Band *band = sheet.addBand(BandKind::Detail, 200);

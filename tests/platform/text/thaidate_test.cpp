@@ -43,7 +43,7 @@ TEST(ThaiDate, TextToDateValuesWithTheirMessages)
         {"01/02/abcd", QDate(), &Wrong},
     };
     for (const Case &c : cases) {
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         const DateValue got = ThaiTextToDate(c.text);
         EXPECT_EQ(got.has_value(), c.want.isValid()) << c.text;
         if (got && c.want.isValid()) {
@@ -58,7 +58,7 @@ TEST(ThaiDate, TextToDateValuesWithTheirMessages)
 
 TEST(ThaiDate, EveryDayOfALeapYearRoundTrips)
 {
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1)) {
         const QString text = DateToThaiText(d);
         ASSERT_TRUE(IsValidThaiDate(text)) << text.toStdString();
@@ -82,7 +82,7 @@ TEST(ThaiDate, ValidityOfDateTexts)
         {"00/05/2567", false}, // a day below 1 is never a date
         {"ab/05/2567", false}, {"01/0x/2567", false}, {"01/05/25a7", false}, {"-1/05/2567", false},
     };
-    ScriptedMessages box;
+    ScriptedMessages box(ScriptedMessages::Strict);
     for (const Case &c : cases)
         EXPECT_EQ(IsValidThaiDate(c.text), c.valid) << c.text;
     EXPECT_TRUE(box.texts().isEmpty()); // silent
@@ -149,7 +149,7 @@ TEST(InputChecks, NumberTexts)
         {"abc", false}, {"", false},     {"1,000", false}, {"12a", false}, {"1.2.3", false},
     };
     for (const Case &c : cases) {
-        ScriptedMessages box;
+        ScriptedMessages box(ScriptedMessages::Strict);
         EXPECT_EQ(IsNumberText(c.text), c.number) << c.text;
         EXPECT_EQ(box.texts(), c.number ? QStringList{} : QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")})
             << c.text;

@@ -1,4 +1,4 @@
-#include "registers/sendertexts.h"
+#include "layouts/sendertexts.h"
 
 QString envelopeOfficeName(const QString &ofName)
 {
@@ -22,18 +22,18 @@ QStringList envelopeRecipientLines(const QString &name, const QString &add1, con
     return {name, add1, add2, province + QLatin1Char(' ') + zip};
 }
 
-CardSender CardSender::from(const SystemSettings &s)
+CardSender CardSender::from(const SenderOffice &o)
 {
     CardSender c;
     const QString blank = QStringLiteral(" ");
-    c.name = s.OF_NAME.trimmed() + blank;
-    c.address = s.OF_ADD1.trimmed() + blank + s.OF_ADD2.trimmed() + blank + s.OF_ADD4.trimmed() + blank +
-                s.OF_ZIP.trimmed() + blank;
-    if (!s.OF_TEL.trimmed().isEmpty())
-        c.contact += QStringLiteral("Tel. ") + s.OF_TEL.trimmed();
-    if (!s.OF_FAX.trimmed().isEmpty())
-        c.contact += QStringLiteral(" Fax. ") + s.OF_FAX.trimmed();
-    if (!s.OF_EMAIL.trimmed().isEmpty())
-        c.contact += QStringLiteral(" Email : ") + s.OF_EMAIL.trimmed();
+    c.name = o.name.trimmed() + blank;
+    c.address = o.add1.trimmed() + blank + o.add2.trimmed() + blank + o.add4.trimmed() + blank +
+                o.zip.trimmed() + blank;
+    if (!o.tel.trimmed().isEmpty())
+        c.contact += QStringLiteral("Tel. ") + o.tel.trimmed();
+    if (!o.fax.trimmed().isEmpty())
+        c.contact += QStringLiteral(" Fax. ") + o.fax.trimmed();
+    if (!o.email.trimmed().isEmpty())
+        c.contact += QStringLiteral(" Email : ") + o.email.trimmed();
     return c;
 }

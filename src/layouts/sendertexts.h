@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/globals.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +16,19 @@ QString envelopeOfficeAddress(const QString &add1, const QString &add2, const QS
 QStringList envelopeRecipientLines(const QString &name, const QString &add1, const QString &add2,
                                    const QString &province, const QString &zip);
 
-// Member card sender texts, taken from the settings copy when the student
-// register is created.
+// The office of the settings row, as the sender lines take it.
+struct SenderOffice
+{
+    QString name, add1, add2, add4, zip, tel, fax, email;
+};
+
+// Member card sender texts, made from the office when the student register is
+// created.
 struct CardSender
 {
     QString name;    // trimmed OF_NAME + " "
     QString address; // trimmed OF_ADD1, OF_ADD2, OF_ADD4, OF_ZIP, each + " ", blank ones too
     QString contact; // "Tel. ", " Fax. ", " Email : " + each office value that is not empty
 
-    static CardSender from(const SystemSettings &s);
+    static CardSender from(const SenderOffice &office);
 };
