@@ -82,7 +82,7 @@ protected:
     static QString focusName();
     static void pressEnter(QWidget *target);
 
-    ScriptedMessages box;
+    ScriptedMessages box{ScriptedMessages::Strict};
 
 private:
     std::vector<QPointer<QWidget>> mWindows;
