@@ -69,19 +69,24 @@ struct Fixture
                                       : QStringLiteral("printf('P%05d', %1)");
         const QString numbers =
             QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
-        SqlText fill("insert into product (pro_no, pro_name, cut_stock, pro_total, attrib, pro_bprice, pro_sprice, "
-                     "pro_sp2, pro_sp3, pro_sp4, pro_sp5, tax_rate, type_price)");
+        SqlText fill(
+            "insert into product (pro_no, pro_name, cut_stock, pro_total, attrib, pro_bprice, pro_sprice, "
+            "pro_sp2, pro_sp3, pro_sp4, pro_sp5, tax_rate, type_price)");
         fill << numbers.arg(products)
-             << QStringLiteral("select %1, 'สินค้า ' || i, case when i % 2 = 0 then '1' else '0' end, 5, '', 10, "
-                               "20, 19, 18, 17, 16, 7, '0' from n")
+             << QStringLiteral(
+                    "select %1, 'สินค้า ' || i, case when i % 2 = 0 then '1' else '0' end, 5, '', 10, "
+                    "20, 19, 18, 17, 16, 7, '0' from n")
                     .arg(code.arg(QStringLiteral("i")));
         const QString lineCode = code.arg(QStringLiteral("(1 + i % %1)").arg(products));
-        const QString lot = QStringLiteral("case when (1 + i % %1) % 6 = 0 then 'L' || (i % 5) else '' end").arg(products);
-        SqlText buys("insert into order1 (pro_no, attrib, pro_qty, on_stock, unit_price, pro_sprice, pro_sp2, "
-                     "pro_sp3, pro_sp4, pro_sp5)");
+        const QString lot =
+            QStringLiteral("case when (1 + i % %1) % 6 = 0 then 'L' || (i % 5) else '' end").arg(products);
+        SqlText buys(
+            "insert into order1 (pro_no, attrib, pro_qty, on_stock, unit_price, pro_sprice, pro_sp2, "
+            "pro_sp3, pro_sp4, pro_sp5)");
         buys << numbers.arg(linesPerTable)
-             << QStringLiteral("select %1, %2, 3, case when i % 7 = 0 then '1' else '0' end, 9, 21, 20, 19, 18, 17 "
-                               "from n")
+             << QStringLiteral(
+                    "select %1, %2, 3, case when i % 7 = 0 then '1' else '0' end, 9, 21, 20, 19, 18, 17 "
+                    "from n")
                     .arg(lineCode, lot);
         SqlText sales("insert into invoice1 (pro_no, attrib, pro_qty)");
         sales << numbers.arg(linesPerTable) << QStringLiteral("select %1, %2, 1 from n").arg(lineCode, lot);
@@ -118,7 +123,8 @@ void rawRows(SqlConnection &c, const QString &sql, const SqlParams &params = {})
         benchmark::DoNotOptimize(q.record());
 }
 
-void compare(benchmark::State &state, const std::function<void(int)> &layer, const std::function<void(int)> &raw)
+void compare(benchmark::State &state, const std::function<void(int)> &layer,
+             const std::function<void(int)> &raw)
 {
     double layerSeconds = 0, rawSeconds = 0;
     int i = 0;
@@ -156,23 +162,26 @@ void rawShow(Fixture &f, const QString &after)
     {
         QSqlQuery l(f.raw.database());
         l.setForwardOnly(true);
-        f.raw.prepare(l,
-                      SqlText(f.dialect.limit("select attrib, unit_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
-                                              "pro_sp5 from order1 where pro_no = :p and on_stock = '1' order by auto",
-                                              1)),
-                      {{"p", code}});
+        f.raw.prepare(
+            l,
+            SqlText(f.dialect.limit("select attrib, unit_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+                                    "pro_sp5 from order1 where pro_no = :p and on_stock = '1' order by auto",
+                                    1)),
+            {{"p", code}});
         l.exec();
         if (l.next())
             lot = l.value(0).toString();
     }
     rawRows(f.raw,
-            "select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :p) - (select coalesce(sum(pro_qty), "
+            "select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :p) - (select "
+            "coalesce(sum(pro_qty), "
             "0) from invoice1 where pro_no = :p)",
             {{"p", code}});
-    rawRows(f.raw,
-            "select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :p and attrib = :l) - (select "
-            "coalesce(sum(pro_qty), 0) from invoice1 where pro_no = :p and attrib = :l)",
-            {{"p", code}, {"l", lot}});
+    rawRows(
+        f.raw,
+        "select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :p and attrib = :l) - (select "
+        "coalesce(sum(pro_qty), 0) from invoice1 where pro_no = :p and attrib = :l)",
+        {{"p", code}, {"l", lot}});
 }
 
 QString productCode(int i)

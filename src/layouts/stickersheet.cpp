@@ -25,7 +25,8 @@ QString labelText(StickerSheet::Content content, const StickerRequest &request)
 
 bool printed(const StickerRequest &request, int position)
 {
-    return request.cells.empty() || (size_t(position) < request.cells.size() && request.cells[size_t(position)]);
+    return request.cells.empty() ||
+           (size_t(position) < request.cells.size() && request.cells[size_t(position)]);
 }
 
 } // namespace
@@ -41,7 +42,8 @@ std::unique_ptr<Report> makeStickerSheetReport(const StickerSheet &sheet, const 
     for (int i = 0; i < sheet.positions(); ++i) {
         if (!printed(request, i))
             continue;
-        BarcodeBox *barcode = band->addBarcode(sheet.barcodeBox(i), sheet.symbology, request.code, sheet.digitsFont);
+        BarcodeBox *barcode =
+            band->addBarcode(sheet.barcodeBox(i), sheet.symbology, request.code, sheet.digitsFont);
         barcode->setShowText(sheet.digitsUnderBars);
         barcode->setColor(Qt::black);
         barcode->setBackground(Qt::white);
@@ -56,7 +58,8 @@ std::unique_ptr<Report> makeStickerSheetReport(const StickerSheet &sheet, const 
             Qt::Alignment align = l.align;
             if (l.content == StickerSheet::Content::Name && request.nameAlign)
                 align = *request.nameAlign;
-            Label *label = band->addLabel({at + l.offset, l.size}, labelText(l.content, request), l.font, align);
+            Label *label =
+                band->addLabel({at + l.offset, l.size}, labelText(l.content, request), l.font, align);
             label->setBackground(Qt::white);
         }
     }
@@ -66,7 +69,8 @@ std::unique_ptr<Report> makeStickerSheetReport(const StickerSheet &sheet, const 
     }
     if (request.cutLines) {
         for (const double top : sheet.cutLineTops)
-            band->addHorizontalLine(sheet.cutLineLeft, top + stickerCutLineBox / 2, sheet.cutLineWidth, Qt::DotLine);
+            band->addHorizontalLine(sheet.cutLineLeft, top + stickerCutLineBox / 2, sheet.cutLineWidth,
+                                    Qt::DotLine);
     }
     return report;
 }

@@ -44,15 +44,16 @@ QString lotCaption(const QString &lot)
 {
     // Thai only for the flag "0": any other flag reads English.
     return (G.SysSettings.LANGQUE == QLatin1String("0") ? QStringLiteral("เฉพาะ Lot No. - S/N ปัจจุบัน :")
-                                                          : QStringLiteral("Only current Lot No. - S/N  :")) +
+                                                        : QStringLiteral("Only current Lot No. - S/N  :")) +
            lot;
 }
 
 } // namespace
 
 TRef_Part_Sql::TRef_Part_Sql(QWidget *parent)
-    : TRef_Part_Sql(new ProductSession(SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr)),
-                    parent)
+    : TRef_Part_Sql(
+          new ProductSession(SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr)),
+          parent)
 {
 }
 
@@ -120,7 +121,8 @@ void TRef_Part_Sql::build()
     };
     QLineEdit *warnTerm = hidden("HiddenWarnTerm");
     QLineEdit *howNo = hidden("HiddenHowNo");
-    QLineEdit *mixPrices[3] = {hidden("HiddenPrice1Mix"), hidden("HiddenPrice2Mix"), hidden("HiddenPrice3Mix")};
+    QLineEdit *mixPrices[3] = {hidden("HiddenPrice1Mix"), hidden("HiddenPrice2Mix"),
+                               hidden("HiddenPrice3Mix")};
 
     FormRows rows = {{DBEdit1, QStringLiteral("รหัสคอร์ส/สินค้า"), QStringLiteral("( ไม่เกิน 13 หลัก )"), autoFix},
                      {DBEdit2, QStringLiteral("ชื่อคอร์ส/สินค้า"), {}},
@@ -134,7 +136,9 @@ void TRef_Part_Sql::build()
                      {DBEdit16, QStringLiteral("กำหนดราคาโดย"), {}, ComboBox2},
                      {DBEdit9, QStringLiteral("ราคาซื้อ"), {}}};
     for (int i = 0; i < 5; ++i)
-        rows.push_back({mSalePrices[size_t(i)], i == 0 ? QStringLiteral("ราคาขาย") : QString(), {},
+        rows.push_back({mSalePrices[size_t(i)],
+                        i == 0 ? QStringLiteral("ราคาขาย") : QString(),
+                        {},
                         mPriceLabels[size_t(i)]});
     rows.push_back({DBEdit15, QStringLiteral("จำนวนต่ำสุด"), {}, LabelUnit});
     rows.push_back({ComboBox3, QStringLiteral("รหัสกลุ่ม"), {}});
@@ -149,12 +153,23 @@ void TRef_Part_Sql::build()
     connect(mPicturePage, &PicturePage::cancelled, this, &TRef_Part_Sql::backFromPicturePage);
 
     // The Enter sequence; the pricing kind and the group are left by hand.
-    for (const auto &[column, box] : std::initializer_list<std::pair<const char *, QWidget *>>{
-             {"pro_no", DBEdit1}, {"pro_name", DBEdit2}, {"pro_unit", DBEdit3}, {"pro_group", DBEdit4},
-             {"tax_rate", DBEdit5}, {"cut_stock", DBEdit6}, {"pro_brand", DBEdit7}, {"pro_type", DBEdit8},
-             {"pro_search", Memo1}, {"pro_bprice", DBEdit9}, {"pro_sprice", mSalePrices[0]},
-             {"pro_sp2", mSalePrices[1]}, {"pro_sp3", mSalePrices[2]}, {"pro_sp4", mSalePrices[3]},
-             {"pro_sp5", mSalePrices[4]}, {"pro_rorder", DBEdit15}})
+    for (const auto &[column, box] :
+         std::initializer_list<std::pair<const char *, QWidget *>>{{"pro_no", DBEdit1},
+                                                                   {"pro_name", DBEdit2},
+                                                                   {"pro_unit", DBEdit3},
+                                                                   {"pro_group", DBEdit4},
+                                                                   {"tax_rate", DBEdit5},
+                                                                   {"cut_stock", DBEdit6},
+                                                                   {"pro_brand", DBEdit7},
+                                                                   {"pro_type", DBEdit8},
+                                                                   {"pro_search", Memo1},
+                                                                   {"pro_bprice", DBEdit9},
+                                                                   {"pro_sprice", mSalePrices[0]},
+                                                                   {"pro_sp2", mSalePrices[1]},
+                                                                   {"pro_sp3", mSalePrices[2]},
+                                                                   {"pro_sp4", mSalePrices[3]},
+                                                                   {"pro_sp5", mSalePrices[4]},
+                                                                   {"pro_rorder", DBEdit15}})
         addEntryBox(QLatin1String(column), box);
     addEntryBox(QStringLiteral("type_price"), DBEdit16, false);
     addEntryBox(QStringLiteral("pro_mix"), ComboBox3, false);
@@ -226,8 +241,9 @@ QWidget *TRef_Part_Sql::buildSidePanel()
     Button3->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, &TRef_Part_Sql::openPicturePage);
     layout->addWidget(Button3);
-    LabelGuide = label("LabelGuide", QStringLiteral("เฉพาะสินค้าที่ตัดสต๊อค การนำเข้าสินค้า  และกำหนดราคาซื้อ - ขาย ไปที่เมนู   "
-                                                    "ระบบ Office ->  ซื้อ รับสินค้าเข้า"));
+    LabelGuide =
+        label("LabelGuide", QStringLiteral("เฉพาะสินค้าที่ตัดสต๊อค การนำเข้าสินค้า  และกำหนดราคาซื้อ - ขาย ไปที่เมนู   "
+                                           "ระบบ Office ->  ซื้อ รับสินค้าเข้า"));
     LabelGuide->setWordWrap(true);
     layout->addWidget(LabelGuide);
     layout->addStretch(1);
@@ -576,8 +592,9 @@ bool TRef_Part_Sql::storePicture(const QString &file, const QString &code)
     const QString name = productPictureName(code);
     QString error = QStringLiteral("no picture file can be named after code \"%1\"").arg(code);
     if (name.isEmpty() || !Shell::copyFileOverwrite(file, appFile(name), &error)) {
-        Messages::warning(lang(QStringLiteral("ไม่สามารถบันทึกรูปสินค้าได้ "), QStringLiteral("Cannot save the picture... ")) +
-                          QLatin1Char('\n') + error);
+        Messages::warning(
+            lang(QStringLiteral("ไม่สามารถบันทึกรูปสินค้าได้ "), QStringLiteral("Cannot save the picture... ")) +
+            QLatin1Char('\n') + error);
         return false;
     }
     return true;

@@ -36,10 +36,14 @@ Tfscale::Tfscale(QWidget *parent) : QWidget(parent), mTable(mConn)
     // Enter walks the five boxes and wraps from the fifth to the first.
     new EnterSequence(this, sequence);
 
-    SpeedButton3 = namedButton("SpeedButton3", english ? QStringLiteral("&Edit") : QStringLiteral("แ&ก้ไข "), this);
-    SpeedButton6 = namedButton("SpeedButton6", english ? QStringLiteral("&Cancel") : QStringLiteral("&ยกเลิก"), this);
-    SpeedButton8 = namedButton("SpeedButton8", english ? QStringLiteral("&Post") : QStringLiteral("บัน&ทึก"), this);
-    SpeedButton2 = namedButton("SpeedButton2", english ? QStringLiteral("E&xit") : QStringLiteral("เลิก"), this);
+    SpeedButton3 =
+        namedButton("SpeedButton3", english ? QStringLiteral("&Edit") : QStringLiteral("แ&ก้ไข "), this);
+    SpeedButton6 =
+        namedButton("SpeedButton6", english ? QStringLiteral("&Cancel") : QStringLiteral("&ยกเลิก"), this);
+    SpeedButton8 =
+        namedButton("SpeedButton8", english ? QStringLiteral("&Post") : QStringLiteral("บัน&ทึก"), this);
+    SpeedButton2 =
+        namedButton("SpeedButton2", english ? QStringLiteral("E&xit") : QStringLiteral("เลิก"), this);
     auto *help = new HelpPicture([] { ShowHelpVideoRefLevel(); }, this);
     help->setObjectName(QStringLiteral("Image3"));
     mButtons.addBrowsing({SpeedButton2, SpeedButton3});

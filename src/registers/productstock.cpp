@@ -16,8 +16,9 @@ ProductStock::ProductStock(SqlConnection &connection, const SqlDialect &dialect)
 std::optional<Money> ProductStock::sums(const QString &code, const QString *lot, Money proTotal)
 {
     const QString lotTest = lot ? QStringLiteral(" and attrib = :p_sn") : QString();
-    SqlText sql(QStringLiteral("select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :mPro_No%1)")
-                    .arg(lotTest));
+    SqlText sql(
+        QStringLiteral("select (select coalesce(sum(pro_qty), 0) from order1 where pro_no = :mPro_No%1)")
+            .arg(lotTest));
     sql << QStringLiteral("     - (select coalesce(sum(pro_qty), 0) from invoice1 where pro_no = :mPro_No%1)")
                .arg(lotTest);
     SqlParams params{{QStringLiteral("mPro_No"), code}};
@@ -45,10 +46,11 @@ std::optional<InStockLine> ProductStock::inStockLine(const QString &code, bool *
 {
     if (failed)
         *failed = false;
-    const SqlText sql(mDialect.limit(QStringLiteral("select attrib, unit_price, pro_sprice, pro_sp2, pro_sp3, "
-                                                    "pro_sp4, pro_sp5 from order1 where pro_no = :mPro_No "
-                                                    "and on_stock = '1' order by auto"),
-                                     1));
+    const SqlText sql(
+        mDialect.limit(QStringLiteral("select attrib, unit_price, pro_sprice, pro_sp2, pro_sp3, "
+                                      "pro_sp4, pro_sp5 from order1 where pro_no = :mPro_No "
+                                      "and on_stock = '1' order by auto"),
+                       1));
     QSqlQuery q(mConn.database());
     q.setForwardOnly(true);
     if (!mConn.prepare(q, sql, {{QStringLiteral("mPro_No"), code}}) || !q.exec()) {

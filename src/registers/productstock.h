@@ -28,9 +28,9 @@ struct ProductStockRow
 // What the register shows for a product's stock and prices.
 struct ProductStockView
 {
-    Money allLots;      // over every lot (a product not tracked: pro_total)
-    QString lot;        // the current lot
-    Money lotBalance;   // of the current lot
+    Money allLots;    // over every lot (a product not tracked: pro_total)
+    QString lot;      // the current lot
+    Money lotBalance; // of the current lot
     bool hasInStockLine = false;
     // The purchase price and the five sale prices shown: a tracked product's
     // from its oldest in-stock purchase line, zeros without one; another

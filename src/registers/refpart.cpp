@@ -33,12 +33,12 @@ RegisterTable productTable()
 {
     return {QStringLiteral("product"),
             productCode,
-            {text("pro_no"),       text("pro_name"),    text("pro_mix"),     text("pro_unit"),
-             text("pro_group"),    text("how_no"),      text("pro_brand"),   text("pro_type"),
-             text("pro_function"), text("pro_search"),  number("tax_rate"),  text("cut_stock"),
-             number("pro_bprice"), number("scale1"),    number("pro_sprice"), number("scale2"),
-             number("pro_sp2"),    number("scale3"),    number("pro_sp3"),   number("scale4"),
-             number("pro_sp4"),    number("scale5"),    number("pro_sp5"),   number("price1_mix"),
+            {text("pro_no"),       text("pro_name"),     text("pro_mix"),      text("pro_unit"),
+             text("pro_group"),    text("how_no"),       text("pro_brand"),    text("pro_type"),
+             text("pro_function"), text("pro_search"),   number("tax_rate"),   text("cut_stock"),
+             number("pro_bprice"), number("scale1"),     number("pro_sprice"), number("scale2"),
+             number("pro_sp2"),    number("scale3"),     number("pro_sp3"),    number("scale4"),
+             number("pro_sp4"),    number("scale5"),     number("pro_sp5"),    number("price1_mix"),
              number("price2_mix"), number("price3_mix"), number("pro_rorder"), text("warn_term"),
              text("type_price"),   text("lot_default")}};
 }
@@ -79,11 +79,17 @@ RegisterDefinition productRegister()
         d.addDefaults.insert(c, QStringLiteral("0"));
     const Caption prompt{QStringLiteral("รายการที่ค้นหา"), QStringLiteral("Search")};
     d.search = {
-        {productCode, {QStringLiteral("รหัส"), QStringLiteral("Product No")}, prompt,
+        {productCode,
+         {QStringLiteral("รหัส"), QStringLiteral("Product No")},
+         prompt,
          {QStringLiteral("รหัส"), QStringLiteral("Product No")}},
-        {QStringLiteral("pro_name"), {QStringLiteral("ชื่อ"), QStringLiteral("Product Name")}, prompt,
+        {QStringLiteral("pro_name"),
+         {QStringLiteral("ชื่อ"), QStringLiteral("Product Name")},
+         prompt,
          {QStringLiteral("ชื่อ"), QStringLiteral("Product Name")}},
-        {QStringLiteral("pro_group"), {QStringLiteral("กลุ่ม"), QStringLiteral("Group")}, prompt,
+        {QStringLiteral("pro_group"),
+         {QStringLiteral("กลุ่ม"), QStringLiteral("Group")},
+         prompt,
          {QStringLiteral("กลุ่ม"), QStringLiteral("Group")}},
     };
     d.openingChoice = 1;
@@ -205,8 +211,7 @@ bool ProductSession::isDuplicate(const QString &code)
 bool ProductSession::checkFirst(RegisterValues &values)
 {
     const QString code = values.value(productCode);
-    const bool checkCode =
-        state() == EntryState::Add || (state() == EntryState::Edit && code != oldCode());
+    const bool checkCode = state() == EntryState::Add || (state() == EntryState::Edit && code != oldCode());
     if (checkCode && isDuplicate(code)) {
         Messages::warning(definition().duplicate.text());
         refuse(productCode);
@@ -232,9 +237,10 @@ bool ProductSession::checkNumbers(const RegisterValues &values)
             typed.toDouble(&ok);
         if (ok)
             continue;
-        Messages::warning(definition().saveFailed.text() + QLatin1Char('\n') +
-                          lang(QStringLiteral("%1: ไม่ใช่ตัวเลข \"%2\""), QStringLiteral("%1: not a number \"%2\""))
-                              .arg(numberBoxCaption(c.name), values.value(c.name)));
+        Messages::warning(
+            definition().saveFailed.text() + QLatin1Char('\n') +
+            lang(QStringLiteral("%1: ไม่ใช่ตัวเลข \"%2\""), QStringLiteral("%1: not a number \"%2\""))
+                .arg(numberBoxCaption(c.name), values.value(c.name)));
         refuse(c.name);
         return false;
     }

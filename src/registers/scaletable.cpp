@@ -15,8 +15,8 @@ bool ScaleTable::read()
     mTexts = {};
     QSqlQuery q(mConn.database());
     q.setForwardOnly(true);
-    if (!mConn.prepare(q, SqlText("select auto, scale1, scale2, scale3, scale4, scale5 from scale order by auto"),
-                       {}) ||
+    if (!mConn.prepare(
+            q, SqlText("select auto, scale1, scale2, scale3, scale4, scale5 from scale order by auto"), {}) ||
         !q.exec()) {
         mError = q.lastError().isValid() ? q.lastError().text() : mConn.lastError();
         return false;
@@ -54,7 +54,9 @@ ScaleTable::SaveResult ScaleTable::save(const Texts &boxes)
             Messages::warning(failed);
             return SaveResult::Failed;
         }
-        sql << QStringLiteral("  scale%1 = :pscale%1%2").arg(i + 1).arg(i < 4 ? QStringLiteral(",") : QString());
+        sql << QStringLiteral("  scale%1 = :pscale%1%2")
+                   .arg(i + 1)
+                   .arg(i < 4 ? QStringLiteral(",") : QString());
         params.set(QStringLiteral("pscale%1").arg(i + 1), value);
     }
     // With no row there is nothing to change.

@@ -56,8 +56,8 @@ TEST(SelectLevelPrice, ByKindGradeAndQuantity)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<Money> got = SelectLevelPrice(QString::fromLatin1(c.kind), QString::fromLatin1(c.grade),
-                                                          m(c.quantity), c.thresholds, prices);
+        const std::optional<Money> got = SelectLevelPrice(
+            QString::fromLatin1(c.kind), QString::fromLatin1(c.grade), m(c.quantity), c.thresholds, prices);
         if (c.want) {
             ASSERT_TRUE(got.has_value());
             EXPECT_EQ(got->toPlainText(), QString::fromLatin1(c.want));

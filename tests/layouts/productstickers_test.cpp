@@ -20,7 +20,8 @@ StickerRequest request(const QString &code)
 QImage drawn(const PageElement &e)
 {
     const double pxPerMm = 600 / 25.4;
-    QImage img(int((e.rect.width() + 20) * pxPerMm), int((e.rect.height() + 20) * pxPerMm), QImage::Format_RGB32);
+    QImage img(int((e.rect.width() + 20) * pxPerMm), int((e.rect.height() + 20) * pxPerMm),
+               QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     paintBarcode(p, *e.barcode, QPointF(10 * pxPerMm, 10 * pxPerMm), pxPerMm);
@@ -52,10 +53,40 @@ struct SheetCase
 TEST(ProductStickers, ThirtyPositionsOnALetterSheetThatScanBack)
 {
     const SheetCase cases[] = {
-        {"EAN-13", &Tpbarcode13::sheet, &Tpbarcode13::report, "8850000000017", "8850000000010", "8850000000010", 11.38, 22.23,
-         130.97, 215.37, {29.90, 15.08}, 11.91, {"ยาสีฟัน สมุนไพร", "ราคา  98,765.40"}, 20.11, 234.69, 8.73, 178.33},
-        {"Code 39", &Tpbarcode128::sheet, &Tpbarcode128::report, "pro-42", "*PRO-42*", "PRO-42", 4.50, 24.34, 130.97, 217.49,
-         {58.74, 15.88}, 4.50, {"ยาสีฟัน สมุนไพร", "pro-42", "ราคา  98,765.40"}, 19.31, 233.89, 4.23, 185.47},
+        {"EAN-13",
+         &Tpbarcode13::sheet,
+         &Tpbarcode13::report,
+         "8850000000017",
+         "8850000000010",
+         "8850000000010",
+         11.38,
+         22.23,
+         130.97,
+         215.37,
+         {29.90, 15.08},
+         11.91,
+         {"ยาสีฟัน สมุนไพร", "ราคา  98,765.40"},
+         20.11,
+         234.69,
+         8.73,
+         178.33},
+        {"Code 39",
+         &Tpbarcode128::sheet,
+         &Tpbarcode128::report,
+         "pro-42",
+         "*PRO-42*",
+         "PRO-42",
+         4.50,
+         24.34,
+         130.97,
+         217.49,
+         {58.74, 15.88},
+         4.50,
+         {"ยาสีฟัน สมุนไพร", "pro-42", "ราคา  98,765.40"},
+         19.31,
+         233.89,
+         4.23,
+         185.47},
     };
     for (const SheetCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,8 +129,10 @@ TEST(ProductStickers, ThirtyPositionsOnALetterSheetThatScanBack)
 
         if (BarcodeScan::available()) {
             ASSERT_TRUE(barcodes.front()->barcode && barcodes.front()->barcode->error.isEmpty());
-            EXPECT_EQ(BarcodeScan::scan(drawn(*barcodes.front())), QStringList{QString::fromLatin1(c.scanned)});
-            EXPECT_EQ(BarcodeScan::scan(drawn(*barcodes.back())), QStringList{QString::fromLatin1(c.scanned)});
+            EXPECT_EQ(BarcodeScan::scan(drawn(*barcodes.front())),
+                      QStringList{QString::fromLatin1(c.scanned)});
+            EXPECT_EQ(BarcodeScan::scan(drawn(*barcodes.back())),
+                      QStringList{QString::fromLatin1(c.scanned)});
         }
     }
     if (!BarcodeScan::available())

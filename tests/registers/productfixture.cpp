@@ -23,11 +23,13 @@ SqlDialect ProductTest::dialect() const
     return SqlDialect::fromProvider(providerNo(GetParam()), SqlDialect::ReservedForm::Substr);
 }
 
-void ProductTest::addProduct(const QString &code, const QString &cutStock, double proTotal, const QString &attrib,
-                             const Prices &prices)
+void ProductTest::addProduct(const QString &code, const QString &cutStock, double proTotal,
+                             const QString &attrib, const Prices &prices)
 {
-    exec("insert into product (pro_no, pro_name, cut_stock, pro_total, attrib, pro_bprice, pro_sprice, pro_sp2, "
-         "pro_sp3, pro_sp4, pro_sp5, tax_rate, type_price, pro_unit, pro_group) values (:c, :n, :cs, :pt, :at, "
+    exec("insert into product (pro_no, pro_name, cut_stock, pro_total, attrib, pro_bprice, pro_sprice, "
+         "pro_sp2, "
+         "pro_sp3, pro_sp4, pro_sp5, tax_rate, type_price, pro_unit, pro_group) values (:c, :n, :cs, :pt, "
+         ":at, "
          ":b, :s1, :s2, :s3, :s4, :s5, 7, '0', 'ชิ้น', 'G1')",
          {{"c", code},
           {"n", QStringLiteral("สินค้า ") + code},
@@ -62,7 +64,9 @@ void ProductTest::addPurchase(const QString &code, const QString &lot, double qt
 void ProductTest::addSale(const QString &code, const QString &lot, double qty)
 {
     exec("insert into invoice1 (pro_no, attrib, pro_qty) values (:c, :l, :q)",
-         {{"c", code}, {"l", lot.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(lot)}, {"q", qty}});
+         {{"c", code},
+          {"l", lot.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(lot)},
+          {"q", qty}});
 }
 
 QString ProductTest::cell(const QString &sql, const SqlParams &params)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/globals.h"
-#include "support/scriptedmessages.h"
 #include "platform/sql/sqldialect.h"
+#include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
 #include <QString>

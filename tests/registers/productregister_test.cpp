@@ -19,7 +19,7 @@ class ProductStockTest : public ProductTest
 
 TEST_P(ProductStockTest, BalancesLotAndPricesWithAndWithoutLots)
 {
-    // Tracked, the spec's own: 10 of lot A (oldest, in stock) and 5 of lot B
+    // Tracked: 10 of lot A (oldest, in stock) and 5 of lot B
     // bought, 3 of lot A sold, base quantity 2.
     addProduct("T1", "1", 2, "", {1, 2, 3, 4, 5, 6});
     addPurchase("T1", "A", 10, true, 50, 99);
@@ -95,10 +95,10 @@ TEST(ProductEan13Step, TwelveGainAndThirteenCorrectTheirCheckDigit)
         {"885000000001", true, "8850000000010"},  // 12: appended
         {"8850000000017", true, "8850000000010"}, // 13: the last one corrected
         {"8850000000010", true, "8850000000010"},
-        {"88500000000", true, "88500000000"},     // 11: as typed
-        {"885000000001", false, "885000000001"},  // the choice off
+        {"88500000000", true, "88500000000"},    // 11: as typed
+        {"885000000001", false, "885000000001"}, // the choice off
         {"8850000000017", false, "8850000000017"},
-        {"ABC000000001", true, "ABC000000001"},   // not digits: as typed
+        {"ABC000000001", true, "ABC000000001"}, // not digits: as typed
     };
     for (const Case &c : cases)
         EXPECT_EQ(ean13Step(QString::fromLatin1(c.typed), c.autoFix), QString::fromLatin1(c.want)) << c.typed;
@@ -184,7 +184,8 @@ TEST_P(ProductSaveTest, TheChecksRunInOrderDuplicateTaxEmptyCodeThenNumbers)
         RegisterValues v = added(*s, QStringLiteral("R") + rate);
         v.insert("tax_rate", rate);
         EXPECT_EQ(s->save(v), R::Saved) << box.texts().join('\n').toStdString();
-        EXPECT_EQ(cell("select tax_rate from product where pro_no = :c", {{"c", QStringLiteral("R") + rate}}).toDouble(),
+        EXPECT_EQ(cell("select tax_rate from product where pro_no = :c", {{"c", QStringLiteral("R") + rate}})
+                      .toDouble(),
                   QString::fromLatin1(rate).toDouble());
     }
 }
@@ -208,7 +209,8 @@ TEST_P(ProductSaveTest, ASaveWritesTheThresholdsEmptyTextsAndTrimmedMemo)
     EXPECT_EQ(cell(row.arg("pro_sprice")).toDouble(), 150.5);
     EXPECT_EQ(cell(row.arg("price1_mix")).toDouble(), 0);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(cell(row.arg(QStringLiteral("scale%1").arg(i))).toDouble(), QList<double>({1, 6, 12, 24, 48})[i - 1]);
+        EXPECT_EQ(cell(row.arg(QStringLiteral("scale%1").arg(i))).toDouble(),
+                  QList<double>({1, 6, 12, 24, 48})[i - 1]);
     EXPECT_EQ(s->browse().text("pro_no"), "C100");
 }
 
