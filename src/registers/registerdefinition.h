@@ -72,6 +72,9 @@ struct RegisterDefinition
     Caption emptyCode;
     Caption duplicate;
     Caption saveFailed;
+    // The save failure message adds the reason (the box that holds no
+    // number, the server's error).
+    bool saveFailedNamesReason = false;
     // Shown when a delete fails; empty: the database's own error is shown.
     Caption deleteFailed;
 

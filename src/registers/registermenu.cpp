@@ -3,8 +3,10 @@
 #include "core/globals.h"
 #include "platform/ui/menuopeners.h"
 #include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_Part_Sql.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
+#include "registers/cfscale.h"
 
 namespace {
 // The registers are top-level windows of their own, opened here in their
@@ -27,4 +29,11 @@ void addRegisterOpeners(MenuOpeners &openers)
         G.SalePickMode = QStringLiteral("0");
         showRegister(new TRef_Sale_Sql(host.ownerWindow()));
     });
+    // The product register and the price levels are MDI children, a new
+    // one for each click.
+    openers.add("mmref_product", [](WindowHost &host) {
+        G.PartMode = 1;
+        host.openChild(new TRef_Part_Sql);
+    });
+    openers.add("mmref_scale", [](WindowHost &host) { host.openChild(new Tfscale); });
 }

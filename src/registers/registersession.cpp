@@ -108,6 +108,9 @@ RegisterSession::SaveResult RegisterSession::save(RegisterValues &values)
 {
     if (mState == EntryState::Normal)
         return SaveResult::NotEditing;
+    mRefusedColumn.clear();
+    if (!checkFirst(values))
+        return SaveResult::Refused;
     const QString code = values.value(codeColumn());
     if (code.trimmed().isEmpty()) {
         Messages::warning(mDef.emptyCode.text());
@@ -124,7 +127,9 @@ RegisterSession::SaveResult RegisterSession::save(RegisterValues &values)
 
     const bool saved = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
     if (!saved) {
-        Messages::warning(mDef.saveFailed.text());
+        Messages::warning(mDef.saveFailedNamesReason
+                              ? mDef.saveFailed.text() + QLatin1Char('\n') + mStore->lastError()
+                              : mDef.saveFailed.text());
         return SaveResult::Failed;
     }
     if (adding)

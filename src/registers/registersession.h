@@ -105,6 +105,14 @@ signals:
     void stateChanged();
 
 protected:
+    // Step 1 of a save, before the empty-code test: false stops it as
+    // checkValues() does (the product register checks its code and its tax
+    // rate before anything else).
+    virtual bool checkFirst(RegisterValues &values)
+    {
+        Q_UNUSED(values);
+        return true;
+    }
     // Step 2 of a save: false stops it, after the check has told the user
     // why and named the column at fault with refuse().
     virtual bool checkValues(RegisterValues &values);
