@@ -8,6 +8,7 @@
 #include "platform/ui/busycursor.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
+#include "registers/listgrid.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/runreport.h"
 #include "registers/productexport.h"
@@ -25,18 +26,6 @@
 namespace {
 
 const QString amountMask = QStringLiteral("###,###,##0.00");
-
-QTableView *newGrid(const char *name, QAbstractItemModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
 
 } // namespace
 
@@ -67,8 +56,8 @@ Texport_product::Texport_product(QWidget *parent) : QWidget(parent)
 
     mProductModel = new DataSetModel(&mWork->products(), this);
     mLotModel = new DataSetModel(&mWork->lots(), this);
-    DBGrid1 = newGrid("DBGrid1", mProductModel, this);
-    DBGrid2 = newGrid("DBGrid2", mLotModel, this);
+    DBGrid1 = newListGrid("DBGrid1", mProductModel, this);
+    DBGrid2 = newListGrid("DBGrid2", mLotModel, this);
     for (const char *f : {"m_pro_in_all", "m_pro_out_all", "m_pro_total"})
         mProductModel->setDisplayMask(QLatin1String(f), amountMask);
     for (const char *f : {"mbprice", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5", "m_pro_instock",

@@ -6,6 +6,7 @@
 #include "platform/text/language.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
+#include "registers/listgrid.h"
 #include "registers/productsearch.h"
 
 #include <QFocusEvent>
@@ -16,21 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QTableView *newGrid(const char *name, QAbstractItemModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
-} // namespace
 
 Tsearch::Tsearch(QWidget *parent) : QWidget(parent)
 {
@@ -58,13 +44,13 @@ Tsearch::Tsearch(QWidget *parent) : QWidget(parent)
     mResultModel->setColumns({QStringLiteral("pro_no"), QStringLiteral("pro_name")},
                              {english ? QStringLiteral("Product/Course Id.") : QStringLiteral("รหัสคอร์ส/สินค้า"),
                               english ? QStringLiteral("Product/Course Name") : QStringLiteral("ชื่อคอร์ส/สินค้า")});
-    DBGrid1 = newGrid("DBGrid1", mResultModel, this);
+    DBGrid1 = newListGrid("DBGrid1", mResultModel, this);
     DBGrid1->installEventFilter(this);
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     mPickModel = new DataSetModel(&mWork->pickList(), this);
-    DBGrid2 = newGrid("DBGrid2", mPickModel, Panel2);
+    DBGrid2 = newListGrid("DBGrid2", mPickModel, Panel2);
     DBGrid2->installEventFilter(this);
     Button6 = namedButton("Button6", english ? QStringLiteral("OK") : QStringLiteral("<<<   ตกลง"), Panel2);
     auto *pick = new QVBoxLayout(Panel2);

@@ -3,8 +3,13 @@
 #include "core/globals.h"
 #include "platform/ui/menuopeners.h"
 #include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_How.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
+#include "registers/cexport_product.h"
+#include "registers/cfscale_mix.h"
+#include "registers/cref_point.h"
+#include "registers/csearch.h"
 
 namespace {
 // The registers are top-level windows of their own, opened here in their
@@ -27,4 +32,12 @@ void addRegisterOpeners(MenuOpeners &openers)
         G.SalePickMode = QStringLiteral("0");
         showRegister(new TRef_Sale_Sql(host.ownerWindow()));
     });
+
+    // The small product windows: a new MDI child per click (the menu table
+    // keeps its hidden items hidden).
+    openers.add("mmref_how", [](WindowHost &host) { host.openChild(new TRef_How); });
+    openers.add("mmref_scale_mix", [](WindowHost &host) { host.openChild(new Tfscale_mix); });
+    openers.add("mmsearch", [](WindowHost &host) { host.openChild(new Tsearch); });
+    openers.add("mmref_point", [](WindowHost &host) { host.openChild(new Tref_point); });
+    openers.add("mmrep_pro", [](WindowHost &host) { host.openChild(new Texport_product); });
 }
