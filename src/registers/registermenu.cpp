@@ -4,6 +4,7 @@
 #include "platform/ui/menuopeners.h"
 #include "registers/cRef_Cust_Sql.h"
 #include "registers/cRef_How.h"
+#include "registers/cRef_declare.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 #include "registers/cexport_product.h"
@@ -38,6 +39,7 @@ void addRegisterOpeners(MenuOpeners &openers)
     openers.add("mmref_how", [](WindowHost &host) { host.openChild(new TRef_How); });
     openers.add("mmref_scale_mix", [](WindowHost &host) { host.openChild(new Tfscale_mix); });
     openers.add("mmsearch", [](WindowHost &host) { host.openChild(new Tsearch); });
+    openers.add("mmref_short", [](WindowHost &host) { host.openChild(new TRef_declare); });
     openers.add("mmref_point", [](WindowHost &host) { host.openChild(new Tref_point); });
     openers.add("mmrep_pro", [](WindowHost &host) { host.openChild(new Texport_product); });
 }
