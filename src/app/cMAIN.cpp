@@ -242,7 +242,6 @@ void TMAIN::wireEffects()
             on(item.name, [this, open = *opener] { open(*this); });
 
     // Mode globals that the windows behind these items read when created.
-    on("mmref_product", [] { G.PartMode = 1; });
     on("mmrep_best_buy", [] { G.BestReportMode = 0; });
     on("mmrep_best_sale", [] { G.BestReportMode = 1; });
     on("mmrep_in_stock", [] { G.BuySaleMode = QStringLiteral("0"); });

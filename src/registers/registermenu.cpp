@@ -3,10 +3,16 @@
 #include "core/globals.h"
 #include "platform/ui/menuopeners.h"
 #include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_How.h"
 #include "registers/cRef_Part_Sql.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
+#include "registers/cRef_declare.h"
+#include "registers/cexport_product.h"
 #include "registers/cfscale.h"
+#include "registers/cfscale_mix.h"
+#include "registers/cref_point.h"
+#include "registers/csearch.h"
 
 namespace {
 // The registers are top-level windows of their own, opened here in their
@@ -36,4 +42,12 @@ void addRegisterOpeners(MenuOpeners &openers)
         host.openChild(new TRef_Part_Sql);
     });
     openers.add("mmref_scale", [](WindowHost &host) { host.openChild(new Tfscale); });
+    // The small product windows: a new MDI child per click (the menu table
+    // keeps its hidden items hidden).
+    openers.add("mmref_how", [](WindowHost &host) { host.openChild(new TRef_How); });
+    openers.add("mmref_scale_mix", [](WindowHost &host) { host.openChild(new Tfscale_mix); });
+    openers.add("mmsearch", [](WindowHost &host) { host.openChild(new Tsearch); });
+    openers.add("mmref_short", [](WindowHost &host) { host.openChild(new TRef_declare); });
+    openers.add("mmref_point", [](WindowHost &host) { host.openChild(new Tref_point); });
+    openers.add("mmrep_pro", [](WindowHost &host) { host.openChild(new Texport_product); });
 }
