@@ -112,9 +112,9 @@ DocMessages checkNumbers(const LineWriteRequest &r)
     return {};
 }
 
-} // namespace
-
-LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &r)
+// Checks and writes one line inside an open write transaction; the header
+// totals are left to the caller.
+LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteRequest &r)
 {
     LineWriteAnswer a;
     const bool freeText = r.proNo.trimmed().isEmpty();
@@ -137,9 +137,8 @@ LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &r)
         return a;
     };
 
-    Transaction t(ctx.db);
     bool exists = false;
-    if (!startWrite(ctx, t) || !lockHeader(ctx.db, r.kind, r.docNo, &exists))
+    if (!lockHeader(ctx.db, r.kind, r.docNo, &exists))
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
     if (!exists)
         return fail(LineWriteAnswer::Refused, DocMessage::HeaderMissing);
@@ -239,13 +238,42 @@ LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &r)
         flagged = LotStock::lock(ctx.db, old.proNo, old.attrib) && refreshSaleFlag(ctx.db, old.proNo, old.attrib);
     if (!flagged)
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
-
-    const auto totals = DocumentLines::rewriteTotals(ctx.db, r.kind, r.docNo, ctx.settings.TYPE_VAT);
-    if (!totals || !t.commit())
-        return fail(LineWriteAnswer::Failed, DocMessage::Lock);
-    a.totals = *totals;
     a.outcome = LineWriteAnswer::Saved;
     a.messages = {DocMessage::LineSaved};
+    return a;
+}
+
+} // namespace
+
+LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &request)
+{
+    return writeLines(ctx, {request});
+}
+
+LineWriteAnswer writeLines(const DocumentContext &ctx, const std::vector<LineWriteRequest> &requests)
+{
+    LineWriteAnswer a;
+    if (requests.empty())
+        return a;
+    Transaction t(ctx.db);
+    if (!startWrite(ctx, t)) {
+        a.outcome = LineWriteAnswer::Failed;
+        a.messages = {DocMessage::Lock};
+        return a;
+    }
+    for (const LineWriteRequest &r : requests) {
+        a = writeLineInside(ctx, r);
+        if (a.outcome != LineWriteAnswer::Saved)
+            return a;
+    }
+    const LineWriteRequest &first = requests.front();
+    const auto totals = DocumentLines::rewriteTotals(ctx.db, first.kind, first.docNo, ctx.settings.TYPE_VAT);
+    if (!totals || !t.commit()) {
+        a.outcome = LineWriteAnswer::Failed;
+        a.messages = {DocMessage::Lock};
+        return a;
+    }
+    a.totals = *totals;
     return a;
 }
 

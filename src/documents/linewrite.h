@@ -5,6 +5,7 @@
 #include "documents/documenttotals.h"
 
 #include <QString>
+#include <vector>
 
 // A line as the line editor holds it when the user accepts it.
 struct LineWriteRequest
@@ -49,6 +50,11 @@ struct LineWriteAnswer
 // its lot and the header totals. The lot's stock is read and checked inside
 // that transaction, under the lock of the lot's purchase lines.
 LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &request);
+// Several lines of one document in one transaction (a set, a whole sale):
+// each is checked against the stock the ones before it left, and the first
+// refusal writes none of them. The answer is that of the last line written,
+// or of the one refused.
+LineWriteAnswer writeLines(const DocumentContext &ctx, const std::vector<LineWriteRequest> &requests);
 
 struct LineDeleteRequest
 {

@@ -285,6 +285,22 @@ TEST_P(DocumentEngineTest, LotFlagsOnSaleEditAndDeletePerKind)
     }
 }
 
+TEST_P(DocumentEngineTest, LinesWrittenTogetherShareTheLotStock)
+{
+    const QString no = addHeader(1);
+    // Two items of one product, 3 + 3 from a lot of 5: each alone would fit.
+    const auto refused = writeLines(context(), {saleLine(1, no, "3"), saleLine(1, no, "3")});
+    EXPECT_EQ(refused.outcome, LineWriteAnswer::Refused);
+    EXPECT_EQ(refused.messages, DocMessages{DocMessage::QuantityNotEnough});
+    EXPECT_EQ(text("select count(*) from invoice1"), "0");
+
+    const auto saved = writeLines(context(), {saleLine(1, no, "3"), saleLine(1, no, "2"), saleLine(1, no, "1", "P2", "")});
+    ASSERT_EQ(saved.outcome, LineWriteAnswer::Saved);
+    EXPECT_EQ(text("select count(*) from invoice1"), "3");
+    EXPECT_EQ(text("select on_stock from order1"), "0");
+    EXPECT_EQ(number(QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(no)), 60.0);
+}
+
 TEST_P(DocumentEngineTest, WarrantyDateFollowsTheProductTerm)
 {
     const QString no = addHeader(1);
