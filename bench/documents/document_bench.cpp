@@ -53,7 +53,8 @@ struct Fixture
             connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
             providerNo = QStringLiteral("3");
         }
-        const QString folder = QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/").arg(postgres ? "postgres" : "sqlite");
+        const QString folder =
+            QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/").arg(postgres ? "postgres" : "sqlite");
         QString error;
         if (!db.openOdbc(connString) || !SqlScript::runFile(db, folder + "schema.sql", &error) ||
             !SqlScript::runFile(db, folder + "seed.sql", &error)) {
@@ -64,10 +65,13 @@ struct Fixture
              {"update tarnsys set PREFIX1 = 'INV-', OF_NO = '001' where OF_ID = 1",
               "update que set que_inv_n = 'INV-1000000' where que_id = 1",
               "insert into sale (sale_no, sale_name) values ('S01', 'สมชาย ใจดี')",
-              "insert into customer (cust_no, cust_name, cust_cre, cust_disc) values ('C0000001', 'นักเรียน', 'สด', 0)",
-              "insert into product (pro_no, pro_name, pro_unit, cut_stock, tax_rate, pro_total, warn_term, pro_mix) "
+              "insert into customer (cust_no, cust_name, cust_cre, cust_disc) values ('C0000001', 'นักเรียน', "
+              "'สด', 0)",
+              "insert into product (pro_no, pro_name, pro_unit, cut_stock, tax_rate, pro_total, warn_term, "
+              "pro_mix) "
               "values ('P1', 'สมุด', 'เล่ม', '1', 7, 0, '7 ว.', '')",
-              "insert into product (pro_no, pro_name, pro_unit, cut_stock, tax_rate, pro_total, warn_term, pro_mix) "
+              "insert into product (pro_no, pro_name, pro_unit, cut_stock, tax_rate, pro_total, warn_term, "
+              "pro_mix) "
               "values ('P2', 'คอร์ส', 'คอร์ส', '0', 7, 0, '', '')",
               "insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, on_stock, cut_stock) "
               "values ('ORD-3000001', 'P1', 'L1', 100000000, 6, '1', '1')"}) {
@@ -125,7 +129,8 @@ void saleThroughEngine(Fixture &f)
 {
     const DocumentContext ctx = f.context();
     const auto h = saveHeader(ctx, header());
-    if (h.outcome != HeaderSaveAnswer::Saved || writeLines(ctx, lines(h.number)).outcome != LineWriteAnswer::Saved)
+    if (h.outcome != HeaderSaveAnswer::Saved ||
+        writeLines(ctx, lines(h.number)).outcome != LineWriteAnswer::Saved)
         qFatal("engine sale failed");
 }
 
@@ -156,22 +161,39 @@ void saleAsRawSql(Fixture &f, int n)
         {QStringLiteral("RAW-1")});
     raw(db, "update que set que_srv_n = que_srv_n where que_id = 1 and que_srv_n = que_srv_n");
     QVariantList h;
-    h << no << "001" << "" << "" << "0670" << "1" << "15/06/2567" << "09:05:00" << "" << "" << "C0000001" << "S01"
-      << "" << 0 << 0 << 0 << 0 << "15/06/2567" << "" << 0 << "" << 0 << "" << 1 << "สด" << 0 << 0 << 0 << 0 << 0
-      << "" << "" << "";
+    h << no << "001"
+      << ""
+      << ""
+      << "0670"
+      << "1"
+      << "15/06/2567"
+      << "09:05:00"
+      << ""
+      << ""
+      << "C0000001"
+      << "S01"
+      << "" << 0 << 0 << 0 << 0 << "15/06/2567"
+      << "" << 0 << "" << 0 << "" << 1 << "สด" << 0 << 0 << 0 << 0 << 0 << ""
+      << ""
+      << "";
     raw(db,
-        "insert into invoice (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, "
-        "ret_date, cust_no, sale_no, ref_order, tax_rate, total, tax, sum_total, due_date, get_bill, fg_bill, "
-        "get_money, fg_money, money_ok, fg_ok, cust_cre, cust_disc, earn, discount, after_discount, payable, fp, "
-        "fg_end, fg_bye) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "insert into invoice (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, "
+        "warn_date, "
+        "ret_date, cust_no, sale_no, ref_order, tax_rate, total, tax, sum_total, due_date, get_bill, "
+        "fg_bill, "
+        "get_money, fg_money, money_ok, fg_ok, cust_cre, cust_disc, earn, discount, after_discount, payable, "
+        "fp, "
+        "fg_end, fg_bye) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, "
         "?, ?, ?, ?, ?)",
         h);
     for (int i = 0; i < linesPerSale; ++i) {
         const QString pro = i % 2 ? QStringLiteral("P2") : QStringLiteral("P1");
         const QString lot = i % 2 ? QStringLiteral("") : QStringLiteral("L1");
         raw(db, "update invoice set inv_no = inv_no where inv_no = ?", {no});
-        raw(db, "select pro_name, pro_unit, cut_stock, warn_term, pro_mix, tax_rate, pro_total from product "
-                "where pro_no = ?",
+        raw(db,
+            "select pro_name, pro_unit, cut_stock, warn_term, pro_mix, tax_rate, pro_total from product "
+            "where pro_no = ?",
             {pro});
         if (i % 2 == 0) {
             raw(db, "update order1 set on_stock = on_stock where pro_no = ? and attrib = ?", {pro, lot});
@@ -182,17 +204,20 @@ void saleAsRawSql(Fixture &f, int n)
             "insert into invoice1 (inv_no, pro_no, pro_name, pro_mix, attrib, attrib2, pro_qty, pro_unit, "
             "unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, tax_rate, tax, total, "
             "cut_stock, stk_post) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {no, pro, "สมุด", "", lot, "", 1.0, "เล่ม", 1250.5, 1.0, "21/06/2567", 5.0, "0", 1187.975, 0.0, 0, 7.0,
-             0.0, 1187.975, i % 2 ? "0" : "1", 1.0});
+            {no,           pro, "สมุด", "",       lot, "", 1.0, "เล่ม", 1250.5,   1.0,
+             "21/06/2567", 5.0, "0",   1187.975, 0.0, 0,  7.0, 0.0,   1187.975, i % 2 ? "0" : "1",
+             1.0});
         if (i % 2 == 0) {
             raw(db, "select auto from order1 where pro_no = ? and attrib = ? order by auto", {pro, lot});
             raw(db, "update order1 set on_stock = ? where auto = ?", {"1", 1});
         }
     }
     raw(db, "select discount, earn from invoice where inv_no = ?", {no});
-    raw(db, "select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? order by auto", {no});
-    raw(db, "update invoice set total = ?, discount = ?, after_discount = ?, tax = ?, sum_total = ?, payable = ? "
-            "where inv_no = ?",
+    raw(db, "select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? order by auto",
+        {no});
+    raw(db,
+        "update invoice set total = ?, discount = ?, after_discount = ?, tax = ?, sum_total = ?, payable = ? "
+        "where inv_no = ?",
         {23759.5, 0.0, 23759.5, 0.0, 23759.5, 23759.5, no});
     if (!db.commit())
         qFatal("commit failed");

@@ -21,7 +21,10 @@ struct DocumentContext
     // takes the driver's Timeout from the connection string).
     int lockWaitMs = 5000;
 
-    SqlDialect dialect() const { return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Substr); }
+    SqlDialect dialect() const
+    {
+        return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Substr);
+    }
     bool isPostgres() const { return dialect().code() == SqlDialect::Postgres; }
 };
 

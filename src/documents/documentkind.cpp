@@ -55,8 +55,7 @@ KindCaptions kindCaptions(int digit, bool english)
         c = {t("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ", "Buy Products"), QStringLiteral("ใบนำเข้า"), none, none};
         break;
     case 4:
-        c = {t("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "Buy Products by Tax"), QStringLiteral("ใบนำเข้า"), none,
-             none};
+        c = {t("ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "Buy Products by Tax"), QStringLiteral("ใบนำเข้า"), none, none};
         break;
     case 7:
         c.title = t("ใบเข้าเรียน", "Attend Class");

@@ -23,7 +23,8 @@ QString headerTable(int kind)
 std::optional<std::vector<LineFigures>> figures(SqlConnection &db, int kind, const QString &number)
 {
     DataSet set(db);
-    SqlText sql(QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 ").arg(lineTable(kind)));
+    SqlText sql(
+        QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from %1 ").arg(lineTable(kind)));
     sql << " where inv_no = :pinv_no order by auto ";
     if (!set.open(sql, {{QStringLiteral("pinv_no"), number}}))
         return std::nullopt;

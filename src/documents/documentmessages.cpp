@@ -12,9 +12,11 @@ QString docMessageText(DocMessage id)
     case DocMessage::StaffEmpty:
         return lang(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), QStringLiteral("Sales incorrect ..."));
     case DocMessage::TermNotAccepted:
-        return lang(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"), QStringLiteral("Credit incorrect..."));
+        return lang(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"),
+                    QStringLiteral("Credit incorrect..."));
     case DocMessage::CustomerMissing:
-        return lang(QStringLiteral("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "), QStringLiteral("Custermer incorrect..."));
+        return lang(QStringLiteral("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "),
+                    QStringLiteral("Custermer incorrect..."));
     case DocMessage::StaffUnknown:
         return lang(QStringLiteral("ไม่พบชื่อพนักงานนี้ ในทะเบียนพนักงาน ไม่สามารถบันทึกได้ ..."),
                     QStringLiteral("Staff name not found in the staff register ..."));
@@ -31,8 +33,9 @@ QString docMessageText(DocMessage id)
         return lang(QStringLiteral("เลขที่ใบสำคัญนี้มีอยู่แล้ว ไม่สามารถใช้ซ้ำได้ ..."),
                     QStringLiteral("This document number exists already ..."));
     case DocMessage::SeriesFull:
-        return lang(QStringLiteral("เลขที่ใบสำคัญครบ 999999 แล้ว ต้องเปลี่ยนตัวนำหน้าเลขที่ก่อน จึงจะบันทึกได้ ..."),
-                    QStringLiteral("The document numbers have reached 999999: change the number prefix first ..."));
+        return lang(
+            QStringLiteral("เลขที่ใบสำคัญครบ 999999 แล้ว ต้องเปลี่ยนตัวนำหน้าเลขที่ก่อน จึงจะบันทึกได้ ..."),
+            QStringLiteral("The document numbers have reached 999999: change the number prefix first ..."));
     case DocMessage::Lock:
         return lockMessage();
     case DocMessage::HeaderChanged:

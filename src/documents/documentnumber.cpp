@@ -102,8 +102,8 @@ Reading read(SqlConnection &db, const SettingsRow &settings, int seriesKind, con
         return r;
     r.stored = counter.isEmpty() ? QString() : counter.text(column);
     r.newSeries = r.stored.left(5) != r.head;
-    const auto highest = highestOfHead(db, QString::fromLatin1(documentKind(seriesKind).headerTable), r.head,
-                                       dialect);
+    const auto highest =
+        highestOfHead(db, QString::fromLatin1(documentKind(seriesKind).headerTable), r.head, dialect);
     if (!highest)
         return r;
     r.proposal = proposalAfter(*highest);
@@ -120,7 +120,8 @@ Issue issue(SqlConnection &db, const SettingsRow &settings, int seriesKind, cons
     // Writing first takes the row lock (PostgreSQL) or the write lock
     // (SQLite) before anything is read.
     int locked = 0;
-    if (!db.exec(SqlText(QStringLiteral(" update que set %1 = %1 where que_id = 1 ").arg(column)), {}, &locked) ||
+    if (!db.exec(SqlText(QStringLiteral(" update que set %1 = %1 where que_id = 1 ").arg(column)), {},
+                 &locked) ||
         locked != 1) {
         out.messages.push_back(DocMessage::Lock);
         return out;

@@ -50,8 +50,8 @@ Reading read(SqlConnection &db, const SettingsRow &settings, int seriesKind, con
 // The outcome of issuing a number inside a save's transaction.
 struct Issue
 {
-    QString number;          // set when issued
-    DocMessages messages;    // why not
+    QString number;       // set when issued
+    DocMessages messages; // why not
     bool needsFirstNumber = false;
     QString proposal;
 };

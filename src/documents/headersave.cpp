@@ -13,8 +13,8 @@ namespace {
 
 // The money columns: rewritten by every line change, so a desk's loaded
 // copy of them is no sign of another desk's edit.
-const QStringList floatColumns = {"tax_rate", "total",    "tax",            "sum_total", "cust_disc",
-                                  "earn",     "discount", "after_discount", "payable"};
+const QStringList floatColumns = {"tax_rate", "total",          "tax",    "sum_total", "cust_disc", "earn",
+                                  "discount", "after_discount", "payable"};
 
 QString tableOf(int kind)
 {
@@ -90,11 +90,11 @@ SqlText updateStatement(const QString &table, const HeaderRow &loaded, SqlParams
 const QStringList &headerColumns()
 {
     static const QStringList columns = {
-        "inv_no",   "of_no",    "ret_no",    "ref_bill",  "p_bill",    "inv_type", "inv_date",
-        "inv_time", "warn_date", "ret_date", "cust_no",   "sale_no",   "ref_order", "tax_rate",
-        "total",    "tax",      "sum_total", "due_date",  "get_bill",  "fg_bill",  "get_money",
-        "fg_money", "money_ok", "fg_ok",     "cust_cre",  "cust_disc", "earn",     "discount",
-        "after_discount", "payable", "fp",   "fg_end",    "fg_bye"};
+        "inv_no",         "of_no",     "ret_no",    "ref_bill", "p_bill",    "inv_type",  "inv_date",
+        "inv_time",       "warn_date", "ret_date",  "cust_no",  "sale_no",   "ref_order", "tax_rate",
+        "total",          "tax",       "sum_total", "due_date", "get_bill",  "fg_bill",   "get_money",
+        "fg_money",       "money_ok",  "fg_ok",     "cust_cre", "cust_disc", "earn",      "discount",
+        "after_discount", "payable",   "fp",        "fg_end",   "fg_bye"};
     return columns;
 }
 
@@ -108,7 +108,8 @@ const QStringList &passiveHeaderColumns()
 std::optional<HeaderRow> loadHeader(SqlConnection &db, int kind, const QString &number, QString *error)
 {
     DataSet set(db);
-    SqlText sql(QStringLiteral(" select %1 from %2 ").arg(headerColumns().join(QStringLiteral(", ")), tableOf(kind)));
+    SqlText sql(
+        QStringLiteral(" select %1 from %2 ").arg(headerColumns().join(QStringLiteral(", ")), tableOf(kind)));
     sql << " where inv_no = :pinv_no ";
     if (!set.open(sql, {{QStringLiteral("pinv_no"), number}})) {
         if (error)
@@ -129,8 +130,10 @@ std::optional<HeaderRow> loadHeader(SqlConnection &db, int kind, const QString &
 std::optional<QString> staffCodeOfName(SqlConnection &db, const QString &name)
 {
     DataSet set(db);
-    if (!set.open(SqlText(" select sale_no from sale where upper(sale_name) = upper(:psale_name) order by sale_no "),
-                  {{QStringLiteral("psale_name"), name}}))
+    if (!set.open(
+            SqlText(
+                " select sale_no from sale where upper(sale_name) = upper(:psale_name) order by sale_no "),
+            {{QStringLiteral("psale_name"), name}}))
         return std::nullopt;
     return set.isEmpty() ? QStringLiteral("") : set.text(QStringLiteral("sale_no"));
 }
@@ -166,7 +169,8 @@ HeaderSaveAnswer saveHeader(const DocumentContext &ctx, const HeaderSaveRequest 
     }
     QString number = r.loaded.text(QStringLiteral("inv_no"));
     if (add) {
-        const auto issued = DocumentNumber::issue(ctx.db, ctx.settings, r.seriesKind, ctx.dialect(), r.firstRunning);
+        const auto issued =
+            DocumentNumber::issue(ctx.db, ctx.settings, r.seriesKind, ctx.dialect(), r.firstRunning);
         a.proposal = issued.proposal;
         if (issued.needsFirstNumber) {
             a.outcome = HeaderSaveAnswer::NeedsFirstNumber;
@@ -175,7 +179,7 @@ HeaderSaveAnswer saveHeader(const DocumentContext &ctx, const HeaderSaveRequest 
         if (issued.number.isEmpty()) {
             a.messages = issued.messages;
             a.outcome = issued.messages == DocMessages{DocMessage::Lock} ? HeaderSaveAnswer::Failed
-                                                                          : HeaderSaveAnswer::Refused;
+                                                                         : HeaderSaveAnswer::Refused;
             return a;
         }
         number = issued.number;
@@ -196,7 +200,8 @@ HeaderSaveAnswer saveHeader(const DocumentContext &ctx, const HeaderSaveRequest 
     SqlParams params;
     for (const QString &c : headerColumns()) {
         const bool number = floatColumns.contains(c) || c.startsWith(QLatin1String("fg_"));
-        params.set(QStringLiteral("p") + c, r.loaded.values.value(c, number ? QVariant(0) : QVariant(QString(""))));
+        params.set(QStringLiteral("p") + c,
+                   r.loaded.values.value(c, number ? QVariant(0) : QVariant(QString(""))));
     }
     const auto set = [&params](const char *column, const QVariant &v) {
         params.set(QStringLiteral("p") + QLatin1String(column), v);

@@ -27,7 +27,8 @@ const QStringList &passiveHeaderColumns();
 
 // The header of `number` in the kind's table; nullopt when there is none
 // or the select fails (`error` tells which).
-std::optional<HeaderRow> loadHeader(SqlConnection &db, int kind, const QString &number, QString *error = nullptr);
+std::optional<HeaderRow> loadHeader(SqlConnection &db, int kind, const QString &number,
+                                    QString *error = nullptr);
 
 // What the header boxes hold when the user presses save.
 struct HeaderSaveRequest

@@ -10,10 +10,10 @@
 
 namespace {
 
-const QStringList lineColumns = {"pro_no",   "pro_name", "pro_mix",   "attrib",    "attrib2", "pro_qty",
-                                 "pro_unit", "unit_price", "earn",    "warn_date", "discount", "v_status",
-                                 "price",    "s_price",  "fg_bill",   "tax_rate",  "tax",     "total",
-                                 "cut_stock", "stk_post"};
+const QStringList lineColumns = {"pro_no",   "pro_name", "pro_mix",    "attrib",    "attrib2",
+                                 "pro_qty",  "pro_unit", "unit_price", "earn",      "warn_date",
+                                 "discount", "v_status", "price",      "s_price",   "fg_bill",
+                                 "tax_rate", "tax",      "total",      "cut_stock", "stk_post"};
 
 // The product columns a line takes.
 struct Product
@@ -57,9 +57,10 @@ struct StoredLine
 std::optional<StoredLine> readLine(SqlConnection &db, const QString &table, qint64 autoKey)
 {
     DataSet set(db);
-    if (!set.open(SqlText(QStringLiteral(" select pro_no, attrib, cut_stock, pro_qty from %1 where auto = :pauto ")
-                              .arg(table)),
-                  {{QStringLiteral("pauto"), autoKey}}))
+    if (!set.open(
+            SqlText(QStringLiteral(" select pro_no, attrib, cut_stock, pro_qty from %1 where auto = :pauto ")
+                        .arg(table)),
+            {{QStringLiteral("pauto"), autoKey}}))
         return std::nullopt;
     StoredLine l;
     if (set.isEmpty())
@@ -170,8 +171,9 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
         a.stock = *stock;
         const bool sameLot = old.found && old.proNo == proNo && old.attrib == r.attrib;
         const Money oldQty = sameLot ? old.qty : Money();
-        const auto d = sale ? LotStock::saleDecision(*stock, qty, oldQty)
-                            : LotStock::purchaseDecision(r.mode == LineWriteRequest::Edit, *stock, qty, oldQty);
+        const auto d =
+            sale ? LotStock::saleDecision(*stock, qty, oldQty)
+                 : LotStock::purchaseDecision(r.mode == LineWriteRequest::Edit, *stock, qty, oldQty);
         if (!d.sufficient)
             return fail(LineWriteAnswer::Refused, DocMessage::QuantityNotEnough);
         a.onStock = d.flag;
@@ -213,7 +215,8 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
         QStringList names;
         for (const QString &c : columns)
             names << QStringLiteral(":p") + c;
-        sql << QStringLiteral(" insert into %1 (inv_no, %2) ").arg(lineTable, columns.join(QStringLiteral(", ")));
+        sql << QStringLiteral(" insert into %1 (inv_no, %2) ")
+                   .arg(lineTable, columns.join(QStringLiteral(", ")));
         sql << QStringLiteral(" values (:pinv_no, %1) ").arg(names.join(QStringLiteral(", ")));
     } else {
         QStringList sets;
@@ -235,7 +238,8 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
     // An edit that moved the line to another lot gives the old lot its flag back.
     if (flagged && kind.sellsStock && old.found && old.cutStock == QLatin1String("1") &&
         (old.proNo != proNo || old.attrib != r.attrib))
-        flagged = LotStock::lock(ctx.db, old.proNo, old.attrib) && refreshSaleFlag(ctx.db, old.proNo, old.attrib);
+        flagged =
+            LotStock::lock(ctx.db, old.proNo, old.attrib) && refreshSaleFlag(ctx.db, old.proNo, old.attrib);
     if (!flagged)
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
     a.outcome = LineWriteAnswer::Saved;

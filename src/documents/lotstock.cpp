@@ -31,23 +31,26 @@ std::optional<Money> balance(SqlConnection &db, const QString &proNo, const QStr
 std::optional<qint64> firstLotAuto(SqlConnection &db, const QString &proNo, const QString &lot)
 {
     DataSet set(db);
-    if (!set.open(SqlText(" select auto from order1 where pro_no = :mPro_No and attrib = :p_sn order by auto "),
-                  {{QStringLiteral("mPro_No"), proNo}, {QStringLiteral("p_sn"), lot}}))
+    if (!set.open(
+            SqlText(" select auto from order1 where pro_no = :mPro_No and attrib = :p_sn order by auto "),
+            {{QStringLiteral("mPro_No"), proNo}, {QStringLiteral("p_sn"), lot}}))
         return std::nullopt;
     return set.isEmpty() ? 0 : set.value(QStringLiteral("auto")).toLongLong();
 }
 
 bool lock(SqlConnection &db, const QString &proNo, const QString &lot)
 {
-    return db.exec(SqlText(" update order1 set on_stock = on_stock where pro_no = :mPro_No and attrib = :p_sn "),
-                   {{QStringLiteral("mPro_No"), proNo}, {QStringLiteral("p_sn"), lot}});
+    return db.exec(
+        SqlText(" update order1 set on_stock = on_stock where pro_no = :mPro_No and attrib = :p_sn "),
+        {{QStringLiteral("mPro_No"), proNo}, {QStringLiteral("p_sn"), lot}});
 }
 
 bool setFlag(SqlConnection &db, const QString &proNo, const QString &lot, const QString &flag)
 {
     if (lot.isEmpty())
-        return db.exec(SqlText(" update order1 set on_stock = :pon_stock where pro_no = :ppro_no and attrib = '' "),
-                       {{QStringLiteral("pon_stock"), flag}, {QStringLiteral("ppro_no"), proNo}});
+        return db.exec(
+            SqlText(" update order1 set on_stock = :pon_stock where pro_no = :ppro_no and attrib = '' "),
+            {{QStringLiteral("pon_stock"), flag}, {QStringLiteral("ppro_no"), proNo}});
     const auto key = firstLotAuto(db, proNo, lot);
     if (!key)
         return false;

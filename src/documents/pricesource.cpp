@@ -23,7 +23,8 @@ PriceSource fromRow(const DataSet &set, const char *costColumn)
 std::optional<PriceSource> priceSourceOf(SqlConnection &db, const QString &proNo)
 {
     DataSet product(db);
-    if (!product.open(SqlText(" select * from product where pro_no = :m_Pro_No "), {{QStringLiteral("m_Pro_No"), proNo}}))
+    if (!product.open(SqlText(" select * from product where pro_no = :m_Pro_No "),
+                      {{QStringLiteral("m_Pro_No"), proNo}}))
         return std::nullopt;
     if (product.isEmpty())
         return PriceSource();
@@ -33,7 +34,8 @@ std::optional<PriceSource> priceSourceOf(SqlConnection &db, const QString &proNo
         return s;
     }
     const SqlParams params{{QStringLiteral("qpro_no"), proNo}};
-    const char *const columns = " select unit_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, attrib from order1 ";
+    const char *const columns =
+        " select unit_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, attrib from order1 ";
     DataSet lots(db);
     if (!lots.open(SqlText(columns) << " where pro_no = :qpro_no and on_stock = '1' order by auto ", params))
         return std::nullopt;
@@ -43,7 +45,8 @@ std::optional<PriceSource> priceSourceOf(SqlConnection &db, const QString &proNo
         return fromRow(lots, "unit_price");
     // The oldest lot has no lot text: the newest in-stock row without one.
     DataSet plain(db);
-    if (!plain.open(SqlText(columns) << " where pro_no = :qpro_no and on_stock = '1' and attrib = '' order by auto desc ",
+    if (!plain.open(SqlText(columns)
+                        << " where pro_no = :qpro_no and on_stock = '1' and attrib = '' order by auto desc ",
                     params))
         return std::nullopt;
     return fromRow(plain, "unit_price");

@@ -35,8 +35,7 @@ struct DeskResult
     QString failure;
 };
 
-template<typename Answer, typename F>
-Answer withRetries(F attempt)
+template <typename Answer, typename F> Answer withRetries(F attempt)
 {
     // A desk whose save met another desk's lock tries again, as a user would.
     for (int i = 0;; ++i) {
@@ -69,7 +68,8 @@ TEST_P(DocumentDesksTest, EightDesksSellAtOnce)
                     return;
                 }
                 out.numbers << h.number;
-                const auto lot = withRetries<LineWriteAnswer>([&] { return writeLine(ctx, saleLine(1, h.number, "1")); });
+                const auto lot =
+                    withRetries<LineWriteAnswer>([&] { return writeLine(ctx, saleLine(1, h.number, "1")); });
                 if (lot.outcome == LineWriteAnswer::Saved)
                     ++out.lotLines;
                 else if (lot.messages == DocMessages{DocMessage::QuantityNotEnough})
@@ -102,7 +102,8 @@ TEST_P(DocumentDesksTest, EightDesksSellAtOnce)
     EXPECT_EQ(int(numbers.size()), issued) << "a number was issued twice";
     EXPECT_EQ(number("select count(*) from invoice"), issued);
     EXPECT_EQ(text("select que_inv_n from que where que_id = 1"), text("select max(inv_no) from invoice"));
-    EXPECT_EQ(text("select max(inv_no) from invoice"), QStringLiteral("INV-1%1").arg(issued, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(text("select max(inv_no) from invoice"),
+              QStringLiteral("INV-1%1").arg(issued, 6, 10, QLatin1Char('0')));
     EXPECT_EQ(number("select count(*) from invoice1 where pro_no = 'P1'"), lotLines);
     EXPECT_EQ(number("select count(*) from invoice1 where pro_no = 'P2'"), courseLines);
     EXPECT_EQ(courseLines, issued);

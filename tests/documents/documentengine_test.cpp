@@ -87,9 +87,9 @@ TEST_P(DocumentEngineTest, HeaderColumnsWrittenPerKind)
         int kind;
         const char *table, *number, *taxRate, *counter;
     } cases[] = {
-        {1, "invoice", "INV-1000001", "0", "que_inv_n"}, {2, "invoice", "VAT-2000001", "7", "que_inv_v"},
-        {9, "invoice", "BOOK9000001", "0", "que_book_n"}, {0, "invoice", "BKV-0000001", "7", "que_book_v"},
-        {3, "order0", "ORD-3000002", "0", "que_ord_n"}, {4, "order0", "ORV-4000001", "7", "que_ord_v"},
+        {1, "invoice", "INV-1000001", "0", "que_inv_n"},   {2, "invoice", "VAT-2000001", "7", "que_inv_v"},
+        {9, "invoice", "BOOK9000001", "0", "que_book_n"},  {0, "invoice", "BKV-0000001", "7", "que_book_v"},
+        {3, "order0", "ORD-3000002", "0", "que_ord_n"},    {4, "order0", "ORV-4000001", "7", "que_ord_v"},
         {7, "quotation", "TQUO7000001", "0", "que_quo_n"}, {8, "quotation", "TQUO8000001", "7", "que_quo_v"},
     };
     for (const auto &c : cases) {
@@ -102,7 +102,8 @@ TEST_P(DocumentEngineTest, HeaderColumnsWrittenPerKind)
         const auto a = saveHeader(context(), r);
         ASSERT_EQ(a.outcome, HeaderSaveAnswer::Saved);
         EXPECT_EQ(a.number, QLatin1String(c.number));
-        const QString where = QStringLiteral(" from %1 where inv_no = '%2'").arg(QLatin1String(c.table), a.number);
+        const QString where =
+            QStringLiteral(" from %1 where inv_no = '%2'").arg(QLatin1String(c.table), a.number);
         EXPECT_EQ(text("select inv_type" + where), QString::number(c.kind));
         EXPECT_EQ(number("select tax_rate" + where), QString::fromLatin1(c.taxRate).toDouble());
         EXPECT_EQ(text("select fg_ok" + where), "0");
@@ -113,7 +114,8 @@ TEST_P(DocumentEngineTest, HeaderColumnsWrittenPerKind)
         EXPECT_EQ(number("select total" + where), 0.0);
         EXPECT_EQ(number("select earn" + where), 1000.0);
         EXPECT_EQ(number("select payable" + where), -1000.0);
-        EXPECT_EQ(text(QStringLiteral("select %1 from que where que_id = 1").arg(QLatin1String(c.counter))), a.number);
+        EXPECT_EQ(text(QStringLiteral("select %1 from que where que_id = 1").arg(QLatin1String(c.counter))),
+                  a.number);
     }
 }
 
@@ -135,7 +137,9 @@ TEST_P(DocumentEngineTest, RefusedHeadersWriteNothing)
          },
          {DocMessage::TermNotAccepted, DocMessage::CustomerMissing}},
         // A mistyped staff name is refused, not saved as some other staff.
-        {"unknown staff", [](HeaderSaveRequest &r) { r.staffName = "สมชาย ใจด"; }, {DocMessage::StaffUnknown}},
+        {"unknown staff",
+         [](HeaderSaveRequest &r) { r.staffName = "สมชาย ใจด"; },
+         {DocMessage::StaffUnknown}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +199,8 @@ TEST_P(DocumentEngineTest, StoredLineTaxIsTheVatInTheTotal)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.typeVat);
         setTypeVat(QString::fromLatin1(c.typeVat));
-        const QString no = addHeader(c.kind, QStringLiteral("00000%1").arg(c.typeVat == QLatin1String("0") ? 1 : 2));
+        const QString no =
+            addHeader(c.kind, QStringLiteral("00000%1").arg(c.typeVat == QLatin1String("0") ? 1 : 2));
         auto line = saleLine(c.kind, no, "3", "P2", "");
         line.discount = QStringLiteral("10");
         const auto a = writeLine(context(), line);
@@ -221,8 +226,10 @@ TEST_P(DocumentEngineTest, LineChecksRefuseAndWriteNothing)
         DocMessage message;
     } cases[] = {
         {"negative discount", [](LineWriteRequest &r) { r.discount = "-5"; }, DocMessage::DiscountOutOfRange},
-        {"discount over 100", [](LineWriteRequest &r) { r.discount = "100.01"; }, DocMessage::DiscountOutOfRange},
-        {"price not a number", [](LineWriteRequest &r) { r.unitPrice = "1.500,00x"; }, DocMessage::NotANumber},
+        {"discount over 100", [](LineWriteRequest &r) { r.discount = "100.01"; },
+         DocMessage::DiscountOutOfRange},
+        {"price not a number", [](LineWriteRequest &r) { r.unitPrice = "1.500,00x"; },
+         DocMessage::NotANumber},
         {"no product", [](LineWriteRequest &r) { r.proNo = ""; }, DocMessage::NoProduct},
         {"unknown product", [](LineWriteRequest &r) { r.proNo = "NOPE"; }, DocMessage::NoProduct},
         {"more than the lot holds", [](LineWriteRequest &r) { r.qty = "6"; }, DocMessage::QuantityNotEnough},
@@ -294,7 +301,8 @@ TEST_P(DocumentEngineTest, LinesWrittenTogetherShareTheLotStock)
     EXPECT_EQ(refused.messages, DocMessages{DocMessage::QuantityNotEnough});
     EXPECT_EQ(text("select count(*) from invoice1"), "0");
 
-    const auto saved = writeLines(context(), {saleLine(1, no, "3"), saleLine(1, no, "2"), saleLine(1, no, "1", "P2", "")});
+    const auto saved =
+        writeLines(context(), {saleLine(1, no, "3"), saleLine(1, no, "2"), saleLine(1, no, "1", "P2", "")});
     ASSERT_EQ(saved.outcome, LineWriteAnswer::Saved);
     EXPECT_EQ(text("select count(*) from invoice1"), "3");
     EXPECT_EQ(text("select on_stock from order1"), "0");
@@ -354,7 +362,8 @@ TEST_P(DocumentEngineTest, SecondDeskFailsWithTheLockMessageAndNothingHalfSaved)
 
 TEST_P(DocumentEngineTest, PriceSourceIsTheOldestLotInStockOrTheRegister)
 {
-    run("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+    run("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, pro_sprice, pro_sp2, pro_sp3, "
+        "pro_sp4, "
         "pro_sp5, on_stock) values ('ORD-3000001', 'P1', 'L2', 3, 7, 12, 11, 10, 9, 8, '1')");
     auto s = priceSourceOf(*conn, "P1");
     ASSERT_TRUE(s && s->found);

@@ -31,7 +31,8 @@ protected:
     // Saves a new header and gives its number (fails the test otherwise).
     QString addHeader(int kind, const QString &firstRunning = QStringLiteral("000001"));
     static LineWriteRequest saleLine(int kind, const QString &docNo, const QString &qty,
-                                     const QString &proNo = QStringLiteral("P1"), const QString &lot = QStringLiteral("L1"));
+                                     const QString &proNo = QStringLiteral("P1"),
+                                     const QString &lot = QStringLiteral("L1"));
     qint64 lastLineAuto(const QString &table, const QString &docNo);
 
     double lotQty = 5;

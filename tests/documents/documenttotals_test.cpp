@@ -46,7 +46,8 @@ TEST(LineAmounts, PriceVatAndTotalByKindAndVatType)
     for (const auto &c : cases) {
         const auto a = lineAmounts(c.kind, QString::fromLatin1(c.typeVat), m(c.qty), m(c.unit), m(c.discount),
                                    m(c.rate), salesLineVatRounding(c.kind));
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " type " << c.typeVat << " " << c.qty << " x " << c.unit);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << " type " << c.typeVat << " " << c.qty << " x " << c.unit);
         EXPECT_EQ(s(a.price), QString::fromLatin1(c.price));
         EXPECT_EQ(s(a.tax), QString::fromLatin1(c.tax));
         EXPECT_EQ(s(a.total), QString::fromLatin1(c.total));
@@ -64,7 +65,8 @@ TEST(LineAmounts, PurchaseWindowRoundsKindFourToCents)
 TEST(HeaderTotals, VatIncludedExcludedDiscountAndDeposit)
 {
     const std::vector<LineFigures> oneLine = {{m("3"), m("100"), m("10"), m("7")}};
-    const std::vector<LineFigures> twoLines = {{m("1"), m("200"), m("0"), m("0")}, {m("1"), m("70"), m("0"), m("7")}};
+    const std::vector<LineFigures> twoLines = {{m("1"), m("200"), m("0"), m("0")},
+                                               {m("1"), m("70"), m("0"), m("7")}};
     // Three lines whose VAT each rounds up: rounded line by line, then added.
     const std::vector<LineFigures> roundEach = {{m("1"), m("0.5"), m("0"), m("7")},
                                                 {m("1"), m("0.5"), m("0"), m("7")},
@@ -81,19 +83,22 @@ TEST(HeaderTotals, VatIncludedExcludedDiscountAndDeposit)
     } cases[] = {
         {"vat on top", 2, "0", &oneLine, "0", Money(), "270", "0", "270", "18.9", "288.9", "288.9"},
         {"vat included", 2, "1", &oneLine, "0", Money(), "252.34", "0", "252.34", "17.66", "270", "270"},
-        {"vat kind ignores header discount", 0, "0", &oneLine, "20", Money(), "270", "0", "270", "18.9", "288.9",
-         "288.9"},
-        {"header discount and deposit", 1, "0", &twoLines, "20", m("100"), "270", "20", "250", "0", "250", "150"},
-        {"negative deposit leaves payable 0", 9, "0", &twoLines, "20", m("-5"), "270", "20", "250", "0", "250", "0"},
+        {"vat kind ignores header discount", 0, "0", &oneLine, "20", Money(), "270", "0", "270", "18.9",
+         "288.9", "288.9"},
+        {"header discount and deposit", 1, "0", &twoLines, "20", m("100"), "270", "20", "250", "0", "250",
+         "150"},
+        {"negative deposit leaves payable 0", 9, "0", &twoLines, "20", m("-5"), "270", "20", "250", "0",
+         "250", "0"},
         {"deposit not a number", 1, "0", &twoLines, "0", std::nullopt, "270", "0", "270", "0", "270", "0"},
-        {"rate 0 line adds no VAT", 2, "0", &twoLines, "0", Money(), "270", "0", "270", "4.9", "274.9", "274.9"},
+        {"rate 0 line adds no VAT", 2, "0", &twoLines, "0", Money(), "270", "0", "270", "4.9", "274.9",
+         "274.9"},
         {"VAT rounded per line", 2, "0", &roundEach, "0", Money(), "1.5", "0", "1.5", "0.12", "1.62", "1.62"},
         {"no lines", 1, "0", nullptr, "0", Money(), "0", "0", "0", "0", "0", "0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto t = headerTotals(c.kind, QString::fromLatin1(c.typeVat), c.lines ? *c.lines : std::vector<LineFigures>{},
-                                    m(c.discount), c.earn);
+        const auto t = headerTotals(c.kind, QString::fromLatin1(c.typeVat),
+                                    c.lines ? *c.lines : std::vector<LineFigures>{}, m(c.discount), c.earn);
         EXPECT_EQ(s(t.total), QString::fromLatin1(c.total));
         EXPECT_EQ(s(t.discount), QString::fromLatin1(c.disc));
         EXPECT_EQ(s(t.afterDiscount), QString::fromLatin1(c.after));
