@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The answers of the document engine name their messages by id; a window
+// shows docMessageText(id), Thai or English by the report language flag.
+enum class DocMessage
+{
+    DateIncorrect,
+    CreditEmpty,
+    StaffEmpty,
+    TermNotAccepted,
+    CustomerMissing,
+    StaffUnknown,
+    NumberingFailed,
+    CounterUnreadable,
+    FirstNumberNotDigits,
+    FirstNumberLength,
+    NumberExists,
+    SeriesFull,
+    Lock,
+    HeaderChanged,
+    HeaderMissing,
+    NoProduct,
+    QuantityNotEnough,
+    NotANumber,
+    DiscountOutOfRange,
+    LineSaved,
+    LineMissing,
+    LineDeleted,
+    DeleteFailed,
+    HasLines,
+    RebuildFailed,
+    PurchaseLotSold,
+};
+
+QString docMessageText(DocMessage id);
+
+using DocMessages = std::vector<DocMessage>;
