@@ -6,6 +6,7 @@
 #include "platform/sql/sqliteextension.h"
 #include "support/testdatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -52,6 +53,28 @@ TEST(SqliteExtension, WithoutTheExtensionNoSqliteDatabaseOpens)
     EXPECT_FALSE(opened);
     EXPECT_TRUE(c.lastError().contains(elsewhere.path() + "/kadrilothai.so")) << c.lastError().toStdString();
     EXPECT_FALSE(QFile::exists(elsewhere.path() + "/data.s3db"));
+}
+
+// QODBC hands a connection string to the driver with each character cut to
+// one byte: a folder with a Thai name would load nothing and leave every
+// name query to fail later, so it is refused when the connection opens.
+TEST(SqliteExtension, AProgramFolderTheDriverCannotNameIsRefusedAtOnce)
+{
+    const QString built = QFileInfo(SqliteExtension::path()).absolutePath();
+    QTemporaryDir dir;
+    for (const QString &name : {QStringLiteral("โปรแกรม"), QStringLiteral("a,b"), QStringLiteral("a;b")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(SqliteExtension::path(), folder + "/kadrilothai.so"));
+        SqliteExtension::setFolder(folder);
+        SqlConnection c;
+        const bool opened =
+            c.openOdbc(QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db").arg(dir.path()));
+        SqliteExtension::setFolder(built);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(c.lastError().contains("plain ASCII")) << c.lastError().toStdString();
+    }
 }
 
 TEST(SqliteExtension, QtsOwnSqliteConnectionsLoadItOnDemand)

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QString &folderSetting()
@@ -98,10 +100,17 @@ bool completeOdbcString(QString &connString, QString *error)
     if (!checkedPath(&file, error))
         return false;
     // The driver takes the value up to the next ";" and splits it at ",",
-    // without braces.
-    if (file.contains(QLatin1Char(';')) || file.contains(QLatin1Char(',')) || file.contains(QLatin1Char('{')))
+    // without braces; a connection string reaches it through QODBC with each
+    // character cut to one byte, so only plain ASCII arrives whole.
+    const bool plain = std::all_of(file.cbegin(), file.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char(';') && c != QLatin1Char(',') &&
+               c != QLatin1Char('{');
+    });
+    if (!plain)
         return fail(error,
-                    QStringLiteral("the SQLite extension's path %1 holds \";\", \",\" or \"{\"").arg(file));
+                    QStringLiteral("the SQLite ODBC driver cannot load the extension from %1: the path "
+                                   "must be plain ASCII without \";\", \",\" or \"{\"")
+                        .arg(file));
     parts.removeIf([](const QString &a) {
         return keyOf(a).compare(QLatin1String("LoadExt"), Qt::CaseInsensitive) == 0;
     });

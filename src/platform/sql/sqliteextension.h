@@ -20,7 +20,7 @@ QString path();
 // An ODBC connection string for the SQLite3 driver gets LoadExt naming the
 // extension, in place of any LoadExt it held; other strings are left as they
 // are. False, with the reason in `error`, when the extension is missing or
-// its path cannot be written in a connection string.
+// its path cannot reach the driver (it must be plain ASCII).
 bool completeOdbcString(QString &connString, QString *error);
 
 // Loads the extension into a connection of Qt's own SQLite driver.
