@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc libqt6sql6-sqlite libgl-dev
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3
+  libsqlite3-dev libicu-dev # the Thai collation extension of the SQLite database
   postgresql
   libzint-dev
   libjpeg-dev

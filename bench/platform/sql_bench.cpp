@@ -4,6 +4,7 @@
 // PostgreSQL too when KADRILO_PG_PORT (and _USER, _PASSWORD) name a server.
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqliteextension.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -166,6 +167,7 @@ BENCHMARK(BM_IterateRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    SqliteExtension::setFolder(QStringLiteral(KADRILO_EXTENSION_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

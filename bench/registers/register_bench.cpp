@@ -6,6 +6,7 @@
 // ODBC driver in a temporary folder, and on PostgreSQL too when
 // KADRILO_PG_PORT (and _USER, _PASSWORD) name a server.
 #include "core/globals.h"
+#include "platform/sql/sqliteextension.h"
 #include "platform/sql/sqlscript.h"
 #include "registers/cRef_Cust_Sql.h"
 #include "registers/partysession.h"
@@ -282,6 +283,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SqliteExtension::setFolder(QStringLiteral(KADRILO_EXTENSION_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

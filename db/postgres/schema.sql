@@ -3,6 +3,13 @@
 -- through QODBC. Identifiers are unquoted, so PostgreSQL folds them to lower case and queries
 -- may spell them in any case. Dates and times are stored as text. Money is floating point.
 -- Every statement can run again on an existing database without harm.
+-- Names (people, products, sets) are declared "collate thai", so that "order by cust_name" orders
+-- them as a Thai dictionary does (the leading vowels do not decide), while codes and document numbers
+-- keep the database's default order.
+
+-- The ICU collation for Thai. Created here rather than taking the server's predefined
+-- "th-x-icu", which exists only when the server was built with ICU and its collations imported.
+create collation if not exists thai (provider = icu, locale = 'th');
 
 -- Settings row: exactly one row, OF_ID = 1, read at start-up and by most windows.
 -- Flags are one-character digits (the item number of the choice). PREFIX1 .. PREFIX0 are
@@ -93,7 +100,7 @@ create table if not exists tarnsys (
 -- user (sale.sale_no). passwd holds a salted one-way hash of the password.
 create table if not exists market (
     per_no    varchar(13) not null primary key,
-    name      varchar(80),
+    name      varchar(80) collate thai,
     usrname   varchar(16),
     passwd    varchar(255),
     type_user varchar(1),
@@ -133,7 +140,7 @@ create table if not exists market (
 -- Register of teachers and staff.
 create table if not exists sale (
     sale_no   varchar(13) not null primary key,
-    sale_name varchar(80),
+    sale_name varchar(80) collate thai,
     sale_add1 varchar(80),
     sale_add2 varchar(80),
     sale_add3 varchar(80),
@@ -150,7 +157,7 @@ create table if not exists supply (
     cust_no    varchar(10) not null primary key,
     cust_flag  varchar(1),
     cust_head  varchar(6),
-    cust_name  varchar(100),
+    cust_name  varchar(100) collate thai,
     cust_card  varchar(13),
     cust_birth varchar(10),
     cust_attn  varchar(50),
@@ -173,7 +180,7 @@ create table if not exists customer (
     cust_no       varchar(10) not null primary key,
     cust_flag     varchar(1),
     cust_head     varchar(6),
-    cust_name     varchar(100),
+    cust_name     varchar(100) collate thai,
     cust_card     varchar(13),
     cust_birth    varchar(10),
     cust_attn     varchar(50),
@@ -199,7 +206,7 @@ create table if not exists customer (
 -- pro_mix names a mixed-sale group (scale_mix.pro_mix), how_no a description text.
 create table if not exists product (
     pro_no       varchar(15) not null primary key,
-    pro_name     varchar(50),
+    pro_name     varchar(50) collate thai,
     attrib       varchar(20),
     pro_brand    varchar(40),
     pro_group    varchar(5),
@@ -284,7 +291,7 @@ create table if not exists scale_mix (
 -- Course and product sets: one row per set.
 create table if not exists suit (
     suit_no   varchar(15) not null primary key,
-    suit_name varchar(80)
+    suit_name varchar(80) collate thai
 );
 
 -- Items of the sets, any number per set (suit_no).
@@ -292,7 +299,7 @@ create table if not exists suit1 (
     auto       serial primary key,
     suit_no    varchar(15),
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_qty    double precision,
     pro_unit   varchar(10),
     pro_group  varchar(5),
@@ -324,7 +331,7 @@ create table if not exists declare_product (
     DE_SHOW     varchar(3),
     DE_ALIASE   varchar(15),
     DE_PRO_NO   varchar(15),
-    DE_PRO_NAME varchar(50),
+    DE_PRO_NAME varchar(50) collate thai,
     DE_PICT     varchar(17)
 );
 
@@ -402,10 +409,10 @@ create table if not exists invoice (
     fp             varchar(1),
     fg_end         varchar(1),
     fg_bye         varchar(1),
-    cust_name      varchar(100),
+    cust_name      varchar(100) collate thai,
     cust_card      varchar(13),
     cust_birth     varchar(10),
-    sale_name      varchar(80)
+    sale_name      varchar(80) collate thai
 );
 
 -- Document lines. The four line tables share this layout. No foreign key ties a line to
@@ -420,7 +427,7 @@ create table if not exists invoice1 (
     cust_no    text,
     of_no      varchar(3),
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_pict   text,
     pro_mix    varchar(5),
     attrib     varchar(40),
@@ -489,10 +496,10 @@ create table if not exists order0 (
     fp             varchar(1),
     fg_end         varchar(1),
     fg_bye         varchar(1),
-    cust_name      varchar(100),
+    cust_name      varchar(100) collate thai,
     cust_card      varchar(13),
     cust_birth     varchar(10),
-    sale_name      varchar(80)
+    sale_name      varchar(80) collate thai
 );
 
 -- Document lines of order0, listed in order of the server key auto.
@@ -503,7 +510,7 @@ create table if not exists order1 (
     cust_no    text,
     of_no      varchar(3),
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_pict   text,
     pro_mix    varchar(5),
     attrib     varchar(40),
@@ -572,10 +579,10 @@ create table if not exists tmpord (
     fp             varchar(1),
     fg_end         varchar(1),
     fg_bye         varchar(1),
-    cust_name      varchar(100),
+    cust_name      varchar(100) collate thai,
     cust_card      varchar(13),
     cust_birth     varchar(10),
-    sale_name      varchar(80)
+    sale_name      varchar(80) collate thai
 );
 
 -- Document lines of tmpord, listed in order of the server key auto.
@@ -586,7 +593,7 @@ create table if not exists tmpord1 (
     cust_no    text,
     of_no      varchar(3),
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_pict   text,
     pro_mix    varchar(5),
     attrib     varchar(40),
@@ -655,10 +662,10 @@ create table if not exists quotation (
     fp             varchar(1),
     fg_end         varchar(1),
     fg_bye         varchar(1),
-    cust_name      varchar(100),
+    cust_name      varchar(100) collate thai,
     cust_card      varchar(13),
     cust_birth     varchar(10),
-    sale_name      varchar(80)
+    sale_name      varchar(80) collate thai
 );
 
 -- Document lines of quotation, listed in order of the server key auto.
@@ -669,7 +676,7 @@ create table if not exists quotation1 (
     cust_no    text,
     of_no      varchar(3),
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_pict   text,
     pro_mix    varchar(5),
     attrib     varchar(40),
@@ -711,7 +718,7 @@ create table if not exists PBILL (
     p_count    integer,
     p_sumtotal double precision,
     cust_no    varchar(10),
-    cust_name  varchar(100),
+    cust_name  varchar(100) collate thai,
     due_date   varchar(10),
     f_money    integer,
     m_price    double precision,
@@ -728,7 +735,7 @@ create table if not exists PBILL (
 -- Scratch result of the member points report, emptied and refilled by every run.
 create table if not exists rep_point (
     cust_no   varchar(13),
-    cust_name varchar(100),
+    cust_name varchar(100) collate thai,
     mbath     double precision,
     mrate     double precision,
     mpoint    double precision,
@@ -738,7 +745,7 @@ create table if not exists rep_point (
 -- Scratch result of the re-order point report, emptied and refilled by every run.
 create table if not exists rep_pro_point (
     pro_no     varchar(15),
-    pro_name   varchar(50),
+    pro_name   varchar(50) collate thai,
     pro_rorder double precision,
     pro_total  double precision,
     pro_fill   double precision

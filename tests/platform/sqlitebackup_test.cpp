@@ -1,6 +1,8 @@
 #include "platform/local/sqlitebackup.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqliteextension.h"
+#include "support/printqstring.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,8 +40,8 @@ TEST(SqliteBackup, CopiesTheCommittedStateWhileAnotherConnectionWrites)
     ASSERT_TRUE(desk.commit());
     EXPECT_EQ(names(target), QStringList{"saved"});
     // Readable by its owner only, like the database itself.
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                        QFileDevice::WriteOther;
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_FALSE(QFileInfo(target).permissions() & others);
     EXPECT_TRUE(QFileInfo(target).permissions() & QFileDevice::ReadOwner);
 
@@ -47,6 +49,34 @@ TEST(SqliteBackup, CopiesTheCommittedStateWhileAnotherConnectionWrites)
     ASSERT_TRUE(backupSqliteDatabase(source, target, &error)) << error.toStdString();
     EXPECT_EQ(names(target), (QStringList{"half-way", "saved"}));
     EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+}
+
+TEST(SqliteBackup, CopiesNamesDeclaredWithTheThaiCollationAndTheirIndex)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("data.s3db"), target = dir.filePath("data7.s3db");
+    {
+        SqlConnection desk;
+        ASSERT_TRUE(desk.openOdbc(QStringLiteral("DRIVER=SQLite3;Database=%1;Timeout=3000").arg(source)));
+        ASSERT_TRUE(desk.exec(SqlText("create table t (name varchar(20) collate thai)")));
+        ASSERT_TRUE(desk.exec(SqlText("create index ix_t_name on t (name)")));
+        for (const char *name : {"นาย", "เด็กหญิง", "กมล"})
+            ASSERT_TRUE(
+                desk.exec(SqlText("insert into t (name) values (:n)"), {{"n", QString::fromUtf8(name)}}));
+    }
+    QString error;
+    ASSERT_TRUE(backupSqliteDatabase(source, target, &error)) << error.toStdString();
+
+    SqlConnection copy;
+    ASSERT_TRUE(copy.openSqliteFile(target, true));
+    ASSERT_TRUE(SqliteExtension::load(copy.database(), &error)) << error.toStdString();
+    EXPECT_EQ(copy.scalar(SqlText("pragma integrity_check")).toString(), "ok");
+    DataSet rows(copy);
+    ASSERT_TRUE(rows.open(SqlText("select name from t order by name"))) << rows.lastError().toStdString();
+    QStringList names;
+    for (rows.first(); !rows.eof(); rows.next())
+        names << rows.value("name").toString();
+    EXPECT_EQ(names, (QStringList{"กมล", "เด็กหญิง", "นาย"}));
 }
 
 TEST(SqliteBackup, AFailureKeepsTheOldCopyAndTellsWhy)
@@ -63,7 +93,8 @@ TEST(SqliteBackup, AFailureKeepsTheOldCopyAndTellsWhy)
     QFile kept(target);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old copy");
-    EXPECT_FALSE(backupSqliteDatabase(dir.filePath("missing.s3db"), dir.filePath("no/folder/x.s3db"), &error));
+    EXPECT_FALSE(
+        backupSqliteDatabase(dir.filePath("missing.s3db"), dir.filePath("no/folder/x.s3db"), &error));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/sql/sqliteextension.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,5 +12,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velbro  Kadrilo 5.0"));
+    // The tests run from their own folders of the build, not beside the program.
+    SqliteExtension::setFolder(QStringLiteral(KADRILO_EXTENSION_DIR));
     return RUN_ALL_TESTS();
 }

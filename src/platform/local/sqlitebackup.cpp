@@ -1,6 +1,7 @@
 #include "platform/local/sqlitebackup.h"
 
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqliteextension.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +29,11 @@ bool backupSqliteDatabase(const QString &source, const QString &target, QString 
     QString why;
     {
         SqlConnection db;
-        copied = db.openSqliteFile(source, true) &&
+        // The copy rebuilds the tables and indexes, so it needs the collation
+        // the name columns are declared with.
+        copied = db.openSqliteFile(source, true) && SqliteExtension::load(db.database(), &why) &&
                  db.exec(SqlText("vacuum into :target"), {{"target", QFileInfo(part).absoluteFilePath()}});
-        if (!copied)
+        if (!copied && why.isEmpty())
             why = db.lastError();
         db.close();
     }

@@ -1,5 +1,7 @@
 #include "platform/sql/keyeddataset.h"
 
+#include "platform/sql/nameorder.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -26,7 +28,7 @@ QString KeyedDataSet::orderExpression(int i) const
     // order and every comparison.
     if (i == mQuery.order.size() - 1)
         return column;
-    return QStringLiteral("coalesce(%1, '')").arg(column);
+    return NameOrder::ordered(mQuery.dialect, column, QStringLiteral("coalesce(%1, '')").arg(column));
 }
 
 QVariant KeyedDataSet::orderValue(const QSqlRecord &row, int i) const

@@ -1,6 +1,7 @@
 #include "platform/sql/sqlconnection.h"
 
 #include "platform/sql/odbctext.h"
+#include "platform/sql/sqliteextension.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -54,7 +55,14 @@ bool SqlConnection::openWith(const QString &driver, const QString &databaseName,
 bool SqlConnection::openOdbc(const QString &connString)
 {
     useUtf8CharacterType();
-    return openWith(QStringLiteral("QODBC"), connString, {});
+    // An SQLite business database needs the program's collation extension.
+    QString completed = connString;
+    QString why;
+    if (!SqliteExtension::completeOdbcString(completed, &why)) {
+        setError(QStringLiteral("cannot connect"), why);
+        return false;
+    }
+    return openWith(QStringLiteral("QODBC"), completed, {});
 }
 
 bool SqlConnection::openSqliteFile(const QString &path, bool readOnly)
