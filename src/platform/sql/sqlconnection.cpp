@@ -33,7 +33,7 @@ bool isOdbc(const QSqlDatabase &db)
 // native number, and psqlODBC's is the same for every server error.
 QString odbcState(const QVariant &handle, SQLSMALLINT type)
 {
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "SQLHANDLE") != 0)
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
         return {};
     const SQLHANDLE h = *static_cast<const SQLHANDLE *>(handle.constData());
     if (!h)
@@ -47,6 +47,19 @@ QString odbcState(const QVariant &handle, SQLSMALLINT type)
     for (int i = 0; i < 5 && state[i]; ++i)
         text += QChar(ushort(state[i]));
     return text;
+}
+
+// The driver's own view of its connection: dead once it has found the
+// server gone. False where a driver cannot tell.
+bool connectionDead(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return false;
+    const SQLHANDLE h = *static_cast<const SQLHANDLE *>(handle.constData());
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return h && SQL_SUCCEEDED(SQLGetConnectAttr(h, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+           dead == SQL_CD_TRUE;
 }
 
 // The file a SQLite ODBC connection string names ("Database=<file>").
@@ -201,6 +214,14 @@ void SqlConnection::failed(const QString &what, const QSqlError &error, const QS
     }
     mFailure = classifySqlFailure(d);
     mLastBeforeSending = failedBeforeSending(d);
+    // psqlODBC reports a session the server ended while it prepares the
+    // parameters as a general error; the connection knows it is dead, and
+    // a statement whose parameters were never prepared never ran.
+    if (mFailure != SqlFailure::Unreachable && isOdbc(mDb) && mDb.isOpen() && connectionDead(mDb)) {
+        mFailure = SqlFailure::Unreachable;
+        mLastBeforeSending =
+            mLastBeforeSending || error.databaseText().contains(QLatin1String("Error while preparing parameters"));
+    }
     if (mFailure == SqlFailure::Unreachable && mDb.isValid()) {
         mBroken = true;
         if (mInTransaction && mStatementsInTransaction > 0)
