@@ -22,7 +22,8 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo)
     row.OF_NO = officeNo;
     row.OF_BRANCH = officeNo;
     if (!writeSettings(db, row, SettingsGroup::Office)) {
-        Messages::warning(withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
+        Messages::warning(
+            withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
         return db.failure() == SqlFailure::RowChanged ? Outcome::Changed : Outcome::Failed;
     }
     Messages::info(SettingsMessages::programWillClose(G.english()));
@@ -33,7 +34,8 @@ bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId)
 {
     const QString officeNo = typed.trimmed();
     if (!writeOfficeNo(db, officeNo, ofId)) {
-        Messages::warning(withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
+        Messages::warning(
+            withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
         return false;
     }
     // The save of the other columns writes OfficeNo into OF_NO: without this

@@ -103,8 +103,9 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &port, const Pref
         // Read the reason before the rollback, which may replace it.
         const bool fileFailed = rowWritten && !fileWritten;
         const SqlFailure failure = fileFailed ? SqlFailure::Other : db.failure();
-        const QString detail =
-            fileFailed ? QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(portFile)) : db.lastError();
+        const QString detail = fileFailed
+                                   ? QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(portFile))
+                                   : db.lastError();
         t.rollback();
         if (fileWritten)
             backup.restore();

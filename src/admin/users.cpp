@@ -94,7 +94,8 @@ bool UserStore::holdAdministrators()
 {
     // SQLite's deferred transaction would read first and fail to write
     // later; a first write takes the lock before anything is read.
-    SqlText sql = mDb.isPostgres() ? SqlText(" select per_no from market ") : SqlText(" update market set type_user = type_user ");
+    SqlText sql = mDb.isPostgres() ? SqlText(" select per_no from market ")
+                                   : SqlText(" update market set type_user = type_user ");
     sql << " where type_user = '1' ";
     if (mDb.isPostgres())
         sql << " for update ";

@@ -16,7 +16,8 @@ namespace {
 // The text of the box shown for a file that cannot be read.
 void reportUnreadable(const QString &path, const QString &reason)
 {
-    Messages::error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+    Messages::error(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 std::optional<QString> readFolderFile(const QString &path)
@@ -58,7 +59,8 @@ QString startupFailureReason(SqlFailure failure, const QString &detail)
     const QString reason = sqlFailureReason(failure);
     if (reason.isEmpty())
         return detail.trimmed();
-    return detail.trimmed().isEmpty() ? reason : reason + QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
+    return detail.trimmed().isEmpty() ? reason
+                                      : reason + QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
 }
 
 QString appPathFromFile(const QString &content)
@@ -124,7 +126,8 @@ StartupResult runStartup(const QString &workingFolder)
         failure = probe.failure();
     }
     if (!usable) {
-        Messages::info(QStringLiteral("ฐานข้อมูลไม่รองรับ ...") + QLatin1Char('\n') + startupFailureReason(failure, why));
+        Messages::info(QStringLiteral("ฐานข้อมูลไม่รองรับ ...") + QLatin1Char('\n') +
+                       startupFailureReason(failure, why));
         result.outcome = StartupResult::EndProgram;
         return result;
     }

@@ -176,9 +176,10 @@ bool RegisterSession::removeShown()
     if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
         return false;
     if (!mStore->remove(code)) {
-        Messages::warning(mDef.deleteFailed.isEmpty()
-                              ? mStore->lastError()
-                              : withFailureReason(mDef.deleteFailed.text(), mStore->failure(), mStore->lastError()));
+        Messages::warning(
+            mDef.deleteFailed.isEmpty()
+                ? mStore->lastError()
+                : withFailureReason(mDef.deleteFailed.text(), mStore->failure(), mStore->lastError()));
         return false;
     }
     mBrowse.refresh();

@@ -68,8 +68,8 @@ TEST_P(OfficeDataWindow, SaveWritesTheOfficeColumnsWithTheCurrentOfficeThenEndsT
     EXPECT_EQ(after.value("of_branch").toString(), "001");
     QStringList changed = changedColumns(before, after);
     changed.sort();
-    EXPECT_EQ(changed, QStringList({"of_add1", "of_add2", "of_add4", "of_branch", "of_email", "of_fax", "of_name",
-                                    "of_no", "of_taxid", "of_tel", "of_zip"}));
+    EXPECT_EQ(changed, QStringList({"of_add1", "of_add2", "of_add4", "of_branch", "of_email", "of_fax",
+                                    "of_name", "of_no", "of_taxid", "of_tel", "of_zip"}));
 }
 
 // The window was opened before another desk saved the address: its save

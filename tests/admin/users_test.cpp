@@ -222,14 +222,16 @@ TEST_P(Users, TwoAdministratorsDemotingEachOtherAtOnceLeaveOne)
         b.join();
         EXPECT_EQ(conn->scalar(SqlText("select count(*) from market where type_user = '1'")).toLongLong(), 1);
         for (UserStore::Refusal r : results) {
-            EXPECT_TRUE(r == UserStore::Refusal::None || r == UserStore::Refusal::LastAdministrator) << int(r);
+            EXPECT_TRUE(r == UserStore::Refusal::None || r == UserStore::Refusal::LastAdministrator)
+                << int(r);
             refused += r == UserStore::Refusal::LastAdministrator;
         }
     }
     EXPECT_EQ(refused, runs);
 
     // A delete checks again under the same lock.
-    ASSERT_TRUE(conn->exec(SqlText("update market set type_user = case when per_no = 'S01' then '1' else '2' end")));
+    ASSERT_TRUE(
+        conn->exec(SqlText("update market set type_user = case when per_no = 'S01' then '1' else '2' end")));
     EXPECT_FALSE(store->remove("S01"));
     EXPECT_EQ(store->lastRefusal(), UserStore::Refusal::LastAdministrator);
     EXPECT_EQ(column("S01", "type_user"), "1");

@@ -57,7 +57,8 @@ protected:
     bool updateIfUnchanged(SqlConnection &c, const QString &set, const RowVersion &read, int *rows)
     {
         SqlParams params;
-        SqlText sql(QStringLiteral("update t set %1 where code = 'A' and ").arg(set) + read.condition(params));
+        SqlText sql(QStringLiteral("update t set %1 where code = 'A' and ").arg(set) +
+                    read.condition(params));
         return c.exec(sql, params, rows);
     }
 };
@@ -72,7 +73,8 @@ TEST_P(Desks, AnUpdateCheckedAgainstTheRowAsReadWritesNothingAfterAnotherDesksSa
     const RowVersion readByA = RowVersion::of(rowA(*conn), {"code", "name", "addr", "qty"});
 
     int rows = -1;
-    ASSERT_TRUE(updateIfUnchanged(*conn, "name = 'Anan New'", readByA, &rows)) << conn->lastError().toStdString();
+    ASSERT_TRUE(updateIfUnchanged(*conn, "name = 'Anan New'", readByA, &rows))
+        << conn->lastError().toStdString();
     EXPECT_EQ(rows, 1) << "the row as read must match itself, NULL and double included";
     ASSERT_TRUE(updateIfUnchanged(*b, "addr = 'Bangkok'", readByB, &rows)) << b->lastError().toStdString();
     EXPECT_EQ(rows, 0);
@@ -99,7 +101,8 @@ TEST_P(Desks, ASaveThatMeetsAnotherDesksLockEndsWithTheLockAsItsReason)
     EXPECT_FALSE(b->exec(SqlText("update t set name = 'Waited' where code = 'A'")));
     EXPECT_EQ(b->failure(), SqlFailure::Locked) << b->lastError().toStdString();
     holding.rollback();
-    EXPECT_TRUE(b->exec(SqlText("update t set name = 'Later' where code = 'A'"))) << b->lastError().toStdString();
+    EXPECT_TRUE(b->exec(SqlText("update t set name = 'Later' where code = 'A'")))
+        << b->lastError().toStdString();
 }
 
 // The drivers' own codes become the reasons a user is told.
@@ -113,8 +116,8 @@ TEST_P(Desks, DriverErrorsAreToldApartByTheirReason)
         bool postgresOnly; // SQLite keeps any text in any column
     };
     const Case cases[] = {
-        {"a text too long", "insert into t (code, name) values ('B', 'far too long a name')", SqlFailure::TooLong,
-         true},
+        {"a text too long", "insert into t (code, name) values ('B', 'far too long a name')",
+         SqlFailure::TooLong, true},
         {"no number", "insert into t (code, qty) values ('B', 'x1')", SqlFailure::NotANumber, true},
         {"a statement of no table", "insert into nothing values (1)", SqlFailure::Other, false},
     };
@@ -201,7 +204,8 @@ TEST_P(Desks, AConnectionCutByTheServerOpensAgainAndNeverRunsHalfATransaction)
         EXPECT_EQ(b->failure(), SqlFailure::Unreachable);
     }
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from t where code in ('C', 'D', 'E')")).toLongLong(), 0);
-    EXPECT_TRUE(b->exec(SqlText("insert into t (code, name) values ('F', 'After')"))) << b->lastError().toStdString();
+    EXPECT_TRUE(b->exec(SqlText("insert into t (code, name) values ('F', 'After')")))
+        << b->lastError().toStdString();
     EXPECT_EQ(cell("select name from t where code = 'F'"), "After");
 }
 
@@ -222,8 +226,8 @@ TEST_P(Desks, ADataSetThatFailsPartWayThroughItsRowsReportsAnErrorNeverAShortLis
     DataSet set(*b);
     // Row 50 cannot be computed: a division by zero on PostgreSQL, an
     // integer overflow on SQLite (whose division by zero gives NULL).
-    const char *failsAt50 = postgres() ? "1 / (qty - 50)"
-                                       : "case when qty = 50 then abs(-9223372036854775807 - 1) else qty end";
+    const char *failsAt50 =
+        postgres() ? "1 / (qty - 50)" : "case when qty = 50 then abs(-9223372036854775807 - 1) else qty end";
     const bool opened = set.open(SqlText(
         QStringLiteral("select code, %1 as q from t where code like 'R%' order by code").arg(failsAt50)));
     if (opened) {

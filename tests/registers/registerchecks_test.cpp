@@ -111,7 +111,8 @@ TEST_P(StaffChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
         setText(w, "DBEdit1", "T1");
         setText(w, numberBox, "12a");
         click(w, "Button8");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed(reg()) + "\n" + sqlFailureReason(SqlFailure::NotANumber)});
+        EXPECT_EQ(box.texts(),
+                  QStringList{saveFailed(reg()) + "\n" + sqlFailureReason(SqlFailure::NotANumber)});
         EXPECT_EQ(w->entryStateText(), "add");
         EXPECT_EQ(count("select count(*) from sale"), 0);
         closeAndFree(w);
@@ -152,8 +153,7 @@ TEST_P(RegisterChecks, AFailedDeleteIsReported)
         // Its text, and the server's words on a second line.
         EXPECT_EQ(box.last().section('\n', 0, 0), QStringLiteral("ไม่สามารถดำเนินการได้..."));
         EXPECT_TRUE(box.last().section('\n', 1).contains(r.table)) << box.last().toStdString();
-    }
-    else
+    } else
         EXPECT_FALSE(box.last().isEmpty());
     closeAndFree(w);
     box.clear();

@@ -26,8 +26,9 @@ protected:
         RegisterDefinition d = definitions.at(r.name)();
         if (opener)
             G.*r.flag = r.pickFlag;
-        auto s = std::make_unique<PartySession>(d, SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr),
-                                                PickLink(opener, G.*r.flag, d.staffRegister), G.*r.flag);
+        auto s = std::make_unique<PartySession>(
+            d, SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr),
+            PickLink(opener, G.*r.flag, d.staffRegister), G.*r.flag);
         EXPECT_TRUE(s->open(G.ConnString));
         return s;
     }
@@ -188,8 +189,7 @@ TEST_P(RegisterSessionTest, TwoDesksEditingOneRowLoseNoSaveOfEither)
     const QString address = r.envelopeColumns.at(1);
     auto a = session();
     auto b = session();
-    const QString changedText =
-        withFailureReason(a->definition().saveFailed.text(), SqlFailure::RowChanged);
+    const QString changedText = withFailureReason(a->definition().saveFailed.text(), SqlFailure::RowChanged);
 
     constexpr int rounds = 5;
     int saves = 0;
@@ -207,7 +207,8 @@ TEST_P(RegisterSessionTest, TwoDesksEditingOneRowLoseNoSaveOfEither)
         RegisterValues firstValues = shownValues(static_cast<PartySession &>(first));
         firstValues.insert(name, newName);
         box.clear();
-        ASSERT_EQ(first.save(firstValues), RegisterSession::SaveResult::Saved) << box.texts().join('\n').toStdString();
+        ASSERT_EQ(first.save(firstValues), RegisterSession::SaveResult::Saved)
+            << box.texts().join('\n').toStdString();
 
         lateValues.insert(address, newAddress);
         ASSERT_EQ(late.save(lateValues), RegisterSession::SaveResult::Changed);
@@ -236,7 +237,8 @@ TEST_P(RegisterSessionTest, TheLateDesksWindowShowsTheRowAsStored)
     PartyRegisterWindow *w = shown(r.fromMenu());
     click(w, "SpeedButton3");
     setText(w, "DBEdit2", "Typed at desk B");
-    exec(QStringLiteral("update %1 set %2 = 'Saved at desk A' where %3 = 'A01'").arg(r.table, r.nameColumn, r.codeColumn));
+    exec(QStringLiteral("update %1 set %2 = 'Saved at desk A' where %3 = 'A01'")
+             .arg(r.table, r.nameColumn, r.codeColumn));
     click(w, "Button8");
     ASSERT_EQ(box.texts().size(), 1);
     EXPECT_EQ(box.texts()[0].section('\n', 1), sqlFailureReason(SqlFailure::RowChanged));

@@ -108,10 +108,10 @@ void DataSet::readFailedHere()
     mReadFailed = true;
     mLastError = mConnection.lastError();
     mFailure = mConnection.failure();
-    Messages::error(withFailureReason(
-        lang(QStringLiteral("อ่านข้อมูลได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์"),
-             QStringLiteral("Not every row could be read; what is shown is incomplete.")),
-        mFailure, mLastError));
+    Messages::error(
+        withFailureReason(lang(QStringLiteral("อ่านข้อมูลได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์"),
+                               QStringLiteral("Not every row could be read; what is shown is incomplete.")),
+                          mFailure, mLastError));
 }
 
 bool DataSet::fetchUpTo(int row)

@@ -219,8 +219,8 @@ void SqlConnection::failed(const QString &what, const QSqlError &error, const QS
     // a statement whose parameters were never prepared never ran.
     if (mFailure != SqlFailure::Unreachable && isOdbc(mDb) && mDb.isOpen() && connectionDead(mDb)) {
         mFailure = SqlFailure::Unreachable;
-        mLastBeforeSending =
-            mLastBeforeSending || error.databaseText().contains(QLatin1String("Error while preparing parameters"));
+        mLastBeforeSending = mLastBeforeSending ||
+                             error.databaseText().contains(QLatin1String("Error while preparing parameters"));
     }
     if (mFailure == SqlFailure::Unreachable && mDb.isValid()) {
         mBroken = true;

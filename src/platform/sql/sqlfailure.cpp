@@ -93,8 +93,9 @@ QString sqlFailureReason(SqlFailure failure)
         return lang(QStringLiteral("เครื่องอื่นกำลังใช้ข้อมูลนี้อยู่ (LOCK)"),
                     QStringLiteral("Another desk is holding this data (locked)."));
     case SqlFailure::RowChanged:
-        return lang(QStringLiteral("เครื่องอื่นแก้ไขข้อมูลนี้ไปก่อนแล้ว จึงแสดงข้อมูลที่บันทึกไว้แทน"),
-                    QStringLiteral("Another desk changed this record meanwhile; the stored record is shown."));
+        return lang(
+            QStringLiteral("เครื่องอื่นแก้ไขข้อมูลนี้ไปก่อนแล้ว จึงแสดงข้อมูลที่บันทึกไว้แทน"),
+            QStringLiteral("Another desk changed this record meanwhile; the stored record is shown."));
     case SqlFailure::RowGone:
         return lang(QStringLiteral("เครื่องอื่นลบข้อมูลนี้ไปแล้ว"),
                     QStringLiteral("Another desk deleted this record."));

@@ -25,8 +25,8 @@ enum class SqlFailure
 // What a driver said about one failure.
 struct SqlDiagnostic
 {
-    QString sqlState;   // five characters; "S1000"/"HY000" when the driver has none
-    QString nativeCode; // the driver's own number
+    QString sqlState;        // five characters; "S1000"/"HY000" when the driver has none
+    QString nativeCode;      // the driver's own number
     bool connecting = false; // the failure came from opening the connection
     bool sqlite = false;     // reported by the SQLite ODBC driver
 };
