@@ -94,8 +94,9 @@ TEST_P(Desks, AnUpdateCheckedAgainstTheRowAsReadWritesNothingAfterAnotherDesksSa
 TEST_P(Desks, ASaveThatMeetsAnotherDesksLockEndsWithTheLockAsItsReason)
 {
     auto b = desk();
-    if (postgres())
+    if (postgres()) {
         ASSERT_TRUE(b->exec(SqlText("set statement_timeout = 30000")));
+    }
     Transaction holding(*conn);
     ASSERT_TRUE(conn->exec(SqlText("update t set name = 'Held' where code = 'A'")));
     EXPECT_FALSE(b->exec(SqlText("update t set name = 'Waited' where code = 'A'")));
@@ -252,6 +253,7 @@ TEST_P(Desks, ADataSetThatFailsPartWayThroughItsRowsReportsAnErrorNeverAShortLis
         cut(*c);
         EXPECT_FALSE(keyed.next());
         EXPECT_FALSE(keyed.lastError().isEmpty());
+        EXPECT_TRUE(keyed.hasRecord()) << "the row shown stays";
         c->rollback();
     }
 }

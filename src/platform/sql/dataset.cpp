@@ -2,7 +2,6 @@
 
 #include "platform/messages.h"
 #include "platform/money/moneyvalue.h"
-#include "platform/text/language.h"
 
 #include <QSqlError>
 
@@ -108,10 +107,7 @@ void DataSet::readFailedHere()
     mReadFailed = true;
     mLastError = mConnection.lastError();
     mFailure = mConnection.failure();
-    Messages::error(
-        withFailureReason(lang(QStringLiteral("อ่านข้อมูลได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์"),
-                               QStringLiteral("Not every row could be read; what is shown is incomplete.")),
-                          mFailure, mLastError));
+    Messages::error(rowsIncompleteMessage(mFailure, mLastError));
 }
 
 bool DataSet::fetchUpTo(int row)

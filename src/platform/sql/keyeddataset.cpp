@@ -1,5 +1,7 @@
 #include "platform/sql/keyeddataset.h"
 
+#include "platform/messages.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -88,10 +90,11 @@ bool KeyedDataSet::readRows(const SqlText &sql, const SqlParams &params, std::ve
         mFields = query.record();
     while (query.next())
         rows.push_back(query.record());
-    // A row that could not be read is an error, never the last row.
+    // A row that could not be read is an error, shown, never the last row.
     if (mConn.takeQueryError(query)) {
         mError = mConn.lastError();
         rows.clear();
+        Messages::error(rowsIncompleteMessage(mConn.failure(), mError));
         return false;
     }
     return true;

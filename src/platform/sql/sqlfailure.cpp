@@ -122,3 +122,11 @@ QString withFailureReason(const QString &message, SqlFailure failure, const QStr
         return message;
     return message.trimmed().isEmpty() ? reason : message + QLatin1Char('\n') + reason;
 }
+
+QString rowsIncompleteMessage(SqlFailure failure, const QString &detail)
+{
+    return withFailureReason(
+        lang(QStringLiteral("อ่านข้อมูลได้ไม่ครบ รายการที่แสดงไม่สมบูรณ์"),
+             QStringLiteral("Not every row could be read; what is shown is incomplete.")),
+        failure, detail);
+}

@@ -45,3 +45,7 @@ QString sqlFailureReason(SqlFailure failure);
 // `message` with the reason on a second line: the reason of `failure`, or
 // `detail` when the failure has no words of its own.
 QString withFailureReason(const QString &message, SqlFailure failure, const QString &detail = {});
+
+// What a data set shows when its rows fail part-way: what is listed is
+// incomplete, and why.
+QString rowsIncompleteMessage(SqlFailure failure, const QString &detail);
