@@ -4,6 +4,8 @@
 # password. Run as root it runs the server as the `postgres` user.
 #   pg-server.sh start <folder>   prints KEY=VALUE lines for the tests
 #   pg-server.sh stop <folder>
+#   pg-server.sh restart <folder>   the same server stopped and started again
+#   pg-server.sh resume <folder>    a stopped server started again
 set -euo pipefail
 cmd=$1
 dir=$2
@@ -33,10 +35,23 @@ start)
   as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
     -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" start >/dev/null \
     || { cat "$dir/server.log" >&2; exit 1; }
+  printf '%s\n' "$port" > "$dir/port"
   echo "KADRILO_PG_HOST=127.0.0.1"
   echo "KADRILO_PG_PORT=$port"
   echo "KADRILO_PG_USER=kadrilo"
   echo "KADRILO_PG_PASSWORD=$password"
+  ;;
+resume|restart)
+  # A test's own server, to cut its clients' connections: restart stops the
+  # running server and starts it again, resume starts a stopped one, both
+  # on the port it had.
+  port=$(cat "$dir/port")
+  if [ "$cmd" = restart ]; then
+    as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+  fi
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" start >/dev/null \
+    || { cat "$dir/server.log" >&2; exit 1; }
   ;;
 stop)
   if [ -d "$dir/data" ]; then

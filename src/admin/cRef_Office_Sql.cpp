@@ -162,6 +162,10 @@ void TRef_Office_Sql::saveClicked()
         return;
     case OfficeDataSave::Outcome::Failed:
         return;
+    case OfficeDataSave::Outcome::Changed:
+        loadRow();
+        setEditing(false);
+        return;
     case OfficeDataSave::Outcome::Saved:
         mConn.close();
         endProgram();

@@ -175,6 +175,10 @@ void TRef_Sys_Sql::saveClicked()
     row.SKIN_RENT = mSkinRent->flag();
     const auto outcome =
         SystemSettingsSave::save(mConn, row, mPort->currentText(), mRemembered, G.AppPath, mEnglish);
+    if (outcome == SystemSettingsSave::Outcome::Changed) {
+        loadValues();
+        setEditing(false);
+    }
     if (outcome != SystemSettingsSave::Outcome::Saved)
         return;
     mConn.close();

@@ -2,6 +2,7 @@
 
 #include "admin/settingsmessages.h"
 #include "platform/messages.h"
+#include "platform/sql/sqlconnection.h"
 #include "platform/text/language.h"
 
 namespace OfficeDataSave {
@@ -21,8 +22,9 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &officeNo)
     row.OF_NO = officeNo;
     row.OF_BRANCH = officeNo;
     if (!writeSettings(db, row, SettingsGroup::Office)) {
-        Messages::warning(SettingsMessages::saveFailedShort());
-        return Outcome::Failed;
+        Messages::warning(
+            withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
+        return db.failure() == SqlFailure::RowChanged ? Outcome::Changed : Outcome::Failed;
     }
     Messages::info(SettingsMessages::programWillClose(G.english()));
     return Outcome::Saved;
@@ -32,7 +34,8 @@ bool setCurrentOffice(SqlConnection &db, const QString &typed, int ofId)
 {
     const QString officeNo = typed.trimmed();
     if (!writeOfficeNo(db, officeNo, ofId)) {
-        Messages::warning(SettingsMessages::saveFailedShort());
+        Messages::warning(
+            withFailureReason(SettingsMessages::saveFailedShort(), db.failure(), db.lastError()));
         return false;
     }
     // The save of the other columns writes OfficeNo into OF_NO: without this

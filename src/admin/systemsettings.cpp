@@ -7,6 +7,7 @@
 #include "platform/text/paths.h"
 #include "platform/text/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -93,16 +94,23 @@ Outcome save(SqlConnection &db, SettingsRow row, const QString &port, const Pref
 
     const QString portFile = Paths::join(appPath, QString::fromLatin1(cashDrawerFile));
     const PortFileBackup backup(portFile);
+    bool rowWritten = false;
     bool fileWritten = false;
     Transaction t(db);
-    const bool ok = t.started() && writeSettings(db, row, SettingsGroup::System) &&
+    const bool ok = t.started() && (rowWritten = writeSettings(db, row, SettingsGroup::System)) &&
                     (fileWritten = TextFile::write(portFile, port)) && t.commit();
     if (!ok) {
+        // Read the reason before the rollback, which may replace it.
+        const bool fileFailed = rowWritten && !fileWritten;
+        const SqlFailure failure = fileFailed ? SqlFailure::Other : db.failure();
+        const QString detail = fileFailed
+                                   ? QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(portFile))
+                                   : db.lastError();
         t.rollback();
         if (fileWritten)
             backup.restore();
-        Messages::warning(SettingsMessages::saveFailed());
-        return Outcome::Failed;
+        Messages::warning(withFailureReason(SettingsMessages::saveFailed(), failure, detail));
+        return failure == SqlFailure::RowChanged ? Outcome::Changed : Outcome::Failed;
     }
 
     if (typed != remembered)

@@ -28,6 +28,8 @@ enum class Outcome
 {
     Refused, // a prefix without 4 characters: nothing written
     Failed,  // rolled back; the row and the port file are as they were
+    Changed, // another desk changed these columns since the row was read:
+             // nothing written; the window shows the stored row
     Saved,   // row and port file written; the program must end now
 };
 

@@ -90,6 +90,18 @@ int UserStore::administratorCount()
     return int(mDb.scalar(sql).toLongLong());
 }
 
+bool UserStore::holdAdministrators()
+{
+    // SQLite's deferred transaction would read first and fail to write
+    // later; a first write takes the lock before anything is read.
+    SqlText sql = mDb.isPostgres() ? SqlText(" select per_no from market ")
+                                   : SqlText(" update market set type_user = type_user ");
+    sql << " where type_user = '1' ";
+    if (mDb.isPostgres())
+        sql << " for update ";
+    return mDb.exec(sql);
+}
+
 UserStore::Refusal UserStore::hashFailed()
 {
     mError = lang(QStringLiteral("ไม่สามารถบันทึกรหัสผ่านนี้ได้ (ยาวเกินไป) กรุณาใช้รหัสผ่านที่สั้นกว่านี้"),
@@ -147,6 +159,11 @@ UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user
         return r;
     if (userNameTaken(user.usrname, oldPerNo))
         return Refusal::UserNameTaken;
+    Transaction t(mDb);
+    if (!t.started() || !holdAdministrators()) {
+        mError = mDb.lastError();
+        return Refusal::DatabaseError;
+    }
     if (user.typeItem != 0 && isLastAdministrator(oldPerNo))
         return Refusal::LastAdministrator;
 
@@ -170,7 +187,7 @@ UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user
         p.set(QStringLiteral("passwd"), hashed);
     }
     bindRights(p, user.rights);
-    if (!mDb.exec(sql, p)) {
+    if (!mDb.exec(sql, p) || !t.commit()) {
         mError = mDb.lastError();
         return Refusal::DatabaseError;
     }
@@ -186,10 +203,20 @@ bool UserStore::isLastAdministrator(const QString &perNo)
 
 bool UserStore::remove(const QString &perNo)
 {
+    mRefusal = Refusal::None;
     Transaction t(mDb);
-    if (!t.started() ||
-        !mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !t.commit()) {
+    if (!t.started() || !holdAdministrators()) {
         mError = mDb.lastError();
+        return false;
+    }
+    if (isLastAdministrator(perNo)) {
+        mRefusal = Refusal::LastAdministrator;
+        mError = QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ...");
+        return false;
+    }
+    if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !t.commit()) {
+        mError = mDb.lastError();
+        mRefusal = Refusal::DatabaseError;
         return false;
     }
     return true;

@@ -54,12 +54,19 @@ public:
     };
     Refusal add(const UserEdit &user);
     // The row is addressed by the staff code it had when the edit began.
+    // The last-administrator check and the update run in one transaction
+    // that holds the administrators' rows, so two desks demoting each other
+    // at once leave one administrator.
     Refusal edit(const QString &oldPerNo, const UserEdit &user);
 
     // True when `perNo` is an administrator and the only one.
     bool isLastAdministrator(const QString &perNo);
-    // Deletes the user's row in one transaction; false (rolled back) on error.
+    // Deletes the user's row in one transaction that checks again, holding
+    // the administrators' rows, that it is not the last administrator;
+    // false (rolled back) on error or, with lastRefusal() LastAdministrator,
+    // when it is.
     bool remove(const QString &perNo);
+    Refusal lastRefusal() const { return mRefusal; }
 
     QString lastError() const { return mError; }
 
@@ -67,6 +74,9 @@ private:
     bool staffExists(const QString &perNo);
     bool userNameTaken(const QString &usrname, const QString &exceptPerNo);
     int administratorCount();
+    // In an open transaction: holds the administrators' rows until it ends
+    // (on SQLite, the write lock of the whole database).
+    bool holdAdministrators();
     Refusal checkPasswords(const UserEdit &user) const;
     // A password that could not be hashed is never stored (an empty value
     // would let anyone in with an empty password).
@@ -74,6 +84,7 @@ private:
 
     SqlConnection &mDb;
     QString mError;
+    Refusal mRefusal = Refusal::None;
 };
 
 // Caption of right ac<n> (1..30) on the user page.

@@ -16,7 +16,8 @@ namespace {
 // The text of the box shown for a file that cannot be read.
 void reportUnreadable(const QString &path, const QString &reason)
 {
-    Messages::error(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+    Messages::error(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 std::optional<QString> readFolderFile(const QString &path)
@@ -52,6 +53,15 @@ bool readConnectionString()
 }
 
 } // namespace
+
+QString startupFailureReason(SqlFailure failure, const QString &detail)
+{
+    const QString reason = sqlFailureReason(failure);
+    if (reason.isEmpty())
+        return detail.trimmed();
+    return detail.trimmed().isEmpty() ? reason
+                                      : reason + QStringLiteral(" (") + detail.trimmed() + QLatin1Char(')');
+}
 
 QString appPathFromFile(const QString &content)
 {
@@ -103,14 +113,21 @@ StartupResult runStartup(const QString &workingFolder)
     G.CashDrawerPort = cash->trimmed();
     G.OfficeNo = G.BranchNo;
 
+    // The business database is opened as it stands: a missing SQLite file
+    // is told, never replaced by an empty database.
     SqlConnection db;
-    bool usable = db.openOdbc(G.ConnString);
+    bool usable = db.openOdbcExisting(G.ConnString);
+    QString why = db.lastError();
+    SqlFailure failure = db.failure();
     if (usable) {
         DataSet probe(db);
         usable = probe.open(SqlText(" select of_version from tarnsys "));
+        why = probe.lastError();
+        failure = probe.failure();
     }
     if (!usable) {
-        Messages::info(QStringLiteral("ฐานข้อมูลไม่รองรับ ..."));
+        Messages::info(QStringLiteral("ฐานข้อมูลไม่รองรับ ...") + QLatin1Char('\n') +
+                       startupFailureReason(failure, why));
         result.outcome = StartupResult::EndProgram;
         return result;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql/sqlfailure.h"
+
 #include <QString>
 
 // What the main window's creation learns before the first window opens: the
@@ -25,3 +27,7 @@ StartupResult runStartup(const QString &workingFolder);
 // The application folder from the content of "app_path.txt": the content as
 // it stands, less one trailing line break (editors end their files with one).
 QString appPathFromFile(const QString &content);
+
+// The second line of the message that ends start-up: what failed (the file
+// is missing, the server cannot be reached) and the driver's words for it.
+QString startupFailureReason(SqlFailure failure, const QString &detail);

@@ -30,8 +30,26 @@ bool RowUpdate::run(SqlConnection &db, const QVariant &keyValue) const
     }
     sql << QStringLiteral(" where %1 = :p%1 ").arg(mKey);
     params.set(QLatin1Char('p') + mKey, keyValue);
+    if (!mRead.isEmpty())
+        sql << QStringLiteral("   and ") + mRead.condition(params);
     int changed = 0;
     if (!db.exec(sql, params, &changed))
         return false;
-    return changed > 0;
+    if (changed > 0)
+        return true;
+    SqlText exists(QStringLiteral("select count(*) from %1 where %2 = :p%2").arg(mTable, mKey));
+    const QVariant n = db.scalar(exists, {{QLatin1Char('p') + mKey, keyValue}});
+    if (!n.isValid())
+        return false;
+    if (n.toLongLong() > 0)
+        db.setFailure(SqlFailure::RowChanged, QStringLiteral("the row was changed by another desk"));
+    else
+        db.setFailure(SqlFailure::RowGone, QStringLiteral("the row is no longer there"));
+    return false;
+}
+
+RowUpdate &RowUpdate::onlyIf(const RowVersion &read)
+{
+    mRead = read;
+    return *this;
 }

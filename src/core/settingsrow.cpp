@@ -100,7 +100,58 @@ SettingsRow rowFromRecord(const DataSet &set)
     for (int kind = 0; kind < 10; ++kind)
         r.PREFIX[kind] = set.text(QStringLiteral("PREFIX%1").arg(kind));
     r.PRINT_COPY = set.value(QStringLiteral("PRINT_COPY")).toInt();
+    r.read = set.currentRecord();
     return r;
+}
+
+// Gives `sink(column, value)` the group's columns of `r`, in the order the
+// window that writes them names them.
+template <class Sink> void groupColumns(const SettingsRow &r, SettingsGroup group, Sink &&sink)
+{
+    switch (group) {
+    case SettingsGroup::System:
+        sink("skin_business", r.SKIN_BUSINESS);
+        sink("skin_rent", r.SKIN_RENT);
+        sink("touch", r.TOUCH);
+        for (int kind = 1; kind <= 8; ++kind)
+            sink(QStringLiteral("prefix%1").arg(kind), r.PREFIX[std::size_t(kind)]);
+        sink("com_port", r.COM_PORT);
+        sink("type_vat", r.TYPE_VAT);
+        sink("pos_chk_stk", r.POS_CHK_STK);
+        sink("have_vat", r.HAVE_VAT);
+        sink("langque", r.LANGQUE);
+        sink("fg_stock", r.FG_STOCK);
+        sink("auto_mix", r.AUTO_MIX);
+        sink("pos_pass", r.POS_PASS);
+        break;
+    case SettingsGroup::Office:
+        sink("of_name", r.OF_NAME);
+        sink("of_no", r.OF_NO);
+        sink("of_branch", r.OF_BRANCH);
+        sink("of_taxid", r.OF_TAXID);
+        sink("of_add1", r.OF_ADD1);
+        sink("of_add2", r.OF_ADD2);
+        sink("of_add4", r.OF_ADD4);
+        sink("of_zip", r.OF_ZIP);
+        sink("of_tel", r.OF_TEL);
+        sink("of_fax", r.OF_FAX);
+        sink("of_email", r.OF_EMAIL);
+        break;
+    case SettingsGroup::Print:
+        sink("line1", r.LINE1);
+        sink("line4", r.LINE4);
+        sink("line5", r.LINE5);
+        sink("line6", r.LINE6);
+        sink("view1", r.VIEW1);
+        sink("prn_top", r.PRN_TOP);
+        sink("prn_left", r.PRN_LEFT);
+        sink("prn_c_top", r.PRN_C_TOP);
+        sink("prn_c_left", r.PRN_C_LEFT);
+        sink("pos_print", r.POS_PRINT);
+        sink("hide_date", r.HIDE_DATE);
+        sink("hide_point", r.HIDE_POINT);
+        break;
+    }
 }
 
 } // namespace
@@ -135,48 +186,13 @@ std::optional<SettingsRow> readSettingsRow(SqlConnection &db, QString *error, in
 bool writeSettings(SqlConnection &db, const SettingsRow &r, SettingsGroup group)
 {
     RowUpdate u("tarnsys", "of_id");
-    switch (group) {
-    case SettingsGroup::System:
-        u.set("skin_business", r.SKIN_BUSINESS).set("skin_rent", r.SKIN_RENT).set("touch", r.TOUCH);
-        for (int kind = 1; kind <= 8; ++kind)
-            u.set(QStringLiteral("prefix%1").arg(kind), r.PREFIX[kind]);
-        u.set("com_port", r.COM_PORT)
-            .set("type_vat", r.TYPE_VAT)
-            .set("pos_chk_stk", r.POS_CHK_STK)
-            .set("have_vat", r.HAVE_VAT)
-            .set("langque", r.LANGQUE)
-            .set("fg_stock", r.FG_STOCK)
-            .set("auto_mix", r.AUTO_MIX)
-            .set("pos_pass", r.POS_PASS);
-        break;
-    case SettingsGroup::Office:
-        u.set("of_name", r.OF_NAME)
-            .set("of_no", r.OF_NO)
-            .set("of_branch", r.OF_BRANCH)
-            .set("of_taxid", r.OF_TAXID)
-            .set("of_add1", r.OF_ADD1)
-            .set("of_add2", r.OF_ADD2)
-            .set("of_add4", r.OF_ADD4)
-            .set("of_zip", r.OF_ZIP)
-            .set("of_tel", r.OF_TEL)
-            .set("of_fax", r.OF_FAX)
-            .set("of_email", r.OF_EMAIL);
-        break;
-    case SettingsGroup::Print:
-        u.set("line1", r.LINE1)
-            .set("line4", r.LINE4)
-            .set("line5", r.LINE5)
-            .set("line6", r.LINE6)
-            .set("view1", r.VIEW1)
-            .set("prn_top", r.PRN_TOP)
-            .set("prn_left", r.PRN_LEFT)
-            .set("prn_c_top", r.PRN_C_TOP)
-            .set("prn_c_left", r.PRN_C_LEFT)
-            .set("pos_print", r.POS_PRINT)
-            .set("hide_date", r.HIDE_DATE)
-            .set("hide_point", r.HIDE_POINT);
-        break;
-    }
+    QStringList columns;
+    groupColumns(r, group, [&](const auto &column, const QVariant &value) {
+        u.set(column, value);
+        columns << QString(column);
+    });
+    if (!r.read.isEmpty())
+        u.onlyIf(RowVersion::of(r.read, columns));
     return u.run(db, r.OF_ID);
 }
 

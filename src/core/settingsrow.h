@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 
+#include <QSqlRecord>
 #include <QString>
 #include <array>
 #include <optional>
@@ -69,6 +70,11 @@ struct SettingsRow
     int PRINT_COPY = 0;
     QString of_version; // a database without this column is refused at start-up
 
+    // The row as it was read, every column; a save writes only while the
+    // stored row still holds the values it read of the columns it writes.
+    // Empty for a row not read from the table (then nothing is checked).
+    QSqlRecord read;
+
     // The prefix that numbers documents of `kind` (0-9): kinds 5 and 6 share
     // PREFIX5, kinds 7 and 8 share PREFIX7.
     QString numberPrefix(int kind) const;
@@ -87,8 +93,11 @@ enum class SettingsGroup
 // fails or there is no such row.
 std::optional<SettingsRow> readSettingsRow(SqlConnection &db, QString *error = nullptr, int ofId = 1);
 
-// Updates the group's columns of the row `row.OF_ID` from `row`. False when
-// the statement fails (db.lastError() tells why) or no row was changed.
+// Updates the group's columns of the row `row.OF_ID` from `row`, while the
+// stored row still holds what `row.read` holds of them. False when the
+// statement fails (db.lastError() tells why) or no row was changed:
+// db.failure() is RowChanged when another desk changed those columns
+// since the row was read.
 bool writeSettings(SqlConnection &db, const SettingsRow &row, SettingsGroup group);
 
 // Sets OF_NO alone, the office window's "make this the current office".

@@ -72,6 +72,10 @@ bool RegisterSession::beginEdit()
     if (!mBrowse.hasRecord())
         return false;
     mOldCode = mBrowse.text(codeColumn());
+    QStringList shown;
+    for (const RegisterColumn &c : mDef.table.written())
+        shown << c.name;
+    mRead = RowVersion::of(mBrowse.record(), shown);
     mCodeFixed = !mDef.fixedCode.isEmpty() && mOldCode == mDef.fixedCode;
     setState(EntryState::Edit);
     if (mCodeFixed)
@@ -125,12 +129,22 @@ RegisterSession::SaveResult RegisterSession::save(RegisterValues &values)
     if ((adding || code != mOldCode) && isTaken(code))
         return SaveResult::Duplicate;
 
-    const bool saved = adding ? mStore->insert(values) : mStore->update(mOldCode, values);
+    const bool saved = adding ? mStore->insert(values) : mStore->update(mOldCode, values, mRead);
     if (!saved) {
-        Messages::warning(mDef.saveFailedNamesReason
+        const SqlFailure failure = mStore->failure();
+        // A register that names the box or the reason itself (the product
+        // register's number boxes) puts its own text on the second line.
+        Messages::warning(mDef.saveFailedNamesReason && failure != SqlFailure::RowChanged
                               ? mDef.saveFailed.text() + QLatin1Char('\n') + mStore->lastError()
-                              : mDef.saveFailed.text());
-        return SaveResult::Failed;
+                              : withFailureReason(mDef.saveFailed.text(), failure, mStore->lastError()));
+        if (failure != SqlFailure::RowChanged)
+            return SaveResult::Failed;
+        // Show the row as another desk left it.
+        mBrowse.refresh();
+        mBrowse.locate(codeColumn(), mOldCode);
+        mCodeFixed = false;
+        setState(EntryState::Normal);
+        return SaveResult::Changed;
     }
     if (adding)
         mOldCode = code;
@@ -169,7 +183,10 @@ bool RegisterSession::removeShown()
     if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
         return false;
     if (!mStore->remove(code)) {
-        Messages::warning(mDef.deleteFailed.isEmpty() ? mStore->lastError() : mDef.deleteFailed.text());
+        Messages::warning(
+            mDef.deleteFailed.isEmpty()
+                ? mStore->lastError()
+                : withFailureReason(mDef.deleteFailed.text(), mStore->failure(), mStore->lastError()));
         return false;
     }
     mBrowse.refresh();

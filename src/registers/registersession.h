@@ -38,7 +38,12 @@ public:
         // save waits for another code.
         Duplicate,
         // The server refused the write; the state is kept.
-        Failed
+        Failed,
+        // Another desk changed the row since the edit began: nothing was
+        // written, the stored row is shown, and the state is back to
+        // "normal". (A row another desk deleted is Failed: the typed values
+        // stay, to be added again or cancelled.)
+        Changed
     };
     enum class KeyCheck
     {
@@ -84,6 +89,8 @@ public:
     // row is current, located by key.
     SaveResult save(RegisterValues &values);
     const QString &refusedColumn() const { return mRefusedColumn; }
+    // Why the last save or delete failed.
+    SqlFailure lastFailure() const { return mStore->failure(); }
     // Back to browsing, on the last row, after its message.
     void cancel();
     // Asks, then deletes the shown row and shows the last; false when
@@ -134,6 +141,8 @@ private:
     std::unique_ptr<RegisterStore> mStore;
     EntryState mState = EntryState::Normal;
     QString mOldCode;
+    // The edited row as it was shown when the edit began.
+    RowVersion mRead;
     QString mRefusedColumn;
     bool mCodeFixed = false;
     bool mSearching = false;

@@ -27,6 +27,7 @@ bool RegisterStore::bindValues(const RegisterValues &values, SqlParams &params)
         const double number = trimmed.isEmpty() ? 0.0 : trimmed.toDouble(&ok);
         if (!ok) {
             mError = QStringLiteral("%1: not a number: %2").arg(c.name, text);
+            mFailure = SqlFailure::NotANumber;
             return false;
         }
         params.set(RegisterTable::paramName(c.name), number);
@@ -36,21 +37,23 @@ bool RegisterStore::bindValues(const RegisterValues &values, SqlParams &params)
 
 bool RegisterStore::run(const SqlText &sql, const SqlParams &params, bool needsRow)
 {
-    mError.clear();
     if (mInTransaction && !mConn.begin()) {
         mError = mConn.lastError();
+        mFailure = mConn.failure();
         return false;
     }
     int rows = -1;
     const bool ran = mConn.exec(sql, params, &rows);
     if (!ran || (needsRow && rows == 0)) {
         mError = ran ? QStringLiteral("the row is no longer there") : mConn.lastError();
+        mFailure = ran ? SqlFailure::RowGone : mConn.failure();
         if (mInTransaction)
             mConn.rollback();
         return false;
     }
     if (mInTransaction && !mConn.commit()) {
         mError = mConn.lastError();
+        mFailure = mConn.failure();
         mConn.rollback();
         return false;
     }
@@ -59,20 +62,41 @@ bool RegisterStore::run(const SqlText &sql, const SqlParams &params, bool needsR
 
 bool RegisterStore::insert(const RegisterValues &values)
 {
+    mError.clear();
+    mFailure = SqlFailure::None;
     SqlParams params;
     return bindValues(values, params) && run(mTable.insertSql(), params, false);
 }
 
 bool RegisterStore::update(const QString &oldCode, const RegisterValues &values)
 {
+    return update(oldCode, values, RowVersion());
+}
+
+bool RegisterStore::update(const QString &oldCode, const RegisterValues &values, const RowVersion &read)
+{
+    mError.clear();
+    mFailure = SqlFailure::None;
     SqlParams params;
     if (!bindValues(values, params))
         return false;
     params.set(QStringLiteral("mold_no"), oldCode);
-    return run(mTable.updateSql(), params, true);
+    SqlText sql = mTable.updateSql();
+    if (!read.isEmpty())
+        sql << QStringLiteral("  and ") + read.condition(params);
+    if (run(sql, params, true))
+        return true;
+    // Nothing matched: the row is there but no longer as it was read.
+    if (mFailure == SqlFailure::RowGone && !read.isEmpty() && codeExists(oldCode)) {
+        mFailure = SqlFailure::RowChanged;
+        mError = QStringLiteral("the row was changed by another desk");
+    }
+    return false;
 }
 
 bool RegisterStore::remove(const QString &code)
 {
+    mError.clear();
+    mFailure = SqlFailure::None;
     return run(mTable.deleteSql(), {{RegisterTable::paramName(mTable.codeColumn()), code}}, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql/rowversion.h"
+#include "platform/sql/sqlfailure.h"
 #include "registers/registertable.h"
 
 #include <QString>
@@ -27,9 +29,16 @@ public:
     // A row that another desk deleted meanwhile makes the update fail rather
     // than report a save that wrote nothing.
     bool update(const QString &oldCode, const RegisterValues &values);
+    // The same, written only while the row still holds `read` (the values
+    // the window showed when the edit began): when another desk changed it
+    // meanwhile nothing is written and failure() is RowChanged; RowGone
+    // when another desk deleted it.
+    bool update(const QString &oldCode, const RegisterValues &values, const RowVersion &read);
     bool remove(const QString &code);
 
     QString lastError() const { return mError; }
+    // Why the last write failed.
+    SqlFailure failure() const { return mFailure; }
 
 private:
     bool bindValues(const RegisterValues &values, SqlParams &params);
@@ -39,4 +48,5 @@ private:
     const RegisterTable &mTable;
     bool mInTransaction;
     QString mError;
+    SqlFailure mFailure = SqlFailure::None;
 };

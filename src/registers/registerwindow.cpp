@@ -505,6 +505,14 @@ void RegisterWindow::Button8Click()
         if (QWidget *box = entryBox(mSession->refusedColumn()))
             box->setFocus();
         return;
+    case RegisterSession::SaveResult::Changed:
+        // Another desk's row stands: browse it, as stored.
+        LockEntryEdits();
+        SetBrowsingButtons();
+        setNavigatorEnabled(true);
+        setCodeBoxFixed(false);
+        ShowRecord();
+        return;
     }
     LockEntryEdits();
     SetBrowsingButtons();

@@ -1,4 +1,5 @@
 #include "admin/cRef_Office_Sql.h"
+#include "platform/sql/sqlfailure.h"
 #include "settingsfixture.h"
 #include "support/scriptedmessages.h"
 
@@ -67,8 +68,27 @@ TEST_P(OfficeDataWindow, SaveWritesTheOfficeColumnsWithTheCurrentOfficeThenEndsT
     EXPECT_EQ(after.value("of_branch").toString(), "001");
     QStringList changed = changedColumns(before, after);
     changed.sort();
-    EXPECT_EQ(changed, QStringList({"of_add1", "of_add2", "of_add4", "of_branch", "of_email", "of_fax", "of_name",
-                                    "of_no", "of_taxid", "of_tel", "of_zip"}));
+    EXPECT_EQ(changed, QStringList({"of_add1", "of_add2", "of_add4", "of_branch", "of_email", "of_fax",
+                                    "of_name", "of_no", "of_taxid", "of_tel", "of_zip"}));
+}
+
+// The window was opened before another desk saved the address: its save
+// writes nothing, says why, and the boxes show the row as stored.
+TEST_P(OfficeDataWindow, ASaveAfterAnotherDesksSaveWritesNothingAndShowsTheStoredRow)
+{
+    ScriptedMessages box;
+    auto w = std::make_unique<TRef_Office_Sql>();
+    click(w.get(), "BtnEdit");
+    type(w.get(), "Edit1", QStringLiteral("ชื่อจากเครื่อง B"));
+    run("update tarnsys set of_add1 = 'Saved at desk A' where of_id = 1");
+    const auto before = rowOf("tarnsys");
+    click(w.get(), "BtnSave");
+    EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...") + "\n" +
+                                       sqlFailureReason(SqlFailure::RowChanged)});
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(changedColumns(before, rowOf("tarnsys")).isEmpty());
+    EXPECT_EQ(w->findChild<QLineEdit *>("Edit3")->text(), "Saved at desk A");
+    EXPECT_TRUE(w->findChild<QLineEdit *>("Edit1")->isReadOnly());
 }
 
 TEST_P(OfficeDataWindow, NoBusinessNameWritesNothing)

@@ -1,4 +1,5 @@
 #include "core/settingsrow.h"
+#include "platform/sql/sqlconnection.h"
 #include "settingsfixture.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,42 @@ TEST_P(SettingsRowWrite, AMissingRowIsAnErrorNotASave)
     EXPECT_FALSE(writeOfficeNo(*conn, "001", 1));
     EXPECT_TRUE(writeOfficeNo(*conn, "001", 2));
     EXPECT_EQ(rowOf("tarnsys").value("of_no").toString(), "001");
+}
+
+// Two desks with one settings window each, both read before either saves:
+// the second save of a group writes nothing and says another desk changed
+// the row; a save of another group's columns is no conflict.
+TEST_P(SettingsRowWrite, TheSecondDeskSavingTheSameColumnsWritesNothing)
+{
+    SqlConnection deskB;
+    ASSERT_TRUE(deskB.openOdbc(db->connString())) << deskB.lastError().toStdString();
+    for (const GroupCase &c : groupCases) {
+        SCOPED_TRACE(c.columns.first().toStdString());
+        auto readByA = readSettingsRow(*conn);
+        auto readByB = readSettingsRow(deskB);
+        ASSERT_TRUE(readByA && readByB);
+        c.fill(*readByA);
+        ASSERT_TRUE(writeSettings(*conn, *readByA, c.group)) << conn->lastError().toStdString();
+        const auto afterA = rowOf("tarnsys");
+
+        // Desk B writes back what it read, as its window would with one box changed.
+        EXPECT_FALSE(writeSettings(deskB, *readByB, c.group));
+        EXPECT_EQ(deskB.failure(), SqlFailure::RowChanged) << deskB.lastError().toStdString();
+        EXPECT_TRUE(changedColumns(afterA, rowOf("tarnsys")).isEmpty());
+
+        // Read again, desk B's save goes through.
+        auto again = readSettingsRow(deskB);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(writeSettings(deskB, *again, c.group)) << deskB.lastError().toStdString();
+    }
+    // Each writer owns its columns: another group's save in between is no change.
+    auto office = readSettingsRow(deskB);
+    auto print = readSettingsRow(*conn);
+    ASSERT_TRUE(office && print);
+    print->LINE5 = "7";
+    ASSERT_TRUE(writeSettings(*conn, *print, SettingsGroup::Print));
+    office->OF_NAME = "After print";
+    EXPECT_TRUE(writeSettings(deskB, *office, SettingsGroup::Office)) << deskB.lastError().toStdString();
 }
 
 KADRILO_ON_BOTH_BACKENDS(SettingsRowWrite);

@@ -171,7 +171,10 @@ TEST_P(SystemSettingsWindow, AFailedSaveLeavesTheRowAndThePortFileAsTheyWere)
         auto w = open();
         type(w.get(), "Edit2", "NEW-");
         click(w.get(), "BtnSave");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed});
+        ASSERT_EQ(box.texts().size(), 1);
+        // The reason below the text names the file that could not be written.
+        EXPECT_EQ(box.texts()[0].section('\n', 0, 0), saveFailed);
+        EXPECT_TRUE(box.texts()[0].section('\n', 1).contains("App_Cash.txt")) << box.texts()[0].toStdString();
         EXPECT_TRUE(changedColumns(before, rowOf("tarnsys")).isEmpty());
         EXPECT_TRUE(child<QAbstractButton>(w.get(), "BtnSave")->isEnabled());
         ASSERT_TRUE(QDir().rmdir(cashFile()));
@@ -184,7 +187,9 @@ TEST_P(SystemSettingsWindow, AFailedSaveLeavesTheRowAndThePortFileAsTheyWere)
         ScriptedMessages box(ScriptedMessages::Strict);
         child<QComboBox>(w.get(), "ComboBox1")->setCurrentText("6");
         click(w.get(), "BtnSave");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed});
+        ASSERT_EQ(box.texts().size(), 1);
+        EXPECT_EQ(box.texts()[0].section('\n', 0, 0), saveFailed);
+        EXPECT_TRUE(box.texts()[0].section('\n', 1).contains("tarnsys")) << box.texts()[0].toStdString();
         EXPECT_EQ(cashFileText(), "3");
         run("alter table tarnsys_away rename to tarnsys");
     }

@@ -4,6 +4,8 @@
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -189,6 +191,50 @@ TEST_P(Users, TheOnlyAdministratorStays)
 
     EXPECT_TRUE(store->remove("S02"));
     EXPECT_EQ(conn->scalar(SqlText("select count(*) from market")).toLongLong(), 2);
+}
+
+// Two administrators demote each other at the same moment, each at a desk
+// of its own: one of them stays an administrator, every run. The check and
+// the update used to run apart, and both demotions went through.
+TEST_P(Users, TwoAdministratorsDemotingEachOtherAtOnceLeaveOne)
+{
+    ASSERT_EQ(store->add(user("S01", "one", "pw", 0)), UserStore::Refusal::None);
+    ASSERT_EQ(store->add(user("S02", "two", "pw", 0)), UserStore::Refusal::None);
+    constexpr int runs = 40;
+    int refused = 0;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(conn->exec(SqlText("update market set type_user = '1'")));
+        std::latch start(2);
+        UserStore::Refusal results[2];
+        const auto demote = [&](int desk, const char *other, const char *otherName) {
+            SqlConnection c;
+            if (!c.openOdbc(db->connString()))
+                return;
+            UserStore deskStore(c);
+            UserEdit edit = user(other, otherName, "", 1);
+            start.arrive_and_wait();
+            results[desk] = deskStore.edit(other, edit);
+        };
+        std::thread a(demote, 0, "S02", "two");
+        std::thread b(demote, 1, "S01", "one");
+        a.join();
+        b.join();
+        EXPECT_EQ(conn->scalar(SqlText("select count(*) from market where type_user = '1'")).toLongLong(), 1);
+        for (UserStore::Refusal r : results) {
+            EXPECT_TRUE(r == UserStore::Refusal::None || r == UserStore::Refusal::LastAdministrator)
+                << int(r);
+            refused += r == UserStore::Refusal::LastAdministrator;
+        }
+    }
+    EXPECT_EQ(refused, runs);
+
+    // A delete checks again under the same lock.
+    ASSERT_TRUE(
+        conn->exec(SqlText("update market set type_user = case when per_no = 'S01' then '1' else '2' end")));
+    EXPECT_FALSE(store->remove("S01"));
+    EXPECT_EQ(store->lastRefusal(), UserStore::Refusal::LastAdministrator);
+    EXPECT_EQ(column("S01", "type_user"), "1");
 }
 
 KADRILO_ON_BOTH_BACKENDS(Users);

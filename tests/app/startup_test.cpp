@@ -57,7 +57,10 @@ TEST_P(Startup, MissingProviderIsToldAndTheProbeEndsTheProgram)
     ScriptedMessages box(ScriptedMessages::Strict);
     const StartupResult r = runStartup(folder->workingFolder());
     EXPECT_EQ(r.outcome, StartupResult::EndProgram);
-    EXPECT_EQ(box.texts(), QStringList({QStringLiteral("7   ไม่พบข้อมูล PROVIDER ..."), notSupported}));
+    ASSERT_EQ(box.texts().size(), 2);
+    EXPECT_EQ(box.texts()[0], QStringLiteral("7   ไม่พบข้อมูล PROVIDER ..."));
+    EXPECT_EQ(box.texts()[1].section('\n', 0, 0), notSupported);
+    EXPECT_FALSE(box.texts()[1].section('\n', 1).isEmpty());
     EXPECT_TRUE(G.ConnString.isEmpty());
 }
 
@@ -67,7 +70,28 @@ TEST_P(Startup, FailedProbeEndsTheProgram)
     ASSERT_TRUE(execOnBusiness(*folder, "drop table tarnsys"));
     ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::EndProgram);
-    EXPECT_EQ(box.texts(), QStringList{notSupported});
+    ASSERT_EQ(box.texts().size(), 1);
+    // The second line says why: the server's words on the missing table.
+    EXPECT_EQ(box.texts()[0].section('\n', 0, 0), notSupported);
+    EXPECT_TRUE(box.texts()[0].section('\n', 1).contains("tarnsys")) << box.texts()[0].toStdString();
+}
+
+// The SQLite ODBC driver makes an empty database of a missing file when it
+// connects; start-up must tell that the file is missing and leave none.
+TEST_P(Startup, AMissingDatabaseFileIsToldAndNeverCreated)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "a database file is SQLite's";
+    KADRILO_MAKE_INSTALLED_FOLDER(folder, GetParam());
+    const QString file = folder->connString().section("Database=", 1).section(';', 0, 0);
+    ASSERT_TRUE(QFile::remove(file)) << file.toStdString();
+    ScriptedMessages box;
+    EXPECT_EQ(runStartup(folder->workingFolder()).outcome, StartupResult::EndProgram);
+    ASSERT_EQ(box.texts().size(), 1);
+    EXPECT_EQ(box.texts()[0].section('\n', 0, 0), notSupported);
+    EXPECT_TRUE(box.texts()[0].section('\n', 1).startsWith(sqlFailureReason(SqlFailure::FileMissing)))
+        << box.texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_P(Startup, EnglishFlagSwitchesTheMainWindowTitle)

@@ -3,6 +3,8 @@
 // discount and defaults, and failures reported instead of lost.
 #include "registercases.h"
 
+#include "platform/sql/sqlfailure.h"
+
 #include "registers/cRef_Sale_Sql.h"
 
 #include <QComboBox>
@@ -109,7 +111,8 @@ TEST_P(StaffChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
         setText(w, "DBEdit1", "T1");
         setText(w, numberBox, "12a");
         click(w, "Button8");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed(reg())});
+        EXPECT_EQ(box.texts(),
+                  QStringList{saveFailed(reg()) + "\n" + sqlFailureReason(SqlFailure::NotANumber)});
         EXPECT_EQ(w->entryStateText(), "add");
         EXPECT_EQ(count("select count(*) from sale"), 0);
         closeAndFree(w);
@@ -127,8 +130,9 @@ TEST_P(RegisterChecks, AnUpdateOfARowDeletedMeanwhileIsReportedAsFailed)
     // Another desk deletes the row.
     exec(QStringLiteral("delete from %1 where %2 = 'A01'").arg(r.table, r.codeColumn));
     click(w, "Button8");
-    EXPECT_EQ(box.texts(), QStringList{saveFailed(r)});
+    EXPECT_EQ(box.texts(), QStringList{saveFailed(r) + "\n" + sqlFailureReason(SqlFailure::RowGone)});
     EXPECT_EQ(w->entryStateText(), "edit");
+    EXPECT_EQ(text(w, "DBEdit2"), "Anan Changed");
     EXPECT_EQ(rows(r), 2);
     closeAndFree(w);
     box.clear();
@@ -145,9 +149,11 @@ TEST_P(RegisterChecks, AFailedDeleteIsReported)
     ASSERT_EQ(box.shown().size(), 2u) << box.texts().join('\n').toStdString();
     // The staff register says it in its words, the others show the
     // server's.
-    if (isStaff(r))
-        EXPECT_EQ(box.last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
-    else
+    if (isStaff(r)) {
+        // Its text, and the server's words on a second line.
+        EXPECT_EQ(box.last().section('\n', 0, 0), QStringLiteral("ไม่สามารถดำเนินการได้..."));
+        EXPECT_TRUE(box.last().section('\n', 1).contains(r.table)) << box.last().toStdString();
+    } else
         EXPECT_FALSE(box.last().isEmpty());
     closeAndFree(w);
     box.clear();

@@ -2,6 +2,7 @@
 // bind their boxes to, driven directly on each person register.
 #include "registercases.h"
 
+#include "platform/sql/sqlfailure.h"
 #include "registers/partysession.h"
 #include "registers/refcust.h"
 #include "registers/refsale.h"
@@ -25,8 +26,9 @@ protected:
         RegisterDefinition d = definitions.at(r.name)();
         if (opener)
             G.*r.flag = r.pickFlag;
-        auto s = std::make_unique<PartySession>(d, SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr),
-                                                PickLink(opener, G.*r.flag, d.staffRegister), G.*r.flag);
+        auto s = std::make_unique<PartySession>(
+            d, SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr),
+            PickLink(opener, G.*r.flag, d.staffRegister), G.*r.flag);
         EXPECT_TRUE(s->open(G.ConnString));
         return s;
     }
@@ -173,6 +175,77 @@ TEST_P(RegisterSessionTest, OpenedFromTheMenuItHandsBackNothing)
     s->close();
     EXPECT_TRUE(opener.calls.isEmpty());
     EXPECT_EQ(G.*r.flag, "0");
+}
+
+// Two desks on one row: desk B began its edit before desk A saved. B's save
+// writes nothing, says another desk changed the row and shows the row as
+// stored; B's edit made again keeps A's change. Round after round, with the
+// desks taking turns to be first, no save of either is lost.
+TEST_P(RegisterSessionTest, TwoDesksEditingOneRowLoseNoSaveOfEither)
+{
+    const RegisterCase &r = reg();
+    seed(r);
+    const QString name = r.nameColumn;
+    const QString address = r.envelopeColumns.at(1);
+    auto a = session();
+    auto b = session();
+    const QString changedText = withFailureReason(a->definition().saveFailed.text(), SqlFailure::RowChanged);
+
+    constexpr int rounds = 5;
+    int saves = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        RegisterSession &first = round % 2 ? *b : *a;
+        RegisterSession &late = round % 2 ? *a : *b;
+        const QString newName = QStringLiteral("Name %1").arg(round);
+        const QString newAddress = QStringLiteral("Address %1").arg(round);
+        ASSERT_TRUE(first.browse().first());
+        ASSERT_TRUE(late.browse().first());
+        ASSERT_TRUE(late.beginEdit());
+        RegisterValues lateValues = shownValues(static_cast<PartySession &>(late));
+        ASSERT_TRUE(first.beginEdit());
+        RegisterValues firstValues = shownValues(static_cast<PartySession &>(first));
+        firstValues.insert(name, newName);
+        box.clear();
+        ASSERT_EQ(first.save(firstValues), RegisterSession::SaveResult::Saved)
+            << box.texts().join('\n').toStdString();
+
+        lateValues.insert(address, newAddress);
+        ASSERT_EQ(late.save(lateValues), RegisterSession::SaveResult::Changed);
+        EXPECT_EQ(box.texts(), QStringList{changedText});
+        EXPECT_EQ(late.stateText(), "normal");
+        EXPECT_EQ(late.shownText(name), newName) << "the late desk shows the row as stored";
+        EXPECT_EQ(nameOf(r, "A01"), newName);
+
+        // Made again on the row as stored, the late desk's edit keeps both.
+        ASSERT_TRUE(late.beginEdit());
+        lateValues = shownValues(static_cast<PartySession &>(late));
+        lateValues.insert(address, newAddress);
+        ASSERT_EQ(late.save(lateValues), RegisterSession::SaveResult::Saved);
+        EXPECT_EQ(nameOf(r, "A01"), newName);
+        EXPECT_EQ(column(r, address, "A01"), newAddress);
+        saves += 3;
+    }
+    EXPECT_EQ(saves, 3 * rounds);
+}
+
+// The window of the late desk: the message, then the stored row in its boxes.
+TEST_P(RegisterSessionTest, TheLateDesksWindowShowsTheRowAsStored)
+{
+    const RegisterCase &r = reg();
+    seed(r);
+    PartyRegisterWindow *w = shown(r.fromMenu());
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit2", "Typed at desk B");
+    exec(QStringLiteral("update %1 set %2 = 'Saved at desk A' where %3 = 'A01'")
+             .arg(r.table, r.nameColumn, r.codeColumn));
+    click(w, "Button8");
+    ASSERT_EQ(box.texts().size(), 1);
+    EXPECT_EQ(box.texts()[0].section('\n', 1), sqlFailureReason(SqlFailure::RowChanged));
+    EXPECT_EQ(w->entryStateText(), "normal");
+    EXPECT_EQ(text(w, "DBEdit2"), "Saved at desk A");
+    EXPECT_EQ(nameOf(r, "A01"), "Saved at desk A");
+    closeAndFree(w);
 }
 
 KADRILO_ON_REGISTERS(RegisterSessionTest);

@@ -56,7 +56,8 @@ TEST_P(SmallRegisters, GroupSaveRefusals)
         {"DBEdit8", "", QStringLiteral("ข้อมูลไม่ครบ ไม่สามารถบันทึกได้")},
         {"DBEdit4", "", QStringLiteral("ข้อมูลไม่ครบ ไม่สามารถบันทึกได้")},
         {"DBEdit4", "0.5", QStringLiteral("ข้อมูลจะต้องเท่ากับ หรือมากว่าระดับก่อนหน้านี้...")},
-        {"DBEdit6", "abc", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        // The reason goes on a second line.
+        {"DBEdit6", "abc", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ \nช่องที่ต้องเป็นตัวเลข มีข้อความอื่นอยู่")},
         {"DBEdit1", "M1", QStringLiteral("รหัสข้อมูลซ้ำ ...")},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,6 @@
 #include "platform/sql/dataset.h"
 
+#include "platform/messages.h"
 #include "platform/money/moneyvalue.h"
 
 #include <QSqlError>
@@ -15,8 +16,9 @@ bool DataSet::open(const SqlText &sql, const SqlParams &params)
 {
     mSql = sql;
     mParams = params;
-    const bool ok = execute();
+    bool ok = execute();
     setCurrent(ok && fetchUpTo(0) ? 0 : -1);
+    ok = ok && !mReadFailed;
     mBof = true;
     mEof = (mRowCount == 0);
     emit reset();
@@ -33,20 +35,18 @@ void DataSet::clearRows()
     mCurrent = -1;
     mOpen = false;
     mAtEnd = true;
+    mReadFailed = false;
 }
 
 bool DataSet::execute()
 {
     clearRows();
     mLastError.clear();
-    mQuery = QSqlQuery(mConnection.database());
+    mFailure = SqlFailure::None;
     mQuery.setForwardOnly(true);
-    if (!mConnection.prepare(mQuery, mSql, mParams)) {
+    if (!mConnection.select(mQuery, mSql, mParams)) {
         mLastError = mConnection.lastError();
-        return false;
-    }
-    if (!mQuery.exec()) {
-        mLastError = mQuery.lastError().text().trimmed();
+        mFailure = mConnection.failure();
         mQuery = QSqlQuery();
         return false;
     }
@@ -77,7 +77,7 @@ bool DataSet::refresh()
     mBof = mEof = (mRowCount == 0);
     emit reset();
     emit currentChanged();
-    return ok;
+    return ok && !mReadFailed;
 }
 
 int DataSet::fetchMore(int count)
@@ -85,6 +85,8 @@ int DataSet::fetchMore(int count)
     int got = 0;
     while (got < count && !mAtEnd) {
         if (!mQuery.next()) {
+            if (mConnection.takeQueryError(mQuery))
+                readFailedHere();
             mAtEnd = true;
             // Free the statement: a data set read to its end (a printed
             // layout, say) may outlive its connection's window.
@@ -98,6 +100,14 @@ int DataSet::fetchMore(int count)
         ++got;
     }
     return got;
+}
+
+void DataSet::readFailedHere()
+{
+    mReadFailed = true;
+    mLastError = mConnection.lastError();
+    mFailure = mConnection.failure();
+    Messages::error(rowsIncompleteMessage(mFailure, mLastError));
 }
 
 bool DataSet::fetchUpTo(int row)
@@ -208,6 +218,14 @@ QStringList DataSet::fieldNames() const
 int DataSet::fieldIndex(const QString &column) const
 {
     return mRecord.indexOf(column);
+}
+
+QSqlRecord DataSet::currentRecord() const
+{
+    QSqlRecord r = mRecord;
+    for (int i = 0; i < r.count(); ++i)
+        r.setValue(i, value(i));
+    return r;
 }
 
 QVariant DataSet::value(const QString &column) const

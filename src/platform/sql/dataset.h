@@ -18,6 +18,11 @@
 // Rows are fetched lazily from a forward-only query and kept once fetched, so
 // opening a listing of a million rows reads only what is looked at; last(),
 // recordCount() and a locate that runs past the fetched rows read on.
+//
+// A row that cannot be read (the connection lost part-way, a value the
+// server cannot compute) is an error, never the end of the rows: the set
+// stops there with readFailed() true, the reason in lastError(), and the
+// message shown once, so that no list or report comes out short unnoticed.
 class DataSet : public QObject
 {
     Q_OBJECT
@@ -42,6 +47,9 @@ public:
     bool refresh();
     bool isOpen() const { return mOpen; }
     QString lastError() const { return mLastError; }
+    // Reading the rows failed part-way (see above).
+    bool readFailed() const { return mReadFailed; }
+    SqlFailure failure() const { return mFailure; }
 
     bool isEmpty();
     bool bof() const { return mBof; }
@@ -75,6 +83,8 @@ public:
     // Value of any fetched row (0-based), for grids.
     QVariant valueAt(int row, int column) const;
     QString text(const QString &column) const { return value(column).toString(); }
+    // The current record with its values; its field names even without one.
+    QSqlRecord currentRecord() const;
     // A column of the current record as an amount, rounded to four decimals
     // by `mode`. NULL and no current record give 0. An unknown column, a
     // text that is not a number and a value beyond the range give 0 with
@@ -92,6 +102,7 @@ signals:
 private:
     // Drops the statement and every fetched row.
     void clearRows();
+    void readFailedHere();
     bool execute();
     bool fetchUpTo(int row);
     void setCurrent(int row);
@@ -109,6 +120,8 @@ private:
     bool mAtEnd = true;
     bool mBof = true;
     bool mEof = true;
+    bool mReadFailed = false;
+    SqlFailure mFailure = SqlFailure::None;
     QString mLastError;
 };
 

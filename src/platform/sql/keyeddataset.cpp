@@ -1,5 +1,6 @@
 #include "platform/sql/keyeddataset.h"
 
+#include "platform/messages.h"
 #include "platform/sql/nameorder.h"
 
 #include <QSqlError>
@@ -79,14 +80,10 @@ QString KeyedDataSet::beyond(const QSqlRecord &row, Direction direction, bool in
 bool KeyedDataSet::readRows(const SqlText &sql, const SqlParams &params, std::vector<QSqlRecord> &rows)
 {
     rows.clear();
-    QSqlQuery query(mConn.database());
+    QSqlQuery query;
     query.setForwardOnly(true);
-    if (!mConn.prepare(query, sql, params)) {
+    if (!mConn.select(query, sql, params)) {
         mError = mConn.lastError();
-        return false;
-    }
-    if (!query.exec()) {
-        mError = query.lastError().text().trimmed();
         return false;
     }
     mError.clear();
@@ -94,6 +91,13 @@ bool KeyedDataSet::readRows(const SqlText &sql, const SqlParams &params, std::ve
         mFields = query.record();
     while (query.next())
         rows.push_back(query.record());
+    // A row that could not be read is an error, shown, never the last row.
+    if (mConn.takeQueryError(query)) {
+        mError = mConn.lastError();
+        rows.clear();
+        Messages::error(rowsIncompleteMessage(mConn.failure(), mError));
+        return false;
+    }
     return true;
 }
 
