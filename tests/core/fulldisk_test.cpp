@@ -1,5 +1,6 @@
 #include "core/csvexport.h"
 #include "core/globals.h"
+#include "platform/shell.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/filewrite.h"
@@ -96,6 +97,31 @@ TEST_F(FullDisk, ACsvExportSaysItFailedAndKeepsTheOldFile)
     resetGlobals();
 }
 
+// A student's new picture copied over the old one: the old picture stays
+// whole. The new picture comes from outside the full disk and is small
+// enough to wait in the write buffer until the file is committed.
+TEST_F(FullDisk, APictureCopyKeepsTheOldPicture)
+{
+    QFile::remove(folder + "/filler");
+    const QByteArray oldPicture(8 * 1024, 'o');
+    const QString target = folder + "/S001.jpg";
+    ASSERT_TRUE(FileWrite::replace(target, oldPicture));
+    fillDisk(folder);
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString chosen = elsewhere.filePath("new.jpg");
+    {
+        QFile f(chosen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(QByteArray(4096, 'n')), 4096);
+    }
+    QString error;
+    EXPECT_FALSE(Shell::copyFileOverwrite(chosen, target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(contentOf(target), oldPicture);
+}
+
 // Outside the namespace: run the cases above inside one.
 TEST(FullDiskNamespace, CasesPassOnAFullTmpfs)
 {
@@ -115,7 +141,8 @@ TEST(FullDiskNamespace, CasesPassOnAFullTmpfs)
     env.insert(folderVariable, mountPoint.path());
     inside.setProcessEnvironment(env);
     inside.setProcessChannelMode(QProcess::MergedChannels);
-    inside.start(unshare, {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$1\" && exec \"$2\" --gtest_filter=FullDisk.*",
+    inside.start(unshare, {"-rm", "sh", "-c",
+                           "mount -t tmpfs -o size=64k tmpfs \"$1\" && exec \"$2\" --gtest_filter=FullDisk.*",
                            "sh", mountPoint.path(), QCoreApplication::applicationFilePath()});
     ASSERT_TRUE(inside.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(inside.readAll());
