@@ -1,5 +1,6 @@
 #include "platform/sql/sqlconnection.h"
 
+#include "platform/sql/odbcdrivers.h"
 #include "platform/sql/odbctext.h"
 
 #include <QAtomicInteger>
@@ -53,6 +54,12 @@ bool SqlConnection::openWith(const QString &driver, const QString &databaseName,
 
 bool SqlConnection::openOdbc(const QString &connString)
 {
+    // The driver manager would load any library a DRIVER= names.
+    if (const QString refused = OdbcDrivers::refusal(connString); !refused.isEmpty()) {
+        close();
+        setError(refused, {});
+        return false;
+    }
     useUtf8CharacterType();
     return openWith(QStringLiteral("QODBC"), connString, {});
 }

@@ -21,7 +21,8 @@ public:
     SqlConnection(const SqlConnection &) = delete;
     SqlConnection &operator=(const SqlConnection &) = delete;
 
-    // The business database through QODBC; `connString` is passed as given.
+    // The business database through QODBC; `connString` is passed as given,
+    // once it names only registered drivers (platform/sql/odbcdrivers.h).
     bool openOdbc(const QString &connString);
     // A local SQLite file. A read-only open fails when the file is missing
     // instead of creating an empty database.
