@@ -65,8 +65,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption working(QStringLiteral("working-folder"),
                                      QStringLiteral("Where app_path.txt goes (default: the current folder)."),
                                      QStringLiteral("dir"));
-    const QCommandLineOption schema(QStringLiteral("schema"), QStringLiteral("The folder of database scripts."),
-                                    QStringLiteral("dir"), defaultSchemaFolder());
+    const QCommandLineOption schema(QStringLiteral("schema"),
+                                    QStringLiteral("The folder of database scripts."), QStringLiteral("dir"),
+                                    defaultSchemaFolder());
     const QCommandLineOption provider(QStringLiteral("provider"),
                                       QStringLiteral("3 (SQLite, default) or 4 (PostgreSQL)."),
                                       QStringLiteral("n"), QStringLiteral("3"));
@@ -86,20 +87,27 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Name of the environment variable holding the "
                                                        "PostgreSQL password."),
                                         QStringLiteral("var"));
+    const QCommandLineOption pgSslMode(
+        QStringLiteral("pg-sslmode"),
+        QStringLiteral("TLS to the PostgreSQL server: prefer (default: TLS whenever the server offers it), "
+                       "require, verify-ca or verify-full (also check the server's certificate)."),
+        QStringLiteral("mode"), QStringLiteral("prefer"));
     const QCommandLineOption adminUser(QStringLiteral("admin-user"),
                                        QStringLiteral("The first administrator's user name (default admin)."),
                                        QStringLiteral("name"), QStringLiteral("admin"));
-    const QCommandLineOption adminPasswordEnv(QStringLiteral("admin-password-env"),
-                                              QStringLiteral("Name of the environment variable holding the "
-                                                             "administrator's password (else it is asked for)."),
-                                              QStringLiteral("var"));
-    const QCommandLineOption generate(QStringLiteral("generate-admin-password"),
-                                      QStringLiteral("Make a random administrator password and print it once."));
+    const QCommandLineOption adminPasswordEnv(
+        QStringLiteral("admin-password-env"),
+        QStringLiteral("Name of the environment variable holding the "
+                       "administrator's password (else it is asked for)."),
+        QStringLiteral("var"));
+    const QCommandLineOption generate(
+        QStringLiteral("generate-admin-password"),
+        QStringLiteral("Make a random administrator password and print it once."));
     const QCommandLineOption controlPassword(QStringLiteral("control-password"),
                                              QStringLiteral("Password setting of the control database."),
                                              QStringLiteral("text"), QStringLiteral("kelt7310"));
     p.addOptions({folder, working, schema, provider, branch, cash, pgHost, pgPort, pgDb, pgUser, pgPassword,
-                  adminUser, adminPasswordEnv, generate, controlPassword});
+                  pgSslMode, adminUser, adminPasswordEnv, generate, controlPassword});
     p.process(app);
 
     QTextStream out(stdout);
@@ -120,6 +128,7 @@ int main(int argc, char *argv[])
     o.pgPort = p.value(pgPort);
     o.pgDatabase = p.value(pgDb);
     o.pgUser = p.value(pgUser);
+    o.pgSslMode = p.value(pgSslMode).trimmed();
     if (p.isSet(pgPassword))
         o.pgPassword = qEnvironmentVariable(p.value(pgPassword).toLocal8Bit().constData());
     o.controlPassword = p.value(controlPassword);
