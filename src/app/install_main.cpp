@@ -65,9 +65,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption working(QStringLiteral("working-folder"),
                                      QStringLiteral("Where app_path.txt goes (default: the current folder)."),
                                      QStringLiteral("dir"));
-    const QCommandLineOption schema(QStringLiteral("schema"),
-                                    QStringLiteral("The folder of database scripts."), QStringLiteral("dir"),
-                                    defaultSchemaFolder());
+    const QCommandLineOption schema(QStringLiteral("schema"), QStringLiteral("The folder of database scripts."),
+                                    QStringLiteral("dir"), defaultSchemaFolder());
     const QCommandLineOption provider(QStringLiteral("provider"),
                                       QStringLiteral("3 (SQLite, default) or 4 (PostgreSQL)."),
                                       QStringLiteral("n"), QStringLiteral("3"));
@@ -95,14 +94,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption adminUser(QStringLiteral("admin-user"),
                                        QStringLiteral("The first administrator's user name (default admin)."),
                                        QStringLiteral("name"), QStringLiteral("admin"));
-    const QCommandLineOption adminPasswordEnv(
-        QStringLiteral("admin-password-env"),
-        QStringLiteral("Name of the environment variable holding the "
-                       "administrator's password (else it is asked for)."),
-        QStringLiteral("var"));
-    const QCommandLineOption generate(
-        QStringLiteral("generate-admin-password"),
-        QStringLiteral("Make a random administrator password and print it once."));
+    const QCommandLineOption adminPasswordEnv(QStringLiteral("admin-password-env"),
+                                              QStringLiteral("Name of the environment variable holding the "
+                                                             "administrator's password (else it is asked for)."),
+                                              QStringLiteral("var"));
+    const QCommandLineOption generate(QStringLiteral("generate-admin-password"),
+                                      QStringLiteral("Make a random administrator password and print it once."));
     const QCommandLineOption controlPassword(QStringLiteral("control-password"),
                                              QStringLiteral("Password setting of the control database."),
                                              QStringLiteral("text"), QStringLiteral("kelt7310"));

@@ -266,11 +266,18 @@ QString overTls(SqlConnection &c)
 // without TLS is then refused, one with it accepted.
 TEST_F(InstallationOnPostgres, TheConnectionStringUsesTlsWhereTheServerOffersIt)
 {
-    const auto storedConnString = [](const QTemporaryDir &dir) {
+    // A desk of the installation in `dir` connects with the stored string,
+    // which holds `mode`; "yes" or "no" as `tlsUsed` tells.
+    const auto checkDesk = [](const QTemporaryDir &dir, const QString &mode, const char *tlsUsed) {
         SqlConnection control;
-        if (!control.openSqliteFile(dir.path() + "/app/data_control.abs", true))
-            return QString();
-        return control.scalar(SqlText("select PROV_NAME from provider where prov_no = '4'")).toString();
+        ASSERT_TRUE(control.openSqliteFile(dir.path() + "/app/data_control.abs", true));
+        const QString stored =
+            control.scalar(SqlText("select PROV_NAME from provider where prov_no = '4'")).toString();
+        EXPECT_TRUE(stored.endsWith(";SSLmode=" + mode)) << stored.toStdString();
+        SqlConnection desk;
+        ASSERT_TRUE(desk.openOdbc(stored)) << desk.lastError().toStdString();
+        EXPECT_EQ(overTls(desk), tlsUsed);
+        EXPECT_EQ(desk.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
     };
 
     // This server offers no TLS: "require" stops the installation.
@@ -286,12 +293,7 @@ TEST_F(InstallationOnPostgres, TheConnectionStringUsesTlsWhereTheServerOffersIt)
     QTemporaryDir plain;
     const InstallResult r = install(serverOptionsIn(plain));
     ASSERT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
-    const QString stored = storedConnString(plain);
-    EXPECT_TRUE(stored.endsWith(";SSLmode=prefer")) << stored.toStdString();
-    SqlConnection desk;
-    ASSERT_TRUE(desk.openOdbc(stored)) << desk.lastError().toStdString();
-    EXPECT_EQ(overTls(desk), "no");
-    desk.close();
+    checkDesk(plain, "prefer", "no");
 
     TlsServer tls;
     if (!tls.running()) {
@@ -318,13 +320,7 @@ TEST_F(InstallationOnPostgres, TheConnectionStringUsesTlsWhereTheServerOffersIt)
     onTls.pgSslMode = "require";
     const InstallResult yes = install(onTls);
     ASSERT_EQ(yes.outcome, InstallResult::Installed) << yes.report.join("\n").toStdString();
-    const QString required = storedConnString(secured);
-    EXPECT_TRUE(required.endsWith(";SSLmode=require")) << required.toStdString();
-    SqlConnection secureDesk;
-    ASSERT_TRUE(secureDesk.openOdbc(required)) << secureDesk.lastError().toStdString();
-    EXPECT_EQ(overTls(secureDesk), "yes");
-    EXPECT_EQ(secureDesk.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
-    secureDesk.close();
+    checkDesk(secured, "require", "yes");
 
     // "verify-full" checks the certificate and the name against the root
     // certificate the desk's user trusts.
