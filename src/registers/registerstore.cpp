@@ -1,7 +1,6 @@
 #include "registers/registerstore.h"
 
 #include "core/inputchecks.h"
-
 #include "platform/sql/sqlconnection.h"
 
 RegisterStore::RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction)
