@@ -128,6 +128,7 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mStaffName = box("EditStaffName", page);
     mStaffName->setReadOnly(true);
     mUsrname = box("EditUserName", page);
+    mUsrname->setMaxLength(16); // market.usrname: a longer name fails on PostgreSQL
     mPass1 = box("EditPassword1", page, true);
     mPass2 = box("EditPassword2", page, true);
     mSearch = namedButton("ButtonSearch", QStringLiteral("ค้นหา"), page);

@@ -68,7 +68,8 @@ bool Installer::writePrivate(const QString &path, const QString &text)
 QString Installer::businessConnString() const
 {
     if (opt.provider == QLatin1String("4"))
-        return postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser, opt.pgPassword);
+        return postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser, opt.pgPassword,
+                                        opt.pgSslMode);
     return sqliteConnectionString(app);
 }
 
@@ -136,8 +137,8 @@ bool Installer::makeControlDatabase()
         if (!control.exec(insert, {{"prov_no", "3"}, {"prov_name", sqliteConnectionString(app)}}))
             return fail(QStringLiteral("control database: %1").arg(control.lastError()));
         if (!opt.pgPort.isEmpty()) {
-            const QString pg =
-                postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser, opt.pgPassword);
+            const QString pg = postgresConnectionString(opt.pgHost, opt.pgPort, opt.pgDatabase, opt.pgUser,
+                                                        opt.pgPassword, opt.pgSslMode);
             if (!control.exec(insert, {{"prov_no", "4"}, {"prov_name", pg}}))
                 return fail(QStringLiteral("control database: %1").arg(control.lastError()));
         }
@@ -259,12 +260,17 @@ InstallResult Installer::run()
         fail(QStringLiteral("provider 4 needs the PostgreSQL server's port and database"));
         return result;
     }
+    if (!postgresSslModes().contains(opt.pgSslMode)) {
+        fail(QStringLiteral("the PostgreSQL TLS mode must be one of: %1").arg(postgresSslModes().join(", ")));
+        return result;
+    }
     if (QFileInfo::exists(file(QString::fromLatin1(LocalFiles::ControlDatabase)))) {
         result.outcome = InstallResult::AlreadyInstalled;
         result.report << QStringLiteral("%1 is already installed: nothing was changed").arg(app);
         return result;
     }
-    if (!makeFolders() || !writePlaceholderPictures() || !makeBusinessDatabase() || !makeLocalDatabases() || !writeFolderFiles())
+    if (!makeFolders() || !writePlaceholderPictures() || !makeBusinessDatabase() || !makeLocalDatabases() ||
+        !writeFolderFiles())
         return result;
     // The control database comes last: its presence is what marks the folder
     // as installed, so a run that stopped earlier is completed by the next.
@@ -292,8 +298,15 @@ QString sqliteConnectionString(const QString &appFolder)
     return QStringLiteral("DRIVER=SQLite3;Database=%1;Timeout=3000").arg(file);
 }
 
+const QStringList &postgresSslModes()
+{
+    static const QStringList modes{QStringLiteral("prefer"), QStringLiteral("require"),
+                                   QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    return modes;
+}
+
 QString postgresConnectionString(const QString &host, const QString &port, const QString &database,
-                                 const QString &user, const QString &password)
+                                 const QString &user, const QString &password, const QString &sslMode)
 {
     // A value holding ";", a brace or outer blanks would end or bend its
     // attribute: the PostgreSQL driver takes it whole in braces, "}" doubled.
@@ -304,9 +317,11 @@ QString postgresConnectionString(const QString &host, const QString &port, const
         quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
         return QLatin1Char('{') + quoted + QLatin1Char('}');
     };
-    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5")
+    // The driver's own default is no TLS at all, even where the server offers it.
+    return QStringLiteral(
+               "DRIVER={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5;SSLmode=%6")
         .arg(value(host.isEmpty() ? QStringLiteral("127.0.0.1") : host), value(port), value(database),
-             value(user), value(password));
+             value(user), value(password), value(sslMode));
 }
 
 InstallResult install(const InstallOptions &options)

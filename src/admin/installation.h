@@ -9,14 +9,20 @@
 // command-line installer; nothing here shows a window.
 struct InstallOptions
 {
-    QString workingFolder; // where "app_path.txt" is written
-    QString appFolder; // the application folder
-    QString schemaFolder; // the db/ folder of scripts
+    QString workingFolder;                  // where "app_path.txt" is written
+    QString appFolder;                      // the application folder
+    QString schemaFolder;                   // the db/ folder of scripts
     QString provider = QStringLiteral("3"); // written to "App_Database.txt"
     QString branch = QStringLiteral("000");
     QString cashDrawerPort = QStringLiteral("0");
     // Provider "4": the PostgreSQL server (its database must exist).
     QString pgHost, pgPort, pgDatabase, pgUser, pgPassword;
+    // psqlODBC's SSLmode: "prefer" uses TLS whenever the server offers it;
+    // "require" refuses a server without it; "verify-ca" and "verify-full"
+    // also check the server's certificate against the root certificate of
+    // the desk's user (~/.postgresql/root.crt, or PGSSLROOTCERT), and
+    // "verify-full" its name.
+    QString pgSslMode = QStringLiteral("prefer");
     QString controlPassword; // setting of the installation
     QString adminUser;
     QString adminPassword; // dropped once hashed
@@ -26,7 +32,12 @@ struct InstallOptions
 
 struct InstallResult
 {
-    enum Outcome { Installed, AlreadyInstalled, Failed };
+    enum Outcome
+    {
+        Installed,
+        AlreadyInstalled,
+        Failed
+    };
     Outcome outcome = Failed;
     QStringList report; // one line per step done, or the reason it stopped
 };
@@ -36,6 +47,9 @@ struct InstallResult
 // LOCK message instead of a frozen window.
 QString sqliteConnectionString(const QString &appFolder);
 QString postgresConnectionString(const QString &host, const QString &port, const QString &database,
-                                 const QString &user, const QString &password);
+                                 const QString &user, const QString &password,
+                                 const QString &sslMode = QStringLiteral("prefer"));
+// The SSLmode values the installer writes.
+const QStringList &postgresSslModes();
 
 InstallResult install(const InstallOptions &options);

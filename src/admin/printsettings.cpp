@@ -1,21 +1,16 @@
 #include "admin/printsettings.h"
 
 #include "admin/settingsmessages.h"
+#include "core/inputchecks.h"
 #include "platform/messages.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/transaction.h"
-
-#include <cmath>
 
 namespace PrintSettingsSave {
 
 std::optional<double> parseOffset(const QString &typed)
 {
-    bool ok = false;
-    const double v = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return numberFromText(typed);
 }
 
 QString offsetText(double value)

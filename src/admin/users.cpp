@@ -28,10 +28,14 @@ Rights rightsOf(const DataSet &row)
 LoginResult UserStore::login(const QString &usrname, const QString &password)
 {
     LoginResult r;
+    // Only the typed name's rows leave the server, never the other users'
+    // password hashes. lower() folds ASCII letters on both servers; the
+    // comparison below still decides, letter case aside.
     DataSet users(mDb);
     SqlText sql(" select * from market ");
-    sql << " order by per_no ";
-    if (!users.open(sql))
+    sql << " where lower(usrname) = lower(:usrname) "
+        << " order by per_no ";
+    if (!users.open(sql, {{"usrname", usrname}}))
         return r;
     for (; !users.eof(); users.next()) {
         if (users.text(QStringLiteral("usrname")).compare(usrname, Qt::CaseInsensitive) != 0)

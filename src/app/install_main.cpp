@@ -86,6 +86,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Name of the environment variable holding the "
                                                        "PostgreSQL password."),
                                         QStringLiteral("var"));
+    const QCommandLineOption pgSslMode(
+        QStringLiteral("pg-sslmode"),
+        QStringLiteral("TLS to the PostgreSQL server: prefer (default: TLS whenever the server offers it), "
+                       "require, verify-ca or verify-full (also check the server's certificate)."),
+        QStringLiteral("mode"), QStringLiteral("prefer"));
     const QCommandLineOption adminUser(QStringLiteral("admin-user"),
                                        QStringLiteral("The first administrator's user name (default admin)."),
                                        QStringLiteral("name"), QStringLiteral("admin"));
@@ -99,7 +104,7 @@ int main(int argc, char *argv[])
                                              QStringLiteral("Password setting of the control database."),
                                              QStringLiteral("text"), QStringLiteral("kelt7310"));
     p.addOptions({folder, working, schema, provider, branch, cash, pgHost, pgPort, pgDb, pgUser, pgPassword,
-                  adminUser, adminPasswordEnv, generate, controlPassword});
+                  pgSslMode, adminUser, adminPasswordEnv, generate, controlPassword});
     p.process(app);
 
     QTextStream out(stdout);
@@ -120,6 +125,7 @@ int main(int argc, char *argv[])
     o.pgPort = p.value(pgPort);
     o.pgDatabase = p.value(pgDb);
     o.pgUser = p.value(pgUser);
+    o.pgSslMode = p.value(pgSslMode).trimmed();
     if (p.isSet(pgPassword))
         o.pgPassword = qEnvironmentVariable(p.value(pgPassword).toLocal8Bit().constData());
     o.controlPassword = p.value(controlPassword);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-// True when the text is a number (blanks around it allowed, "." as the
-// decimal point, no group separators); otherwise shows
+// The number a box holds: blanks around it allowed, "." as the decimal
+// point, an optional exponent, no group separators. "inf", "nan" and a
+// number beyond a double's range are no numbers. nullopt when the text is
+// not a number. Every box that takes a number reads it through here.
+std::optional<double> numberFromText(const QString &text);
+
+// True when the text is a number (as numberFromText); otherwise shows
 // "ตัวเลข...ไม่ถูกต้อง " and answers false. The line editors call it before
 // they take a quantity or a price.
 bool IsNumberText(const QString &text);

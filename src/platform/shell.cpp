@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/text/filewrite.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace Shell {
@@ -22,29 +23,15 @@ bool openWithDefault(const QString &pathOrUrl)
 
 bool copyFileOverwrite(const QString &from, const QString &to, QString *error)
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(source.errorString());
-    // Written beside the target and renamed over it, so a failed copy never
-    // leaves half a file where the old one was.
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(target.errorString());
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        const bool readFailed = chunk.isEmpty() && source.error() != QFile::NoError;
-        if (readFailed || target.write(chunk) != chunk.size()) {
-            fail(readFailed ? source.errorString() : target.errorString());
-            target.cancelWriting();
-            return false;
-        }
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
+        return false;
     }
-    return target.commit() || fail(target.errorString());
+    // Written beside the target, checked, and only then renamed over it: a
+    // failed copy (a full disk) leaves the old picture where it was.
+    return FileWrite::replaceFrom(to, source, error);
 }
 
 QString clipboardText()

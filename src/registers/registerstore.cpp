@@ -1,5 +1,6 @@
 #include "registers/registerstore.h"
 
+#include "core/inputchecks.h"
 #include "platform/sql/sqlconnection.h"
 
 RegisterStore::RegisterStore(SqlConnection &connection, const RegisterTable &table, bool inTransaction)
@@ -22,15 +23,13 @@ bool RegisterStore::bindValues(const RegisterValues &values, SqlParams &params)
             params.set(RegisterTable::paramName(c.name), text.isNull() ? QStringLiteral("") : text);
             continue;
         }
-        const QString trimmed = text.trimmed();
-        bool ok = true;
-        const double number = trimmed.isEmpty() ? 0.0 : trimmed.toDouble(&ok);
-        if (!ok) {
+        const std::optional<double> number = text.trimmed().isEmpty() ? 0.0 : numberFromText(text);
+        if (!number) {
             mError = QStringLiteral("%1: not a number: %2").arg(c.name, text);
             mFailure = SqlFailure::NotANumber;
             return false;
         }
-        params.set(RegisterTable::paramName(c.name), number);
+        params.set(RegisterTable::paramName(c.name), *number);
     }
     return true;
 }

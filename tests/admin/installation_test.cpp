@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@ TEST_P(Installation, LaysOutTheFolderAndTheDatabase)
     EXPECT_EQ(TextFile::read(app + "App_Database.txt"), providerNo(GetParam()));
     EXPECT_EQ(TextFile::read(app + "App_Branch.txt"), "000");
     EXPECT_EQ(TextFile::read(app + "App_Cash.txt"), "0");
-    for (const char *f : {"data_control.abs", "App_Database.txt", "App_Branch.txt", "App_Cash.txt", "kadrilo.ini"})
-    {
+    for (const char *f :
+         {"data_control.abs", "App_Database.txt", "App_Branch.txt", "App_Cash.txt", "kadrilo.ini"}) {
         const auto p = QFileInfo(app + f).permissions();
         EXPECT_TRUE(p.testFlag(QFileDevice::ReadOwner)) << f;
         EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
@@ -114,6 +115,19 @@ TEST(InstallationRefusals, NeedsAnAdministratorPassword)
     EXPECT_EQ(r.outcome, InstallResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app_path.txt"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app"));
+}
+
+TEST(InstallationRefusals, TlsModeOutsideTheListIsRefused)
+{
+    for (const char *mode : {"disable", "allow", "", "require;Pwd=x"}) {
+        QTemporaryDir dir;
+        InstallOptions o = optionsIn(dir);
+        o.pgSslMode = mode;
+        const InstallResult r = install(o);
+        EXPECT_EQ(r.outcome, InstallResult::Failed) << mode;
+        EXPECT_TRUE(r.report.join(" ").contains("verify-full")) << r.report.join("\n").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/app")) << mode;
+    }
 }
 
 TEST(InstallationRefusals, FailedSchemaLeavesNoControlDatabase)
@@ -199,6 +213,128 @@ TEST_F(InstallationOnPostgres, PasswordWithConnectionStringCharacters)
     ASSERT_TRUE(again.openOdbc(postgresConnString("postgres")));
     EXPECT_TRUE(again.exec(SqlText(QStringLiteral("drop role %1").arg(role))))
         << again.lastError().toStdString();
+}
+
+// A private PostgreSQL server that offers TLS, with a certificate made for
+// 127.0.0.1 (scripts/pg-server.sh start <folder> --tls); stopped and removed
+// at the end.
+class TlsServer
+{
+public:
+    TlsServer()
+        : mFolder(QDir::tempPath() +
+                  QStringLiteral("/kadrilo-tls-%1").arg(QRandomGenerator::global()->bounded(100000000)))
+    {
+        QProcess start;
+        start.start(script(), {"start", mFolder, "--tls"});
+        if (!start.waitForFinished(120000) || start.exitCode() != 0) {
+            mWhy = QString::fromLocal8Bit(start.readAllStandardError());
+            return;
+        }
+        for (const QString &line : QString::fromLocal8Bit(start.readAllStandardOutput()).split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq > 0)
+                mValues.insert(line.left(eq), line.mid(eq + 1).trimmed());
+        }
+    }
+    ~TlsServer()
+    {
+        QProcess::execute(script(), {"stop", mFolder});
+        QDir(mFolder).removeRecursively();
+    }
+    bool running() const { return mValues.contains("KADRILO_PG_PORT"); }
+    QString why() const { return mWhy; }
+    QString value(const char *key) const { return mValues.value(QString::fromLatin1(key)); }
+
+private:
+    static QString script() { return sourceDir() + "/scripts/pg-server.sh"; }
+    QString mFolder, mWhy;
+    QMap<QString, QString> mValues;
+};
+
+// "yes" when the connection's own session runs over TLS.
+QString overTls(SqlConnection &c)
+{
+    return c
+        .scalar(SqlText("select case when ssl then 'yes' else 'no' end from pg_stat_ssl "
+                        "where pid = pg_backend_pid()"))
+        .toString();
+}
+
+// The installer's connection string uses TLS whenever the server offers it
+// (the driver's own default never does), and can require it: a server
+// without TLS is then refused, one with it accepted.
+TEST_F(InstallationOnPostgres, TheConnectionStringUsesTlsWhereTheServerOffersIt)
+{
+    // A desk of the installation in `dir` connects with the stored string,
+    // which holds `mode`; "yes" or "no" as `tlsUsed` tells.
+    const auto checkDesk = [](const QTemporaryDir &dir, const QString &mode, const char *tlsUsed) {
+        SqlConnection control;
+        ASSERT_TRUE(control.openSqliteFile(dir.path() + "/app/data_control.abs", true));
+        const QString stored =
+            control.scalar(SqlText("select PROV_NAME from provider where prov_no = '4'")).toString();
+        EXPECT_TRUE(stored.endsWith(";SSLmode=" + mode)) << stored.toStdString();
+        SqlConnection desk;
+        ASSERT_TRUE(desk.openOdbc(stored)) << desk.lastError().toStdString();
+        EXPECT_EQ(overTls(desk), tlsUsed);
+        EXPECT_EQ(desk.scalar(SqlText("select count(*) from market")).toLongLong(), 1);
+    };
+
+    // This server offers no TLS: "require" stops the installation.
+    QTemporaryDir refused;
+    InstallOptions strict = serverOptionsIn(refused);
+    strict.pgSslMode = "require";
+    const InstallResult no = install(strict);
+    EXPECT_EQ(no.outcome, InstallResult::Failed);
+    EXPECT_TRUE(no.report.join(" ").contains("SSL", Qt::CaseInsensitive))
+        << no.report.join("\n").toStdString();
+
+    // The default asks for TLS and goes on without it where there is none.
+    QTemporaryDir plain;
+    const InstallResult r = install(serverOptionsIn(plain));
+    ASSERT_EQ(r.outcome, InstallResult::Installed) << r.report.join("\n").toStdString();
+    checkDesk(plain, "prefer", "no");
+
+    TlsServer tls;
+    if (!tls.running()) {
+        if (qEnvironmentVariable("KADRILO_REQUIRE_PG") == "1")
+            FAIL() << "no TLS server: " << tls.why().toStdString();
+        GTEST_SKIP() << "no TLS server: " << tls.why().toStdString();
+    }
+    const auto tlsConnString = [&tls](const QString &mode) {
+        return postgresConnectionString("127.0.0.1", tls.value("KADRILO_PG_PORT"), "postgres",
+                                        tls.value("KADRILO_PG_USER"), tls.value("KADRILO_PG_PASSWORD"), mode);
+    };
+    SqlConnection preferred;
+    ASSERT_TRUE(preferred.openOdbc(tlsConnString("prefer"))) << preferred.lastError().toStdString();
+    EXPECT_EQ(overTls(preferred), "yes") << "the server offers TLS: the default takes it";
+    preferred.close();
+
+    // "require" installs on the TLS server, and the desks connect over TLS.
+    QTemporaryDir secured;
+    InstallOptions onTls = serverOptionsIn(secured);
+    onTls.pgPort = tls.value("KADRILO_PG_PORT");
+    onTls.pgDatabase = "postgres";
+    onTls.pgUser = tls.value("KADRILO_PG_USER");
+    onTls.pgPassword = tls.value("KADRILO_PG_PASSWORD");
+    onTls.pgSslMode = "require";
+    const InstallResult yes = install(onTls);
+    ASSERT_EQ(yes.outcome, InstallResult::Installed) << yes.report.join("\n").toStdString();
+    checkDesk(secured, "require", "yes");
+
+    // "verify-full" checks the certificate and the name against the root
+    // certificate the desk's user trusts.
+    const QByteArray trusted = qgetenv("PGSSLROOTCERT");
+    qputenv("PGSSLROOTCERT", QFile::encodeName(refused.path() + "/no-such-root.crt"));
+    SqlConnection unverified;
+    EXPECT_FALSE(unverified.openOdbc(tlsConnString("verify-full")));
+    qputenv("PGSSLROOTCERT", QFile::encodeName(tls.value("KADRILO_PG_SSL_CERT")));
+    SqlConnection verified;
+    EXPECT_TRUE(verified.openOdbc(tlsConnString("verify-full"))) << verified.lastError().toStdString();
+    if (trusted.isNull())
+        qunsetenv("PGSSLROOTCERT");
+    else
+        qputenv("PGSSLROOTCERT", trusted);
 }
 
 // A run that stopped half-way is not taken for an installation: the next run completes it.

@@ -277,6 +277,28 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
               0);
 }
 
+// The user name box holds no more than market.usrname (16): a longer name
+// typed is cut there and the user is saved on both servers.
+TEST_P(LoginWindow, UserNameBoxHoldsNoMoreThanItsColumn)
+{
+    ScriptedMessages box(ScriptedMessages::Strict);
+    type("admin", InstalledFolder::adminPassword);
+    ASSERT_TRUE(db.exec(SqlText("insert into sale (sale_no, sale_name) values ('0003', 'New Staff')")));
+    window->addUser();
+    window->findChild<QLineEdit *>("EditStaffNo")->setText("0003");
+    window->findChild<QLineEdit *>("EditStaffName")->setText("New Staff");
+    auto *name = window->findChild<QLineEdit *>("EditUserName");
+    name->setFocus();
+    QTest::keyClicks(name, "a-very-long-login-name");
+    EXPECT_EQ(name->text(), "a-very-long-logi");
+    window->findChild<QLineEdit *>("EditPassword1")->setText("same");
+    window->findChild<QLineEdit *>("EditPassword2")->setText("same");
+    window->saveUser();
+    EXPECT_EQ(window->mode(), "normal");
+    EXPECT_EQ(db.scalar(SqlText("select usrname from market where per_no = '0003'")).toString(),
+              "a-very-long-logi");
+}
+
 // Without its database the window says why, so a failed login is not
 // mistaken for a wrong password (which is told nothing).
 TEST_P(LoginWindow, UnreachableDatabaseIsTold)

@@ -91,6 +91,37 @@ TEST_P(Users, ClearPasswordOfOlderDataIsHashedAtItsFirstLogin)
     EXPECT_TRUE(store->login("old", "CLEAR7").matched); // now against the hash
 }
 
+// A login reads the typed user's row alone: no other user's password hash
+// leaves the server. Here another user's row fails when its hash is read
+// (market becomes a view whose passwd of that row raises an error), and the
+// typed user still logs in.
+TEST_P(Users, LoginReadsOnlyTheTypedUsersRow)
+{
+    ASSERT_EQ(store->add(user("S01", "First", "one", 0)), UserStore::Refusal::None);
+    ASSERT_EQ(store->add(user("S02", "other", "two")), UserStore::Refusal::None);
+
+    const QString unreadable = GetParam() == Backend::Sqlite ? QStringLiteral("json(usrname)") // not JSON
+                                                             : QStringLiteral("(usrname::integer)::text");
+    QStringList columns{
+        "per_no",
+        "name",
+        "usrname",
+        QStringLiteral("case when usrname = 'other' then %1 else passwd end as passwd").arg(unreadable),
+        "type_user",
+        "position"};
+    for (int i = 1; i <= 30; ++i)
+        columns << QStringLiteral("ac%1").arg(i);
+    ASSERT_TRUE(conn->exec(SqlText("alter table market rename to market_rows")));
+    ASSERT_TRUE(
+        conn->exec(SqlText("create view market as select " + columns.join(", ") + " from market_rows")))
+        << conn->lastError().toStdString();
+
+    const LoginResult r = store->login("first", "one");
+    EXPECT_TRUE(r.matched);
+    EXPECT_EQ(r.perNo, "S01");
+    EXPECT_FALSE(store->login("other", "two").matched) << "the other row is unreadable";
+}
+
 TEST_P(Users, UserWithoutStaffRowLogsIn)
 {
     ASSERT_TRUE(conn->exec(SqlText("insert into market (per_no, name, usrname, passwd, type_user) "

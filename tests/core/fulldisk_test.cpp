@@ -1,5 +1,6 @@
 #include "core/csvexport.h"
 #include "core/globals.h"
+#include "platform/shell.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/text/filewrite.h"
@@ -94,6 +95,23 @@ TEST_F(FullDisk, ACsvExportSaysItFailedAndKeepsTheOldFile)
     EXPECT_EQ(contentOf(csv), "old");
     ASSERT_FALSE(messages.shown().empty());
     resetGlobals();
+}
+
+// A student's new picture copied over the old one: the old picture stays
+// whole.
+TEST_F(FullDisk, APictureCopyKeepsTheOldPicture)
+{
+    const QByteArray oldPicture(8 * 1024, 'o');
+    const QString target = folder.filePath("S001.jpg");
+    ASSERT_TRUE(FileWrite::replace(target, oldPicture));
+    const QString chosen = folder.filePath("new.jpg");
+    ASSERT_TRUE(FileWrite::replace(chosen, QByteArray(4096, 'n')));
+    diskIsFull();
+    QString error;
+    EXPECT_FALSE(Shell::copyFileOverwrite(chosen, target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    diskHasRoom();
+    EXPECT_EQ(contentOf(target), oldPicture);
 }
 
 } // namespace

@@ -104,12 +104,15 @@ TEST_P(StaffChecks, StoredNumbersAreShownInPlainDigitsAndKeptByASave)
 
 TEST_P(StaffChecks, AStaffNumberThatIsNoNumberFailsTheSaveAndKeepsTheEdit)
 {
-    for (const char *numberBox : {"DBEdit8", "DBEdit7"}) {
-        SCOPED_TRACE(numberBox);
+    // QString::toDouble takes "inf" and "nan"; a box does not.
+    const std::pair<const char *, const char *> typed[] = {
+        {"DBEdit8", "12a"}, {"DBEdit7", "12a"}, {"DBEdit8", "inf"}, {"DBEdit7", "nan"}, {"DBEdit8", "1e400"}};
+    for (const auto &[numberBox, number] : typed) {
+        SCOPED_TRACE(std::string(numberBox) + " " + number);
         auto *w = shown(new TRef_Sale_Sql);
         click(w, "SpeedButton1");
         setText(w, "DBEdit1", "T1");
-        setText(w, numberBox, "12a");
+        setText(w, numberBox, number);
         click(w, "Button8");
         EXPECT_EQ(box.texts(),
                   QStringList{saveFailed(reg()) + "\n" + sqlFailureReason(SqlFailure::NotANumber)});

@@ -29,7 +29,9 @@ std::unique_ptr<InstalledFolder> InstalledFolder::make(Backend backend, QString 
         o.pgDatabase = part("Database");
         o.pgUser = part("Uid");
         o.pgPassword = part("Pwd");
-        f->mConnString = cs;
+        // What the installer stores for the desks.
+        f->mConnString = postgresConnectionString(o.pgHost, o.pgPort, o.pgDatabase, o.pgUser, o.pgPassword,
+                                                  o.pgSslMode);
     } else {
         f->mConnString = sqliteConnectionString(f->appFolder());
     }

@@ -20,6 +20,7 @@ struct Decoded
     int xDensity = 0;
     int yDensity = 0;
     char message[JMSG_LENGTH_MAX] = {};
+    bool tooLarge = false; // the header claims more than Picture::sizeAllowed
 };
 
 // Adobe writes CMYK JPEGs inverted; that is what the pictures of office
@@ -54,6 +55,15 @@ bool decode(const unsigned char *data, unsigned long size, Decoded *out)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
+    // The header alone gives the size; refuse before any pixel buffer exists.
+    // (libjpeg keeps both sides under 65536.)
+    if (!Picture::sizeAllowed(QSize(int(cinfo.image_width), int(cinfo.image_height)))) {
+        out->width = int(cinfo.image_width);
+        out->height = int(cinfo.image_height);
+        out->tooLarge = true;
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     if (cmyk)
@@ -112,14 +122,14 @@ bool looksLikeJpeg(const QByteArray &data)
 QImage decodeJpeg(const QByteArray &data, QString *error)
 {
     Decoded d;
-    if (!decode(reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()),
-                &d)) {
+    if (!decode(reinterpret_cast<const unsigned char *>(data.constData()),
+                static_cast<unsigned long>(data.size()), &d)) {
         if (error)
-            *error = QString::fromLatin1(d.message);
+            *error = d.tooLarge ? tooLargeReason(QSize(d.width, d.height)) : QString::fromLatin1(d.message);
         return {};
     }
-    QImage image(d.pixels, d.width, d.height, d.stride, d.gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888,
-                 freePixels, d.pixels);
+    QImage image(d.pixels, d.width, d.height, d.stride,
+                 d.gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888, freePixels, d.pixels);
     if (d.densityUnit == 1 && d.xDensity > 0 && d.yDensity > 0) {
         image.setDotsPerMeterX(qRound(d.xDensity / 0.0254));
         image.setDotsPerMeterY(qRound(d.yDensity / 0.0254));

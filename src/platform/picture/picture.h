@@ -11,8 +11,20 @@
 // "logo.bmp" that holds a JPEG still loads.
 //
 // A missing, unreadable or damaged file gives a null image and never stops
-// the caller: a layout whose logo is missing prints without it.
+// the caller: a layout whose logo is missing prints without it. So does a
+// picture whose header claims more pixels than a camera photo has: a file
+// of a few hundred bytes may claim 20000 x 20000 pixels, which would take
+// gigabytes to decode.
 namespace Picture {
+
+// The largest picture that is decoded: no side over 12,000 pixels and no
+// more than 100 megapixels in all (a 60-megapixel camera gives 9504 x 6336).
+constexpr int MaxSide = 12000;
+constexpr qint64 MaxPixels = 100'000'000;
+// True when a picture of `size` is within those limits.
+bool sizeAllowed(QSize size);
+// The reason given for a picture refused by its size.
+QString tooLargeReason(QSize size);
 
 // `fileName` may use the system's "\" joins ("picture\P001.jpg"). `error`,
 // when given, receives the reason for a null image.

@@ -1,5 +1,6 @@
 #include "platform/sql/sqlconnection.h"
 
+#include "platform/sql/odbcdrivers.h"
 #include "platform/sql/odbctext.h"
 #include "platform/sql/sqliteextension.h"
 
@@ -130,6 +131,12 @@ bool SqlConnection::startSession()
 
 bool SqlConnection::openOdbc(const QString &connString)
 {
+    // The driver manager would load any library a DRIVER= names.
+    if (const QString refused = OdbcDrivers::refusal(connString); !refused.isEmpty()) {
+        close();
+        setError(refused, {});
+        return false;
+    }
     useUtf8CharacterType();
     // An SQLite business database needs the program's collation extension.
     QString completed = connString;

@@ -34,7 +34,8 @@ public:
 
     static constexpr int lockWaitMs = 3000;
 
-    // The business database through QODBC; `connString` is passed as given.
+    // The business database through QODBC; `connString` is passed as given,
+    // once it names only registered drivers (platform/sql/odbcdrivers.h).
     bool openOdbc(const QString &connString);
     // The same for a database that must exist already: a missing SQLite
     // file fails with FileMissing instead of the driver creating an empty one.

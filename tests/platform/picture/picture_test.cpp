@@ -140,7 +140,7 @@ TEST_F(PictureFiles, MissingOrDamagedPicturesGiveAnEmptyPictureAndAReason)
         bool image; // a picture comes back (libjpeg fills the rows of a cut file)
     };
     const Case cases[] = {
-        {"no-such-file.jpg", false}, {"empty.jpg", false}, {"garbage.jpg", false},
+        {"no-such-file.jpg", false}, {"empty.jpg", false},    {"garbage.jpg", false},
         {"notapicture.bmp", false},  {"truncated.jpg", true},
     };
     for (const Case &c : cases) {
@@ -162,6 +162,95 @@ TEST_F(PictureFiles, BackslashNamesOfTheSystemAreFound)
     EXPECT_FALSE(Picture::load(dir.path() + QStringLiteral("/picture\\P001.jpg")).isNull());
 }
 
+// A small JPEG whose frame header claims `claimed` pixels: the program's
+// own 8 x 8 picture with the sides of its SOF0 marker rewritten.
+QByteArray jpegClaiming(QSize claimed)
+{
+    QByteArray jpeg = Picture::encodeJpeg(twoColours(8, 8));
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    // marker, length (2), precision (1), height (2), width (2)
+    jpeg[sof + 5] = char(claimed.height() >> 8);
+    jpeg[sof + 6] = char(claimed.height() & 0xFF);
+    jpeg[sof + 7] = char(claimed.width() >> 8);
+    jpeg[sof + 8] = char(claimed.width() & 0xFF);
+    return jpeg;
+}
+
+// A 24-bit BMP whose header claims `claimed` pixels, followed by a few bytes.
+QByteArray bmpClaiming(QSize claimed)
+{
+    QByteArray bmp(54 + 64, '\0');
+    const auto put = [&bmp](int at, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, quint32(bmp.size()), 4);
+    put(10, 54, 4); // pixels start after the headers
+    put(14, 40, 4); // BITMAPINFOHEADER
+    put(18, quint32(claimed.width()), 4);
+    put(22, quint32(claimed.height()), 4);
+    put(26, 1, 2);  // planes
+    put(28, 24, 2); // bits per pixel
+    return bmp;
+}
+
+// A file of a few hundred bytes may claim a picture of gigabytes: it is
+// refused from its header, like a damaged file, with the reason; a picture
+// at the limit still loads. (Qt's own readers refuse the largest claims by
+// themselves; the limit is the same for every format.)
+TEST_F(PictureFiles, PicturesClaimingMoreThanACameraPhotoAreRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case refused[] = {
+        {"huge.jpg", jpegClaiming({20000, 20000})},
+        {"largest.jpg", jpegClaiming({65500, 65500})},
+        {"wide.jpg", jpegClaiming({12001, 8})},
+        {"many-pixels.jpg", jpegClaiming({11000, 11000})}, // 121 megapixels
+        {"wide.bmp", bmpClaiming({13000, 10})},
+        {"many-pixels.bmp", bmpClaiming({10500, 10500})},
+    };
+    for (const Case &c : refused) {
+        ASSERT_FALSE(c.bytes.isEmpty()) << c.name;
+        EXPECT_LT(c.bytes.size(), 1024) << c.name;
+        write(c.name, c.bytes);
+        QString error;
+        EXPECT_TRUE(Picture::load(path(c.name), &error).isNull()) << c.name;
+        EXPECT_TRUE(error.contains("too large")) << c.name << ": " << error.toStdString();
+    }
+
+    ASSERT_TRUE(twoColours(Picture::MaxSide, 4).save(path("at-the-limit.jpg"), "JPG"));
+    QString error;
+    EXPECT_EQ(Picture::load(path("at-the-limit.jpg"), &error).size(), QSize(Picture::MaxSide, 4))
+        << error.toStdString();
+    ASSERT_TRUE(twoColours(4, Picture::MaxSide).save(path("tall.png"), "PNG"));
+    EXPECT_EQ(Picture::load(path("tall.png"), &error).size(), QSize(4, Picture::MaxSide))
+        << error.toStdString();
+}
+
+TEST(PictureLimits, SidesAndPixelCount)
+{
+    struct Case
+    {
+        QSize size;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{9504, 6336}, true},  {{12000, 8333}, true}, {{8333, 12000}, true},   {{10000, 10000}, true},
+        {{12001, 100}, false}, {{100, 12001}, false}, {{10001, 10000}, false}, {{12000, 12000}, false},
+        {{0, 0}, false},       {{1, 1}, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Picture::sizeAllowed(c.size), c.allowed) << c.size.width() << " x " << c.size.height();
+}
+
 // What the program writes (the installer's placeholder) reads back through
 // the same decoder, with its size and colours.
 TEST(PictureEncoding, JpegWrittenByTheProgramReadsBack)
@@ -180,7 +269,7 @@ TEST(PictureEncoding, JpegWrittenByTheProgramReadsBack)
 
     const QImage stand = Picture::decodeJpeg(Picture::encodeJpeg(Picture::placeholder({150, 200})));
     ASSERT_EQ(stand.size(), QSize(150, 200));
-    EXPECT_TRUE(near(stand.pixel(2, 2), qRgb(0xe4, 0xe4, 0xe4), 12)); // the card
+    EXPECT_TRUE(near(stand.pixel(2, 2), qRgb(0xe4, 0xe4, 0xe4), 12));   // the card
     EXPECT_TRUE(near(stand.pixel(75, 72), qRgb(0xa8, 0xa8, 0xa8), 12)); // the head
 }
 

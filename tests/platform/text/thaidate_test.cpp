@@ -145,8 +145,9 @@ TEST(InputChecks, NumberTexts)
         bool number;
     };
     const Case cases[] = {
-        {"12", true},   {" 3.5 ", true}, {"-0.25", true},  {"1e3", true},  {".5", true},
-        {"abc", false}, {"", false},     {"1,000", false}, {"12a", false}, {"1.2.3", false},
+        {"12", true},   {" 3.5 ", true}, {"-0.25", true},  {"1e3", true},       {".5", true},
+        {"abc", false}, {"", false},     {"1,000", false}, {"12a", false},      {"1.2.3", false},
+        {"inf", false}, {"-inf", false}, {"nan", false},   {"Infinity", false}, {"1e400", false},
     };
     for (const Case &c : cases) {
         ScriptedMessages box(ScriptedMessages::Strict);
