@@ -6,19 +6,18 @@
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
 #include "platform/ui/registercombobox.h"
+#include "platform/ui/windowplacement.h"
 #include "registers/registersearchpanel.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -234,8 +233,7 @@ void RegisterWindow::finishSetUp()
         return;
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void RegisterWindow::applyEnglishBarCaptions()

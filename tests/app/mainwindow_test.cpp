@@ -24,9 +24,41 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString withoutJoiners(QString text)
+{
+    return text.remove(QChar(0x2060));
+}
+
+// The places a line may break inside the part of `text` that shows `path`
+// once the joiners are left out.
+int lineBreaksWithin(const QString &text, const QString &path)
+{
+    // Where the path begins and ends in `text`, joiners counted.
+    qsizetype begin = -1, end = -1;
+    for (qsizetype i = 0, shown = 0; i < text.size(); ++i) {
+        if (text.at(i) == QChar(0x2060))
+            continue;
+        if (begin < 0 && withoutJoiners(text.mid(i)).startsWith(path))
+            begin = i;
+        if (begin >= 0 && ++shown == path.size()) {
+            end = i + 1;
+            break;
+        }
+    }
+    if (begin < 0 || end < 0)
+        return -1;
+    int breaks = 0;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary())
+        if (at > begin && at < end)
+            ++breaks;
+    return breaks;
+}
 
 class MainWindow : public ::testing::Test
 {
@@ -230,8 +262,12 @@ TEST_F(MainWindow, QuitQuestionAndBackup)
         box.answerYes();
         EXPECT_TRUE(main->close());
         ASSERT_EQ(box.shown().size(), 2u);
-        EXPECT_TRUE(box.shown()[1].text.contains(folder->appFolder() + "backup/dataxx.s3db"))
-            << box.shown()[1].text.toStdString();
+        const QString offer = box.shown()[1].text;
+        EXPECT_TRUE(withoutJoiners(offer).contains(folder->appFolder() + "backup/dataxx.s3db"))
+            << offer.toStdString();
+        // The message box keeps the path on one line: no line may end
+        // after its first "/".
+        EXPECT_EQ(lineBreaksWithin(offer, folder->appFolder()), 0) << offer.toStdString();
         EXPECT_TRUE(QFileInfo::exists(backup));
     }
 }
