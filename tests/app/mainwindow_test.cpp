@@ -22,9 +22,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +196,8 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
                 shown = w;
         ASSERT_NE(shown, nullptr) << item;
         EXPECT_TRUE(shown->isWindow());
+        // Owned by the main window, so a click on it does not hide them.
+        EXPECT_EQ(shown->windowHandle()->transientParent(), main->windowHandle()) << item;
         EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -363,6 +367,12 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     ASSERT_TRUE(about);
     about->show();
     EXPECT_EQ(about->providerText(), "3");
+    // The number is named, on its row.
+    auto *caption = about->findChild<QLabel *>("LabelProviderCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->buddy(), about->findChild<QLabel *>("LabelProvider"));
+    EXPECT_EQ(caption->text(), QStringLiteral("ฐานข้อมูลที่ใช้ (Provider)"));
+    EXPECT_EQ(about->findChild<QLabel *>("LabelProviderDatabase")->text(), "SQLite");
     EXPECT_TRUE(about->addressText().startsWith("IP "));
     // The addresses another desk can use, one a line: no loopback, no link-local.
     const QStringList lines = about->addressText().mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,6 +1,7 @@
 // The parts of the register window pattern that the person registers
 // share, run on each register in turn.
 #include "registercases.h"
+#include "support/captionfit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -503,6 +504,45 @@ TEST_P(RegisterPattern, EnglishCaptions)
     click(w, "BitBtn1");
     EXPECT_EQ(text(w, "Label101"), r.englishNamePrompt);
     closeAndFree(w);
+}
+
+// Every caption and column title shows whole at the window's fixed size,
+// in both languages, while browsing, adding and searching; adding (which
+// shows the student's grade note) keeps the window's size; the search grid
+// gives a long name its whole width.
+TEST_P(RegisterPattern, EveryCaptionShowsWholeAndAddKeepsTheSize)
+{
+    const RegisterCase &r = reg();
+    const QString longName = QStringLiteral("เด็กหญิงสมศรี ศรีสุขสวัสดิ์วัฒนากุล ณ อยุธยา");
+    for (const char *flag : {"0", "1"}) {
+        SCOPED_TRACE(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
+        exec(QStringLiteral("delete from %1").arg(r.table));
+        exec(r.insertSql, {{"c", QStringLiteral("D04")}, {"n", longName}});
+        PartyRegisterWindow *w = open(r);
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        const QSize browsing = w->size();
+        click(w, "SpeedButton1");
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), browsing);
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        click(w, "SpeedButton6");
+        click(w, "BitBtn1");
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        ASSERT_NE(grid, nullptr);
+        const int nameColumn = 1;
+        bool longNameListed = false;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QString name = grid->model()->index(row, nameColumn).data().toString();
+            longNameListed = longNameListed || name == longName;
+            EXPECT_GE(grid->columnWidth(nameColumn), grid->fontMetrics().horizontalAdvance(name) + 8)
+                << name.toStdString();
+        }
+        EXPECT_TRUE(longNameListed);
+        closeAndFree(w);
+        box.clear();
+    }
 }
 
 KADRILO_ON_REGISTERS(RegisterPattern);
