@@ -260,6 +260,27 @@ TEST_P(LoginWindow, TheLoginWindowFitsTheLoginPanel)
     EXPECT_LE(window->height(), window->findChild<QWidget *>("PanelLogin")->sizeHint().height() + 40);
 }
 
+// In English the login window shows Thai only where the system gives no
+// English caption: the user page's tab and the staff picker's choice and
+// back button.
+TEST_P(LoginWindow, InEnglishOnlyTheThaiOnlyCaptionsStayThai)
+{
+    G.setLanguageFlag("1");
+    delete window.data();
+    window = Tpassword_advance::create(*main);
+    window->show();
+    ScriptedMessages box(ScriptedMessages::Strict);
+    EXPECT_EQ(thaiCaptions(window), QStringList());
+    type("admin", InstalledFolder::adminPassword);
+    EXPECT_EQ(thaiCaptions(window), QStringList{QStringLiteral("กำหนดพนักงาน")});
+    window->addUser();
+    window->searchStaff();
+    QStringList picking{QStringLiteral(" ค้นหาโดย "), QStringLiteral("กลับ"), QStringLiteral("กำหนดพนักงาน"),
+                        QStringLiteral("ชื่อ"), QStringLiteral("รหัส")};
+    picking.sort();
+    EXPECT_EQ(thaiCaptions(window), picking) << thaiCaptions(window).join(" | ").toStdString();
+}
+
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)
 {
     ScriptedMessages box(ScriptedMessages::Strict);

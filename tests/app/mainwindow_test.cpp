@@ -15,6 +15,7 @@
 #include "platform/ui/programend.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
+#include "support/captionfit.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
@@ -384,6 +385,44 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(TAboutMe::create(), nullptr);
     EXPECT_EQ(box.shown().size(), 1u);
+}
+
+// In English the settings and administration windows show Thai only where
+// the system gives no English caption.
+TEST_F(MainWindow, InEnglishTheAdministrationWindowsKeepOnlyTheirThaiOnlyCaptions)
+{
+    setLanguage("1");
+    start();
+    ScriptedMessages box(ScriptedMessages::Strict);
+    const auto thai = [](std::initializer_list<const char *> texts) {
+        QStringList list;
+        for (const char *t : texts)
+            list << QString::fromUtf8(t);
+        list.sort();
+        return list;
+    };
+    const std::vector<std::pair<const char *, QStringList>> windows{
+        {"mmCheck_Head", thai({"ใบจำหน่าย เหมาจ่าย", "ใบจำหน่าย มูลค่าเพิ่ม", "ใบนำเข้า เหมาจ่าย", "ใบนำเข้า มูลค่าเพิ่ม",
+                               "ใบสั่งซื้อ เหมาจ่าย", "ใบสั่งซื้อ มูลค่าเพิ่ม", "ใบเสนอราคา เหมาจ่าย", "ใบเสนอราคา มูลค่าเพิ่ม",
+                               "ใบลงทะเบียนบางส่วน เหมาจ่าย", "ใบลงทะเบียนบางส่วน มูลค่าเพิ่ม"})},
+        {"mmref_print", {}},
+        {"N18", thai({" กำหนดสำนักงาน", "แก้ไข", "บันทึก", "ยกเลิก"})},
+        {"mmref_sys", thai({" ข้อมูลอ้างอิงตั้งค่าระบบ", "ระบบภาษา  /  Langque", "ไทย"})},
+        {"mmref_office", thai({"ตั้งเป็นสาขาใช้งานปัจุบัน", "ไม่อนุญาตให้แก้ไข",
+                               "ถ้ามีสาขาเดียว หรือเป็น สนง.ใหญ่ ให้ใส่รหัส  000 สาขาต่อ ๆ ไป 001  002  003 ... 999"})},
+        {"mmchoose_database", thai({" เลือกฐานข้อมูล  ", "บันทึกเข้าระบบ", "เลิก"})},
+        {"mmabout_about", thai({"เลิก... ครับ", "โปรแกรมบริหารสถาบันกวดวิชา และสอนพิเศษ"})},
+    };
+    for (const auto &[item, thaiOnly] : windows) {
+        main->trigger(item);
+        QMdiSubWindow *sub = main->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(sub, nullptr) << item;
+        sub->show();
+        EXPECT_EQ(thaiCaptions(sub->widget()), thaiOnly)
+            << item << ": " << thaiCaptions(sub->widget()).join(" | ").toStdString();
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -545,6 +545,35 @@ TEST_P(RegisterPattern, EveryCaptionShowsWholeAndAddKeepsTheSize)
     }
 }
 
+// In English a register shows Thai only where the system has no English
+// caption: the supplier's group and digit notes, the student's third card
+// button and grade note.
+TEST_P(RegisterPattern, InEnglishOnlyTheThaiOnlyCaptionsStayThai)
+{
+    G.setLanguageFlag(QStringLiteral("1"));
+    const RegisterCase &r = reg();
+    const std::map<std::string, QStringList> thaiOnly{
+        {"staff", {}},
+        {"supplier", {QStringLiteral("( 13 หลัก )"), QStringLiteral("( 3 หลัก )"), QStringLiteral("กลุ่ม")}},
+        {"student", {QStringLiteral(" บัตรแบบที่ 3")}},
+    };
+    const QStringList whileAdding =
+        r.table == QLatin1String("customer")
+            ? QStringList{QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า")}
+            : QStringList{};
+    PartyRegisterWindow *w = open(r);
+    const QStringList browsing = thaiOnly.at(r.name);
+    EXPECT_EQ(thaiCaptions(w), browsing) << thaiCaptions(w).join(" | ").toStdString();
+    click(w, "SpeedButton1");
+    QStringList adding = browsing + whileAdding;
+    adding.sort();
+    EXPECT_EQ(thaiCaptions(w), adding) << thaiCaptions(w).join(" | ").toStdString();
+    click(w, "SpeedButton6");
+    click(w, "BitBtn1");
+    EXPECT_EQ(thaiCaptions(w), QStringList()) << thaiCaptions(w).join(" | ").toStdString();
+    closeAndFree(w);
+}
+
 KADRILO_ON_REGISTERS(RegisterPattern);
 
 } // namespace

@@ -30,7 +30,7 @@ inline QStringList cutCaptions(QWidget *window)
         cut << QStringLiteral("%1 \"%2\" needs %3 has %4").arg(w->objectName(), text).arg(need).arg(has);
     };
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || w->window() != window)
+        if (!w->isVisibleTo(window) || w->window() != window->window())
             continue;
         if (auto *l = qobject_cast<QLabel *>(w)) {
             if (l->text().isEmpty() || !l->pixmap().isNull())
@@ -68,4 +68,36 @@ inline QStringList cutCaptions(QWidget *window)
         }
     }
     return cut;
+}
+
+// The Thai texts a shown window still holds: its title, labels, buttons,
+// group and tab titles, grid column titles, list items, tips. Sorted, each
+// once; for the English mode tests, which compare it with the captions the
+// system keeps in Thai in both languages.
+inline QStringList thaiCaptions(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->window() != window->window())
+            continue;
+        texts << w->toolTip();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+        else if (auto *v = qobject_cast<QTableView *>(w); v && v->model())
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                texts << v->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QStringList thai;
+    for (const QString &t : texts)
+        if (t.contains(QRegularExpression(QStringLiteral("[\\x{0E00}-\\x{0E7F}]"))) && !thai.contains(t))
+            thai << t;
+    thai.sort();
+    return thai;
 }
