@@ -9,8 +9,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,6 +95,13 @@ void TAboutMe::showEvent(QShowEvent *event)
     if (!addresses.isEmpty())
         text += addresses.join(QLatin1Char('\n'));
     mAddresses->setText(text);
+    // A box of fixed size, as large as its texts (the addresses included),
+    // once the frame it is shown in has taken it.
+    QTimer::singleShot(0, this, [this] {
+        setFixedSize(sizeHint());
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->adjustSize();
+    });
 }
 
 QString TAboutMe::addressText() const

@@ -393,6 +393,7 @@ TEST_F(MainWindow, InEnglishTheAdministrationWindowsKeepOnlyTheirThaiOnlyCaption
 {
     setLanguage("1");
     start();
+    main->showMaximized();
     ScriptedMessages box(ScriptedMessages::Strict);
     const auto thai = [](std::initializer_list<const char *> texts) {
         QStringList list;
@@ -410,8 +411,9 @@ TEST_F(MainWindow, InEnglishTheAdministrationWindowsKeepOnlyTheirThaiOnlyCaption
         {"mmref_sys", thai({" ข้อมูลอ้างอิงตั้งค่าระบบ", "ระบบภาษา  /  Langque", "ไทย"})},
         {"mmref_office", thai({"ตั้งเป็นสาขาใช้งานปัจุบัน", "ไม่อนุญาตให้แก้ไข",
                                "ถ้ามีสาขาเดียว หรือเป็น สนง.ใหญ่ ให้ใส่รหัส  000 สาขาต่อ ๆ ไป 001  002  003 ... 999"})},
-        {"mmchoose_database", thai({" เลือกฐานข้อมูล  ", "บันทึกเข้าระบบ", "เลิก"})},
         {"mmabout_about", thai({"เลิก... ครับ", "โปรแกรมบริหารสถาบันกวดวิชา และสอนพิเศษ"})},
+        // Closing it ends the program: the last one.
+        {"mmchoose_database", thai({" เลือกฐานข้อมูล  ", "บันทึกเข้าระบบ", "เลิก"})},
     };
     for (const auto &[item, thaiOnly] : windows) {
         main->trigger(item);
@@ -420,6 +422,8 @@ TEST_F(MainWindow, InEnglishTheAdministrationWindowsKeepOnlyTheirThaiOnlyCaption
         sub->show();
         EXPECT_EQ(thaiCaptions(sub->widget()), thaiOnly)
             << item << ": " << thaiCaptions(sub->widget()).join(" | ").toStdString();
+        EXPECT_TRUE(cutCaptions(sub->widget()).isEmpty())
+            << item << ": " << cutCaptions(sub->widget()).join('\n').toStdString();
         main->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
