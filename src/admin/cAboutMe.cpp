@@ -3,13 +3,33 @@
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "platform/text/language.h"
 #include "platform/text/textfile.h"
 #include "platform/ui/windowclose.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The database of a provider number, as the database choice names it.
+QString providerDatabase(const QString &provider)
+{
+    if (provider == QLatin1String("4"))
+        return QStringLiteral("PostgreSQL");
+    if (provider == QLatin1String("2"))
+        return QStringLiteral("MsSQL");
+    if (provider == QLatin1String("3"))
+        return QStringLiteral("SQLite");
+    return lang(QStringLiteral("(สงวนไว้)"), QStringLiteral("(reserved)"));
+}
+
+} // namespace
 
 TAboutMe *TAboutMe::create(QWidget *parent)
 {
@@ -36,7 +56,20 @@ TAboutMe::TAboutMe(const QString &text, QWidget *parent) : QWidget(parent)
                        p == QLatin1String("4");
     mProvider = new QLabel(known ? p : QStringLiteral("1"), this);
     mProvider->setObjectName(QStringLiteral("LabelProvider"));
-    v->addWidget(mProvider);
+    // The number alone says nothing to a user: it is named, with the
+    // database it stands for.
+    auto *providerRow = new QHBoxLayout;
+    auto *caption = new QLabel(
+        lang(QStringLiteral("ฐานข้อมูลที่ใช้ (Provider)"), QStringLiteral("Database (provider)")), this);
+    caption->setObjectName(QStringLiteral("LabelProviderCaption"));
+    caption->setBuddy(mProvider);
+    providerRow->addWidget(caption);
+    providerRow->addWidget(mProvider);
+    auto *database = new QLabel(providerDatabase(mProvider->text()), this);
+    database->setObjectName(QStringLiteral("LabelProviderDatabase"));
+    providerRow->addWidget(database);
+    providerRow->addStretch(1);
+    v->addLayout(providerRow);
     mAddresses = new QLabel(this);
     mAddresses->setObjectName(QStringLiteral("LabelIP"));
     v->addWidget(mAddresses);
@@ -47,9 +80,7 @@ TAboutMe::TAboutMe(const QString &text, QWidget *parent) : QWidget(parent)
     auto *close = new QPushButton(QStringLiteral("เลิก... ครับ"), this);
     close->setObjectName(QStringLiteral("ButtonClose"));
     close->setToolTip(QStringLiteral("เลิก... ครับ"));
-    connect(close, &QPushButton::clicked, this, [this] {
-        closeWindow(this);
-    });
+    connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
     v->addWidget(close);
 }
 
@@ -64,6 +95,13 @@ void TAboutMe::showEvent(QShowEvent *event)
     if (!addresses.isEmpty())
         text += addresses.join(QLatin1Char('\n'));
     mAddresses->setText(text);
+    // A box of fixed size, as large as its texts (the addresses included),
+    // once the frame it is shown in has taken it.
+    QTimer::singleShot(0, this, [this] {
+        setFixedSize(sizeHint());
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->adjustSize();
+    });
 }
 
 QString TAboutMe::addressText() const

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -59,6 +60,8 @@ Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
     mStaff = std::make_unique<DataSet>(mDb);
 
     auto *row = new QHBoxLayout(this);
+    // The login panel fills the narrow window.
+    row->setContentsMargins(6, 6, 6, 6);
     auto *loginPanel = new QWidget(this);
     loginPanel->setObjectName(QStringLiteral("PanelLogin"));
     loginPanel->setFixedWidth(narrowWidth - 12);
@@ -74,9 +77,10 @@ Tpassword_advance::Tpassword_advance(QWidget *parent) : QDialog(parent)
 
     if (parent)
         move(parent->mapToGlobal(QPoint(0, 0)));
-    setFixedWidth(narrowWidth);
     if (G.english())
         applyEnglishCaptions();
+    fitButtons();
+    fitWidth(narrowWidth);
     setBrowseState();
     mGoButton->hide();
     mUserName->setFocus();
@@ -167,7 +171,11 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mSelectAll = new QCheckBox(QStringLiteral("เลือกทั้งหมด"), rights);
     mSelectAll->setObjectName(QStringLiteral("CheckBox51"));
     rl->addWidget(mSelectAll, 15, 0);
-    grid->addWidget(rights, 0, 3, 8, 1);
+    // Below the user's boxes, where the thirty captions have the page's
+    // whole width; the staff picker takes their place while it is open.
+    mRightsStack = new QStackedWidget(page);
+    mRightsStack->addWidget(rights);
+    grid->addWidget(mRightsStack, 6, 0, 1, 3);
 
     auto *buttons = new QHBoxLayout;
     mAdd = namedButton("ButtonAdd", QStringLiteral("เพิ่ม"), page);
@@ -180,10 +188,12 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mCancel = namedButton("ButtonCancel", QStringLiteral("ยกเลิก"), page);
     auto *help = new HelpPicture(ShowHelpVideoAddUser, page);
     help->setObjectName(QStringLiteral("ImageHelpUsers"));
+    mPrior->setToolTip(lang(QStringLiteral("รายการก่อนหน้า"), QStringLiteral("Previous user")));
+    mNext->setToolTip(lang(QStringLiteral("รายการถัดไป"), QStringLiteral("Next user")));
     for (QPushButton *b : {mAdd, mEdit, mPrior, mNext, mDelete, mPrint, mSave, mCancel})
         buttons->addWidget(b);
     buttons->addWidget(help);
-    grid->addLayout(buttons, 8, 0, 1, 4);
+    grid->addLayout(buttons, 7, 0, 1, 3);
 
     mPicker = new QWidget(page);
     mPicker->setObjectName(QStringLiteral("PanelStaffPicker"));
@@ -201,14 +211,22 @@ void Tpassword_advance::buildUserPage(QWidget *page)
     mPickerGrid = new QTableView(mPicker);
     mPickerGrid->setObjectName(QStringLiteral("GridStaff"));
     mPickerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mPickerGrid->setModel(new DataSetModel(mStaff.get(), mPickerGrid));
+    auto *staffModel = new DataSetModel(mStaff.get(), mPickerGrid);
+    staffModel->setColumns({QStringLiteral("sale_no"), QStringLiteral("sale_name")},
+                           {lang(QStringLiteral("รหัส"), QStringLiteral("Staff ID.")),
+                            lang(QStringLiteral("ชื่อ"), QStringLiteral("Staff name"))});
+    mPickerGrid->setModel(staffModel);
+    mPickerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mPickerGrid->verticalHeader()->hide();
+    // The code as wide as it needs, the name the rest.
+    mPickerGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    mPickerGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     mBack = namedButton("ButtonBack", QStringLiteral("กลับ"), mPicker);
     pl->addWidget(by);
     pl->addWidget(mPickerSearch);
     pl->addWidget(mPickerGrid);
     pl->addWidget(mBack);
-    grid->addWidget(mPicker, 0, 4, 9, 1);
-    mPicker->hide();
+    mRightsStack->addWidget(mPicker);
 
     // Save is enabled only while adding or editing, so the last step waits
     // for those modes.
@@ -233,6 +251,17 @@ void Tpassword_advance::buildUserPage(QWidget *page)
         if (mMode == QLatin1String("normal"))
             showCurrentUser();
     });
+}
+
+void Tpassword_advance::fitButtons()
+{
+    // As wide as their captions need rather than the style's wide
+    // minimum, so that the bar of eight fits beside the login panel.
+    for (QPushButton *b : {mAdd, mEdit, mPrior, mNext, mDelete, mPrint, mSave, mCancel}) {
+        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 24);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
 }
 
 void Tpassword_advance::applyEnglishCaptions()
@@ -309,13 +338,13 @@ void Tpassword_advance::login()
         mStaff->open(SqlText(" select sale_no, sale_name from sale "));
     }
     if (r.userType == 1) {
-        setFixedWidth(wideWidth);
         mPages->show();
+        fitWidth(wideWidth);
         reopenUsers();
         mUsers->locate(QStringLiteral("per_no"), r.perNo);
         showCurrentUser();
         setBrowseState();
-        mPicker->hide();
+        showPicker(false);
     }
 }
 
@@ -324,9 +353,24 @@ void Tpassword_advance::closeUserPage()
     mMode = QStringLiteral("normal");
     mPass1->clear();
     mPass2->clear();
-    mPicker->hide();
+    showPicker(false);
     mPages->hide();
-    setFixedWidth(narrowWidth);
+    fitWidth(narrowWidth);
+}
+
+void Tpassword_advance::showPicker(bool shown)
+{
+    mRightsStack->setCurrentWidget(shown ? mPicker : mRightsStack->widget(0));
+}
+
+void Tpassword_advance::fitWidth(int width)
+{
+    // The width the window is known by, or more where the captions in the
+    // user's font need it; the height of what is shown, so the window
+    // never stays taller than its panel.
+    layout()->activate();
+    setFixedWidth(std::max(width, minimumSizeHint().width()));
+    setFixedHeight(sizeHint().height());
 }
 
 void Tpassword_advance::logout()
@@ -490,7 +534,7 @@ void Tpassword_advance::cancelEdit()
     mPass1->clear();
     mPass2->clear();
     setBrowseState();
-    mPicker->hide();
+    showPicker(false);
     showCurrentUser();
 }
 
@@ -514,7 +558,7 @@ void Tpassword_advance::deleteUser()
 
 void Tpassword_advance::searchStaff()
 {
-    mPicker->show();
+    showPicker(true);
     mPickerSearch->clear();
     mStaff->open(SqlText(" select sale_no, sale_name from sale "));
     mStaff->locate(QStringLiteral("sale_no"), mUsers->text(QStringLiteral("per_no")),
@@ -531,7 +575,7 @@ void Tpassword_advance::locateStaffPicker()
 
 void Tpassword_advance::staffBack()
 {
-    mPicker->hide();
+    showPicker(false);
     const QModelIndex current = mPickerGrid->currentIndex();
     if (current.isValid())
         mStaff->moveTo(current.row() + 1);

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -66,10 +67,15 @@ private:
     void buildLoginPanel(QWidget *panel);
     void buildUserPage(QWidget *page);
     void applyEnglishCaptions();
+    void fitButtons();
     void setBrowseState();
     // Back to the narrow login panel, any edit on the user page dropped.
     void closeUserPage();
     void setEditState();
+    // The staff picker in place of the rights, or the rights again.
+    void showPicker(bool shown);
+    // At least `width` wide, as high as what is shown.
+    void fitWidth(int width);
     void reopenUsers();
     void showCurrentUser();
     void showRights(const Rights &rights);
@@ -95,6 +101,7 @@ private:
     std::array<QCheckBox *, 30> mRights{};
     QCheckBox *mSelectAll;
     QPushButton *mAdd, *mEdit, *mPrior, *mNext, *mDelete, *mPrint, *mSave, *mCancel, *mSearch;
+    QStackedWidget *mRightsStack;
     QWidget *mPicker;
     QRadioButton *mByCode, *mByName;
     QLineEdit *mPickerSearch;

@@ -1,5 +1,6 @@
 #include "app/cMAIN.h"
 #include "platform/messages.h"
+#include "platform/ui/dialogtexts.h"
 #include "platform/ui/messageboxhandler.h"
 
 #include <QApplication>
@@ -8,9 +9,13 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No display name: the desktop would append it to every title, and the
+    // main window's title already begins with the program's name. Message
+    // boxes take the application name instead.
     QApplication::setApplicationName(QStringLiteral("Velbro  Kadrilo 5.0"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velbro  Kadrilo 5.0"));
 
+    DialogTexts dialogTexts;
+    QApplication::installTranslator(&dialogTexts);
     MessageBoxHandler boxes;
     Messages::setHandler(&boxes);
 

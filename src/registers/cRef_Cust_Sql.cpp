@@ -79,6 +79,15 @@ void TRef_Cust_Sql::build()
                  {Edit4, QStringLiteral("วันที่ออกบัตร"), {}},
                  {Edit5, QStringLiteral("วันที่บัตรหมดอายุ"), {}}}}));
     grid->addWidget(buildPictureColumn(), 0, 4, grid->rowCount(), 1, Qt::AlignTop);
+    // The grade note shows only while adding or editing; its room is kept
+    // so the window keeps its size when it appears, and it wraps rather
+    // than widen the window.
+    if (auto *note = findChild<QLabel *>(QStringLiteral("Note_DBEdit7"))) {
+        note->setWordWrap(true);
+        QSizePolicy policy = note->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        note->setSizePolicy(policy);
+    }
 
     mPicturePage = new PicturePage(sheet());
     sheet()->addWidget(mPicturePage);

@@ -11,13 +11,15 @@
 
 PartyRegisterWindow::PartyRegisterWindow(RegisterDefinition definition, PickLink pick, QString &flag,
                                          QWidget *parent)
-    : RegisterWindow(std::make_unique<PartySession>(std::move(definition),
-                                                    SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr), std::move(pick),
-                                                    flag),
+    : RegisterWindow(std::make_unique<PartySession>(
+                         std::move(definition),
+                         SqlDialect::fromProvider(G.ProviderNo, SqlDialect::ReservedForm::Substr),
+                         std::move(pick), flag),
                      parent),
       mParty(static_cast<PartySession &>(session()))
 {
     SpeedButton9 = addRecordButton("SpeedButton9", QStringLiteral("ซอง จม."));
+    SpeedButton9->setToolTip(lang(QStringLiteral("พิมพ์ซองจดหมาย"), QStringLiteral("Print envelope")));
     connect(SpeedButton9, &QPushButton::clicked, this, &PartyRegisterWindow::SpeedButton9Click);
 }
 

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 RegisterSearchPanel::RegisterSearchPanel(RegisterSession &session, QWidget *parent)
     : QWidget(parent), mSession(session), mDef(session.definition()), mList(session.searchList()),
       mModel(new KeyedDataSetModel(&mList, this)),
@@ -45,10 +47,15 @@ RegisterSearchPanel::RegisterSearchPanel(RegisterSession &session, QWidget *pare
 
     mModel->setColumns(fields, titles);
     mGrid->setModel(mModel);
+    // The name takes the room the others leave (fitColumns()).
+    mNameColumn = int(fields.indexOf(mDef.envelope.name));
+    if (mNameColumn < 0)
+        mNameColumn = std::clamp(mDef.openingChoice, 0, int(fields.size()) - 1);
     mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mGrid->horizontalHeader()->setStretchLastSection(true);
+    if (mNameColumn >= 0)
+        mGrid->horizontalHeader()->setSectionResizeMode(mNameColumn, QHeaderView::Stretch);
     mGrid->verticalHeader()->hide();
     // Rows of one height: the grid then never measures the rows it does
     // not show (nor reads them).
@@ -108,6 +115,35 @@ void RegisterSearchPanel::OpenSearchList()
 {
     mSession.openSearchList(choice());
     mPrompt->setText(mDef.search.at(size_t(choice())).prompt.text());
+    fitColumns();
+}
+
+void RegisterSearchPanel::fitColumns()
+{
+    // Every column but the name as wide as its title and the texts of the
+    // rows the grid shows (the rows it reads anyway, never the whole list).
+    QHeaderView *header = mGrid->horizontalHeader();
+    const int first = std::max(0, mGrid->rowAt(0));
+    int last = mGrid->rowAt(mGrid->viewport()->height() - 1);
+    if (last < 0)
+        last = first + 40;
+    last = std::min(last, mModel->rowCount() - 1);
+    const QFontMetrics metrics = mGrid->fontMetrics();
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        if (column == mNameColumn)
+            continue;
+        int width = header->sectionSizeHint(column);
+        for (int row = first; row <= last; ++row)
+            width =
+                std::max(width, metrics.horizontalAdvance(mModel->index(row, column).data().toString()) + 12);
+        header->resizeSection(column, width);
+    }
+}
+
+void RegisterSearchPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitColumns();
 }
 
 // The list of the choice made, and an empty search box ready for typing.

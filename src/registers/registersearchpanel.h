@@ -42,6 +42,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void OpenSearchList();
@@ -50,6 +51,7 @@ private:
     void DBGrid1CellClick(int row);
     void copyToSearchBox(bool forGridEnter);
     void showCurrentRow();
+    void fitColumns();
 
     RegisterSession &mSession;
     const RegisterDefinition &mDef;
@@ -61,4 +63,6 @@ private:
     QLineEdit *mSearchBox;
     QTableView *mGrid;
     QPushButton *mBack;
+    // The grid column of the name, which stretches.
+    int mNameColumn = -1;
 };

@@ -6,19 +6,18 @@
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
 #include "platform/ui/registercombobox.h"
+#include "platform/ui/windowplacement.h"
 #include "registers/registersearchpanel.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +89,7 @@ void RegisterWindow::buildBar()
     SpeedButton6 = barButton(mBar, "SpeedButton6", QStringLiteral("&ยกเลิก"));
     Button8 = barButton(mBar, "Button8", QStringLiteral("บัน&ทึก"));
     BitBtn1 = barButton(mBar, "BitBtn1", QStringLiteral("?"));
+    BitBtn1->setToolTip(lang(QStringLiteral("ค้นหา"), QStringLiteral("Search")));
     SpeedButton2 = barButton(mBar, "SpeedButton2", QStringLiteral("เลิก"));
 
     DBNavigator1 = new QWidget(mBar);
@@ -102,14 +102,16 @@ void RegisterWindow::buildBar()
         const char *name;
         Qt::ArrowType arrow;
         bool (KeyedDataSet::*move)();
-    } moves[] = {{"NavFirst", Qt::UpArrow, &KeyedDataSet::first},
-                 {"NavPrior", Qt::LeftArrow, &KeyedDataSet::prior},
-                 {"NavNext", Qt::RightArrow, &KeyedDataSet::next},
-                 {"NavLast", Qt::DownArrow, &KeyedDataSet::last}};
+        const char *thaiTip, *englishTip;
+    } moves[] = {{"NavFirst", Qt::UpArrow, &KeyedDataSet::first, "รายการแรก", "First"},
+                 {"NavPrior", Qt::LeftArrow, &KeyedDataSet::prior, "รายการก่อนหน้า", "Prior"},
+                 {"NavNext", Qt::RightArrow, &KeyedDataSet::next, "รายการถัดไป", "Next"},
+                 {"NavLast", Qt::DownArrow, &KeyedDataSet::last, "รายการสุดท้าย", "Last"}};
     for (const auto &m : moves) {
         auto *b = new QToolButton(DBNavigator1);
         b->setObjectName(QLatin1String(m.name));
         b->setArrowType(m.arrow);
+        b->setToolTip(lang(QString::fromUtf8(m.thaiTip), QString::fromUtf8(m.englishTip)));
         nav->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, move = m.move] { (browseSet().*move)(); });
     }
@@ -234,8 +236,7 @@ void RegisterWindow::finishSetUp()
         return;
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void RegisterWindow::applyEnglishBarCaptions()

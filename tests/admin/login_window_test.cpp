@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/ui/previewwindow.h"
+#include "support/captionfit.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -208,6 +210,75 @@ TEST_P(LoginWindow, EnglishCaptionsOfTheUserPage)
             EXPECT_EQ(shown->text(), G.english() ? l.english : l.thai) << l.label << " " << flag;
         }
     }
+}
+
+// Every caption of the wide window shows whole, in both languages, with the
+// staff picker open too; the picker titles its columns and shows both.
+TEST_P(LoginWindow, EveryCaptionShowsWholeAtTheWindowsSize)
+{
+    for (const char *flag : {"0", "1"}) {
+        SCOPED_TRACE(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
+        delete window.data();
+        window = Tpassword_advance::create(*main);
+        window->show();
+        ScriptedMessages box(ScriptedMessages::Strict);
+        type("admin", InstalledFolder::adminPassword);
+        EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join('\n').toStdString();
+        window->addUser();
+        window->searchStaff();
+        EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join('\n').toStdString();
+        auto *grid = window->findChild<QTableView *>("GridStaff");
+        ASSERT_NE(grid, nullptr);
+        QStringList titles;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, G.english() ? QStringList({"Staff ID.", "Staff name"})
+                                      : QStringList({QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}));
+        // The staff names show whole in their column.
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QString name = grid->model()->index(row, 1).data().toString();
+            EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(name) + 8)
+                << name.toStdString();
+        }
+        window->staffBack();
+        window->cancelEdit();
+    }
+}
+
+// An ordinary user sees the login panel only, in a window no taller than it.
+TEST_P(LoginWindow, TheLoginWindowFitsTheLoginPanel)
+{
+    ScriptedMessages box(ScriptedMessages::Strict);
+    const int before = window->height();
+    type("admin", InstalledFolder::adminPassword);
+    EXPECT_GT(window->height(), before) << "the user page is taller than the login panel";
+    type("somsri", "pw2");
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), Tpassword_advance::narrowWidth);
+    EXPECT_LE(window->height(), before + 40) << "the GO button shows";
+    EXPECT_LE(window->height(), window->findChild<QWidget *>("PanelLogin")->sizeHint().height() + 40);
+}
+
+// In English the login window shows Thai only where the system gives no
+// English caption: the user page's tab and the staff picker's choice and
+// back button.
+TEST_P(LoginWindow, InEnglishOnlyTheThaiOnlyCaptionsStayThai)
+{
+    G.setLanguageFlag("1");
+    delete window.data();
+    window = Tpassword_advance::create(*main);
+    window->show();
+    ScriptedMessages box(ScriptedMessages::Strict);
+    EXPECT_EQ(thaiCaptions(window), QStringList());
+    type("admin", InstalledFolder::adminPassword);
+    EXPECT_EQ(thaiCaptions(window), QStringList{QStringLiteral("กำหนดพนักงาน")});
+    window->addUser();
+    window->searchStaff();
+    QStringList picking{QStringLiteral(" ค้นหาโดย "), QStringLiteral("กลับ"), QStringLiteral("กำหนดพนักงาน"),
+                        QStringLiteral("ชื่อ"), QStringLiteral("รหัส")};
+    picking.sort();
+    EXPECT_EQ(thaiCaptions(window), picking) << thaiCaptions(window).join(" | ").toStdString();
 }
 
 TEST_P(LoginWindow, UserWithoutStaffRowIsToldButLogsIn)

@@ -15,6 +15,7 @@
 #include "platform/ui/programend.h"
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
+#include "support/captionfit.h"
 #include "support/installedfolder.h"
 #include "support/scriptedmessages.h"
 
@@ -22,11 +23,45 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextBoundaryFinder>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString withoutJoiners(QString text)
+{
+    return text.remove(QChar(0x2060));
+}
+
+// The places a line may break inside the part of `text` that shows `path`
+// once the joiners are left out.
+int lineBreaksWithin(const QString &text, const QString &path)
+{
+    // Where the path begins and ends in `text`, joiners counted.
+    qsizetype begin = -1, end = -1;
+    for (qsizetype i = 0, shown = 0; i < text.size(); ++i) {
+        if (text.at(i) == QChar(0x2060))
+            continue;
+        if (begin < 0 && withoutJoiners(text.mid(i)).startsWith(path))
+            begin = i;
+        if (begin >= 0 && ++shown == path.size()) {
+            end = i + 1;
+            break;
+        }
+    }
+    if (begin < 0 || end < 0)
+        return -1;
+    int breaks = 0;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary())
+        if (at > begin && at < end)
+            ++breaks;
+    return breaks;
+}
 
 class MainWindow : public ::testing::Test
 {
@@ -162,6 +197,8 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
                 shown = w;
         ASSERT_NE(shown, nullptr) << item;
         EXPECT_TRUE(shown->isWindow());
+        // Owned by the main window, so a click on it does not hide them.
+        EXPECT_EQ(shown->windowHandle()->transientParent(), main->windowHandle()) << item;
         EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
         shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -230,8 +267,12 @@ TEST_F(MainWindow, QuitQuestionAndBackup)
         box.answerYes();
         EXPECT_TRUE(main->close());
         ASSERT_EQ(box.shown().size(), 2u);
-        EXPECT_TRUE(box.shown()[1].text.contains(folder->appFolder() + "backup/dataxx.s3db"))
-            << box.shown()[1].text.toStdString();
+        const QString offer = box.shown()[1].text;
+        EXPECT_TRUE(withoutJoiners(offer).contains(folder->appFolder() + "backup/dataxx.s3db"))
+            << offer.toStdString();
+        // The message box keeps the path on one line: no line may end
+        // after its first "/".
+        EXPECT_EQ(lineBreaksWithin(offer, folder->appFolder()), 0) << offer.toStdString();
         EXPECT_TRUE(QFileInfo::exists(backup));
     }
 }
@@ -327,6 +368,12 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     ASSERT_TRUE(about);
     about->show();
     EXPECT_EQ(about->providerText(), "3");
+    // The number is named, on its row.
+    auto *caption = about->findChild<QLabel *>("LabelProviderCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->buddy(), about->findChild<QLabel *>("LabelProvider"));
+    EXPECT_EQ(caption->text(), QStringLiteral("ฐานข้อมูลที่ใช้ (Provider)"));
+    EXPECT_EQ(about->findChild<QLabel *>("LabelProviderDatabase")->text(), "SQLite");
     EXPECT_TRUE(about->addressText().startsWith("IP "));
     // The addresses another desk can use, one a line: no loopback, no link-local.
     const QStringList lines = about->addressText().mid(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -338,6 +385,48 @@ TEST_F(MainWindow, AboutBoxShowsProviderAndAddresses)
     ScriptedMessages box(ScriptedMessages::Strict);
     EXPECT_EQ(TAboutMe::create(), nullptr);
     EXPECT_EQ(box.shown().size(), 1u);
+}
+
+// In English the settings and administration windows show Thai only where
+// the system gives no English caption.
+TEST_F(MainWindow, InEnglishTheAdministrationWindowsKeepOnlyTheirThaiOnlyCaptions)
+{
+    setLanguage("1");
+    start();
+    main->showMaximized();
+    ScriptedMessages box(ScriptedMessages::Strict);
+    const auto thai = [](std::initializer_list<const char *> texts) {
+        QStringList list;
+        for (const char *t : texts)
+            list << QString::fromUtf8(t);
+        list.sort();
+        return list;
+    };
+    const std::vector<std::pair<const char *, QStringList>> windows{
+        {"mmCheck_Head", thai({"ใบจำหน่าย เหมาจ่าย", "ใบจำหน่าย มูลค่าเพิ่ม", "ใบนำเข้า เหมาจ่าย", "ใบนำเข้า มูลค่าเพิ่ม",
+                               "ใบสั่งซื้อ เหมาจ่าย", "ใบสั่งซื้อ มูลค่าเพิ่ม", "ใบเสนอราคา เหมาจ่าย", "ใบเสนอราคา มูลค่าเพิ่ม",
+                               "ใบลงทะเบียนบางส่วน เหมาจ่าย", "ใบลงทะเบียนบางส่วน มูลค่าเพิ่ม"})},
+        {"mmref_print", {}},
+        {"N18", thai({" กำหนดสำนักงาน", "แก้ไข", "บันทึก", "ยกเลิก"})},
+        {"mmref_sys", thai({" ข้อมูลอ้างอิงตั้งค่าระบบ", "ระบบภาษา  /  Langque", "ไทย"})},
+        {"mmref_office", thai({"ตั้งเป็นสาขาใช้งานปัจุบัน", "ไม่อนุญาตให้แก้ไข",
+                               "ถ้ามีสาขาเดียว หรือเป็น สนง.ใหญ่ ให้ใส่รหัส  000 สาขาต่อ ๆ ไป 001  002  003 ... 999"})},
+        {"mmabout_about", thai({"เลิก... ครับ", "โปรแกรมบริหารสถาบันกวดวิชา และสอนพิเศษ"})},
+        // Closing it ends the program: the last one.
+        {"mmchoose_database", thai({" เลือกฐานข้อมูล  ", "บันทึกเข้าระบบ", "เลิก"})},
+    };
+    for (const auto &[item, thaiOnly] : windows) {
+        main->trigger(item);
+        QMdiSubWindow *sub = main->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(sub, nullptr) << item;
+        sub->show();
+        EXPECT_EQ(thaiCaptions(sub->widget()), thaiOnly)
+            << item << ": " << thaiCaptions(sub->widget()).join(" | ").toStdString();
+        EXPECT_TRUE(cutCaptions(sub->widget()).isEmpty())
+            << item << ": " << cutCaptions(sub->widget()).join('\n').toStdString();
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

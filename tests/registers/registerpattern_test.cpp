@@ -1,6 +1,7 @@
 // The parts of the register window pattern that the person registers
 // share, run on each register in turn.
 #include "registercases.h"
+#include "support/captionfit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -502,6 +503,74 @@ TEST_P(RegisterPattern, EnglishCaptions)
         EXPECT_EQ(text(w, name), caption) << name;
     click(w, "BitBtn1");
     EXPECT_EQ(text(w, "Label101"), r.englishNamePrompt);
+    closeAndFree(w);
+}
+
+// Every caption and column title shows whole at the window's fixed size,
+// in both languages, while browsing, adding and searching; adding (which
+// shows the student's grade note) keeps the window's size; the search grid
+// gives a long name its whole width.
+TEST_P(RegisterPattern, EveryCaptionShowsWholeAndAddKeepsTheSize)
+{
+    const RegisterCase &r = reg();
+    const QString longName = QStringLiteral("เด็กหญิงสมศรี ศรีสุขสวัสดิ์วัฒนากุล ณ อยุธยา");
+    for (const char *flag : {"0", "1"}) {
+        SCOPED_TRACE(flag);
+        G.setLanguageFlag(QString::fromLatin1(flag));
+        exec(QStringLiteral("delete from %1").arg(r.table));
+        exec(r.insertSql, {{"c", QStringLiteral("D04")}, {"n", longName}});
+        PartyRegisterWindow *w = open(r);
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        const QSize browsing = w->size();
+        click(w, "SpeedButton1");
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), browsing);
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        click(w, "SpeedButton6");
+        click(w, "BitBtn1");
+        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join('\n').toStdString();
+        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        ASSERT_NE(grid, nullptr);
+        const int nameColumn = 1;
+        bool longNameListed = false;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QString name = grid->model()->index(row, nameColumn).data().toString();
+            longNameListed = longNameListed || name == longName;
+            EXPECT_GE(grid->columnWidth(nameColumn), grid->fontMetrics().horizontalAdvance(name) + 8)
+                << name.toStdString();
+        }
+        EXPECT_TRUE(longNameListed);
+        closeAndFree(w);
+        box.clear();
+    }
+}
+
+// In English a register shows Thai only where the system has no English
+// caption: the supplier's group and digit notes, the student's third card
+// button and grade note.
+TEST_P(RegisterPattern, InEnglishOnlyTheThaiOnlyCaptionsStayThai)
+{
+    G.setLanguageFlag(QStringLiteral("1"));
+    const RegisterCase &r = reg();
+    const std::map<std::string, QStringList> thaiOnly{
+        {"staff", {}},
+        {"supplier", {QStringLiteral("( 13 หลัก )"), QStringLiteral("( 3 หลัก )"), QStringLiteral("กลุ่ม")}},
+        {"student", {QStringLiteral(" บัตรแบบที่ 3")}},
+    };
+    const QStringList whileAdding =
+        r.table == QLatin1String("customer")
+            ? QStringList{QStringLiteral("จะมีผลต่อราคาขาย  หากในทะเบียนสินค้า เลือกราคาขายตามเกรดลูกค้า")}
+            : QStringList{};
+    PartyRegisterWindow *w = open(r);
+    const QStringList browsing = thaiOnly.at(r.name);
+    EXPECT_EQ(thaiCaptions(w), browsing) << thaiCaptions(w).join(" | ").toStdString();
+    click(w, "SpeedButton1");
+    QStringList adding = browsing + whileAdding;
+    adding.sort();
+    EXPECT_EQ(thaiCaptions(w), adding) << thaiCaptions(w).join(" | ").toStdString();
+    click(w, "SpeedButton6");
+    click(w, "BitBtn1");
+    EXPECT_EQ(thaiCaptions(w), QStringList()) << thaiCaptions(w).join(" | ").toStdString();
     closeAndFree(w);
 }
 

@@ -2,13 +2,14 @@
 
 #include "platform/messages.h"
 #include "platform/text/language.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/pageview.h"
 #include "platform/ui/renderer.h"
+#include "platform/ui/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,9 @@ PreviewWindow::PreviewWindow(PreparedReport report, QWidget *parent)
     layout->addWidget(mScroll, 1);
 
     resize(900, 700);
+    // In front of the window it was opened from, on the same place each
+    // time, and never partly off the screen.
+    centreOnOwner(this);
     applyZoom();
     updateNavigation();
 }
@@ -253,10 +257,10 @@ void PreviewWindow::choosePrinter()
 
 void PreviewWindow::choosePdfFile()
 {
-    const QString name = QFileDialog::getSaveFileName(
-        this, lang("บันทึกเป็น PDF", "Save as PDF"),
-        mReport.title.isEmpty() ? QStringLiteral("report.pdf") : mReport.title + QStringLiteral(".pdf"),
-        QStringLiteral("PDF (*.pdf)"));
+    const QString name = askSaveFileName(this, lang("บันทึกเป็น PDF", "Save as PDF"),
+                                         mReport.title.isEmpty() ? QStringLiteral("report.pdf")
+                                                                 : mReport.title + QStringLiteral(".pdf"),
+                                         QStringLiteral("PDF (*.pdf)"));
     if (!name.isEmpty())
         saveAsPdf(name);
 }
