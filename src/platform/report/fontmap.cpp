@@ -81,6 +81,9 @@ QFont FontMap::qfont(const ReportFont &font)
     f.setUnderline(font.underline());
     // Outlines as designed: the same line breaks on paper, PDF and screen.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Each glyph advances by its own width, as a PDF reader measures it: a
+    // kerned letter leaves a gap that a reader takes for a blank.
+    f.setKerning(false);
     f.setStyleStrategy(QFont::PreferOutline);
     return f;
 }

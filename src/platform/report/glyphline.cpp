@@ -8,11 +8,9 @@
 
 namespace {
 
-// A mark drawn this far (in ems) to either side of where the text before it
-// ends makes a reader see a blank or a step back.
-constexpr double kBackStepEm = 0.02;
-// Any other step back, or off the baseline, reads as a new line; this much
-// is rounding.
+// A mark drawn left of where the text before it ends makes a reader see a
+// blank after it, a glyph left of one before it or off the baseline a new
+// line: in place means within rounding (in ems).
 constexpr double kNoiseEm = 0.0001;
 
 // For each glyph of a face, the character a PDF reader reads for it: the
@@ -149,7 +147,7 @@ struct Reading
     }
     // A glyph reads in place on the baseline and never left of a glyph
     // before it; a mark (a glyph that does not advance) where the text
-    // before it ends, or a little left of it.
+    // before it ends.
     bool inPlace(const Glyph &g, double baseline) const
     {
         const double em = g.font.pixelSize();
@@ -160,7 +158,7 @@ struct Reading
             return true;
         // A mark its face gives a width (the monospaced faces) overlaps the
         // letter after it.
-        return g.advance <= 0 && x >= pen - kBackStepEm * em && x <= pen + kNoiseEm * em;
+        return g.advance <= 0 && qAbs(x - pen) <= kNoiseEm * em;
     }
 };
 

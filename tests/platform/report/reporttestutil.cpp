@@ -84,6 +84,19 @@ void expectTextsInsideTheirBoxes(const PreparedReport &r)
     }
 }
 
+QRectF textArea(const PreparedReport &r, const PageElement &e)
+{
+    std::vector<ReportFont> fonts = r.fonts;
+    TextLayouter layouter(fonts);
+    const double width = layouter.width(r.font(e), e.text);
+    QRectF area(e.rect.left(), e.rect.top(), width, e.rect.height());
+    if (e.align & Qt::AlignRight)
+        area.moveRight(e.rect.right());
+    else if (e.align & Qt::AlignHCenter)
+        area.moveLeft(e.rect.left() + (e.rect.width() - width) / 2);
+    return area;
+}
+
 QString pdfText(const QString &file, bool layout)
 {
     QProcess p;

@@ -38,6 +38,9 @@ QStringList textsStartingWith(const PreparedReport &r, int page, const QString &
 // its first line), the text set in its font is no wider than the box, and
 // the box is on the paper.
 void expectTextsInsideTheirBoxes(const PreparedReport &r);
+// Where a text element's text prints: as wide as the text set in its font,
+// placed in the element's line by its alignment.
+QRectF textArea(const PreparedReport &r, const PageElement &e);
 
 // poppler-utils: the text of a PDF file and its page count / page size line.
 bool popplerAvailable();
