@@ -1,8 +1,8 @@
 #include "layouts/envelopelayout.h"
 #include "layouts/membercardlayout.h"
 #include "layouts/sendertexts.h"
-#include "platform/ui/runreport.h"
 #include "platform/report/reporttestutil.h"
+#include "platform/ui/runreport.h"
 #include "support/requiredtools.h"
 #include "support/scriptedmessages.h"
 
@@ -28,7 +28,8 @@ protected:
         for (const PageElement *e : textElements(r, 0)) {
             if (e->text.trimmed().isEmpty())
                 continue;
-            EXPECT_TRUE(text.contains(e->text.simplified())) << e->text.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(e->text.simplified())) << e->text.toStdString() << "\n"
+                                                             << text.toStdString();
         }
         EXPECT_TRUE(mMessages.shown().empty());
     }
@@ -41,7 +42,8 @@ TEST_F(LayoutPdf, TheEnvelopeReadsBackAsPrinted)
 {
     const EnvelopeText text{QStringLiteral("โรงเรียนกวดวิชาเข้าใช้งานได้ทุกวัน"),
                             QStringLiteral("12 ถนนสุขุมวิท แขวงคลองเตย กรุงเทพฯ 10110"),
-                            envelopeRecipientLines(QStringLiteral("นางสาวน้ำฝน ใจดี"), QStringLiteral("99 หมู่ 1"),
+                            envelopeRecipientLines(QStringLiteral("นางสาวน้ำฝน ใจดี"),
+                                                   QStringLiteral("99 หมู่ 1"),
                                                    QStringLiteral("ตำบลบางพลีใหญ่ อำเภอบางพลี"),
                                                    QStringLiteral("สมุทรปราการ"), QStringLiteral("10540"))};
     for (const bool english : {false, true}) {
@@ -52,8 +54,8 @@ TEST_F(LayoutPdf, TheEnvelopeReadsBackAsPrinted)
     auto report = makeEnvelopeReport(text, EnvelopePaper::A4, false);
     const QString file = mDir.filePath(QStringLiteral("a4.pdf"));
     ASSERT_TRUE(writeReportPdf(*report, file));
-    EXPECT_EQ(pdfLines(file), (QStringList{text.officeName, text.officeAddress, QStringLiteral("กรุณาส่ง")} +
-                               text.recipient));
+    EXPECT_EQ(pdfLines(file),
+              (QStringList{text.officeName, text.officeAddress, QStringLiteral("กรุณาส่ง")} + text.recipient));
 }
 
 TEST_F(LayoutPdf, MemberCardsReadBackAsPrinted)

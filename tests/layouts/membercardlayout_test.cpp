@@ -330,7 +330,8 @@ TEST(MemberCardLayout, LongThaiTextsStayInTheirBoxes)
     };
     for (const Face &f : faces) {
         for (const bool english : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("card %1%2").arg(f.design).arg(english ? " English" : "").toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("card %1%2").arg(f.design).arg(english ? " English" : "").toStdString());
             const PreparedReport r = prepareCard(f.design, record, english, sender);
             ASSERT_EQ(r.pageCount(), 1);
             expectTextsInsideTheirBoxes(r);

@@ -24,7 +24,8 @@ public:
         static QMutex lock;
         static QHash<QString, QHash<quint32, char16_t>> maps;
         const QString key = font.familyName() + QLatin1Char('|') + font.styleName() + QLatin1Char('|') +
-                            QString::number(font.weight()) + QLatin1Char('|') + QString::number(int(font.style()));
+                            QString::number(font.weight()) + QLatin1Char('|') +
+                            QString::number(int(font.style()));
         QMutexLocker locked(&lock);
         auto it = maps.find(key);
         if (it == maps.end())

@@ -31,7 +31,7 @@ public:
 
     struct Run
     {
-        QGlyphRun glyphs; // positions from the line's top left corner
+        QGlyphRun glyphs;    // positions from the line's top left corner
         bool hidden = false; // drawn in no colour: the text a reader copies
     };
     // In reading order; draw them all, and the outlines.

@@ -30,7 +30,8 @@ double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, c
     // every other box keeps its size and the text is fitted to it.
     FittedText fitted;
     if (style.growDown)
-        fitted = {effectiveFont(style.font), mLayouter.lines(effectiveFont(style.font), text, box.width(), true)};
+        fitted = {effectiveFont(style.font),
+                  mLayouter.lines(effectiveFont(style.font), text, box.width(), true)};
     else
         fitted = TextFit::fit(mLayouter, effectiveFont(style.font), text, box.size(), style.wordWrap);
 

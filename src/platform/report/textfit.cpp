@@ -30,8 +30,8 @@ double widest(TextLayouter &layouter, const ReportFont &font, const QStringList 
 
 } // namespace
 
-FittedText TextFit::fit(TextLayouter &layouter, const ReportFont &font, const QString &text, const QSizeF &box,
-                        bool wrap)
+FittedText TextFit::fit(TextLayouter &layouter, const ReportFont &font, const QString &text,
+                        const QSizeF &box, bool wrap)
 {
     auto layOut = [&](const ReportFont &f) { return layouter.lines(f, text, box.width(), wrap); };
     FittedText out{font, layOut(font)};

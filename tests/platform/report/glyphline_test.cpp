@@ -10,12 +10,12 @@ namespace {
 
 // Thai that the faces draw with their shifted forms, and text they do not.
 const char *const kTexts[] = {
-    "กรุณาส่ง",                 // tone mark lowered: no vowel above
+    "กรุณาส่ง", // tone mark lowered: no vowel above
     "เข้าใช้งาน",
-    "ป่า ป้า ฝ้าย ฟ้า",         // marks moved left over a tall consonant
-    "ที่ นี่ ปี่ ปิ่น ปั้น ฝั่ง", // above a vowel, and both over a tall one
-    "น้ำ ค่ำ ป่ำ ทำ ตำบล",      // SARA AM, with a tone mark
-    "กตัญญู บุญ ฐาน ฐุ ญุ",     // YO YING and THO THAN with and without their tails
+    "ป่า ป้า ฝ้าย ฟ้า",     // marks moved left over a tall consonant
+    "ที่ นี่ ปี่ ปิ่น ปั้น ฝั่ง",   // above a vowel, and both over a tall one
+    "น้ำ ค่ำ ป่ำ ทำ ตำบล", // SARA AM, with a tone mark
+    "กตัญญู บุญ ฐาน ฐุ ญุ",  // YO YING and THO THAN with and without their tails
     "กิ๊ก ก๋วยเตี๋ยว ป์ การ์ตูน ฤทธิ์",
     "ปู่ ฎุ ฏู ฤๅ",
     "สมุทรปราการ 10540",
@@ -34,10 +34,11 @@ QImage device()
 std::vector<QFont> faces()
 {
     std::vector<QFont> out;
-    for (const char *name : {"EucrosiaUPC", "CordiaUPC", "AngsanaUPC", "BrowalliaUPC", "Microsoft Sans Serif",
-                             "Courier New"})
-        for (const ReportFont::Styles style : {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold),
-                                               ReportFont::Styles(ReportFont::Italic)})
+    for (const char *name :
+         {"EucrosiaUPC", "CordiaUPC", "AngsanaUPC", "BrowalliaUPC", "Microsoft Sans Serif", "Courier New"})
+        for (const ReportFont::Styles style :
+             {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold),
+              ReportFont::Styles(ReportFont::Italic)})
             out.push_back(FontMap::qfont(ReportFont(QString::fromLatin1(name), 16, style)));
     return out;
 }

@@ -58,10 +58,7 @@ int darkPixels(const QImage &image)
 class ReportOutput : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        KADRILO_REQUIRE_TOOL(popplerAvailable(), "poppler-utils (pdftotext)");
-    }
+    void SetUp() override { KADRILO_REQUIRE_TOOL(popplerAvailable(), "poppler-utils (pdftotext)"); }
     QString file(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
     ScriptedMessages messages;
@@ -99,9 +96,10 @@ TEST_F(ReportOutput, PdfTextReadsBackAsPrinted)
         "สมุทรปราการ 10540",
         "Invoice No. 0042/2567",
     };
-    const QStringList faces = {"EucrosiaUPC", "CordiaUPC", "AngsanaUPC", "BrowalliaUPC", "Microsoft Sans Serif",
-                               "Courier New"};
-    for (const ReportFont::Styles style : {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold)}) {
+    const QStringList faces = {"EucrosiaUPC",          "CordiaUPC",  "AngsanaUPC", "BrowalliaUPC",
+                               "Microsoft Sans Serif", "Courier New"};
+    for (const ReportFont::Styles style :
+         {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold)}) {
         Report report;
         report.page().setPaper(PageSetup::Paper::A4);
         QStringList printed;
@@ -109,7 +107,8 @@ TEST_F(ReportOutput, PdfTextReadsBackAsPrinted)
             Band *band = report.addBand(BandKind::Summary, 7.0 * texts.size());
             double top = 0;
             for (const QString &text : texts) {
-                band->addLabel({0, top, 150, 7}, text, ReportFont(face, face.endsWith("UPC") ? 14 : 9, style));
+                band->addLabel({0, top, 150, 7}, text,
+                               ReportFont(face, face.endsWith("UPC") ? 14 : 9, style));
                 printed << text;
                 top += 7;
             }

@@ -9,7 +9,8 @@
 MemoryTable::MemoryTable(const QStringList &columns, const std::vector<QVariantList> &rows)
 {
     EXPECT_TRUE(mConnection.openSqliteMemory()) << mConnection.lastError().toStdString();
-    EXPECT_TRUE(mConnection.exec(QStringLiteral("create table t (%1)").arg(columns.join(QStringLiteral(", ")))))
+    EXPECT_TRUE(
+        mConnection.exec(QStringLiteral("create table t (%1)").arg(columns.join(QStringLiteral(", ")))))
         << mConnection.lastError().toStdString();
     QStringList names, marks;
     for (int i = 0; i < columns.size(); ++i) {
@@ -21,14 +22,15 @@ MemoryTable::MemoryTable(const QStringList &columns, const std::vector<QVariantL
         SqlParams params;
         for (int i = 0; i < row.size(); ++i)
             params.set(QStringLiteral("p%1").arg(i), row[i]);
-        EXPECT_TRUE(mConnection.exec(
-            QStringLiteral("insert into t (%1) values (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            params))
+        EXPECT_TRUE(mConnection.exec(QStringLiteral("insert into t (%1) values (%2)")
+                                         .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                     params))
             << mConnection.lastError().toStdString();
     }
     mConnection.commit();
     mSet = std::make_unique<DataSet>(mConnection);
-    EXPECT_TRUE(mSet->open(QStringLiteral("select * from t order by rowid"))) << mSet->lastError().toStdString();
+    EXPECT_TRUE(mSet->open(QStringLiteral("select * from t order by rowid")))
+        << mSet->lastError().toStdString();
 }
 
 std::vector<const PageElement *> textElements(const PreparedReport &r, int page)
@@ -70,7 +72,10 @@ void expectTextsInsideTheirBoxes(const PreparedReport &r)
     const QRectF paper(QPointF(0, 0), r.page.pageSize());
     for (int page = 0; page < r.pageCount(); ++page) {
         for (const PageElement *e : textElements(r, page)) {
-            SCOPED_TRACE(QStringLiteral("page %1: \"%2\" in %3").arg(page + 1).arg(e->text, r.font(*e).toString()).toStdString());
+            SCOPED_TRACE(QStringLiteral("page %1: \"%2\" in %3")
+                             .arg(page + 1)
+                             .arg(e->text, r.font(*e).toString())
+                             .toStdString());
             const QRectF box = e->box;
             EXPECT_GE(e->rect.left(), box.left() - kSlack);
             EXPECT_LE(e->rect.right(), box.right() + kSlack);

@@ -5,10 +5,10 @@
 #include "platform/sql/sqlconnection.h"
 
 #include <QString>
-#include <ostream>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // An in-memory table as a layout's data source: the columns are given as
