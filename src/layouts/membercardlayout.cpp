@@ -9,6 +9,14 @@ constexpr double kDateBoxHeight = 7.7;
 constexpr double kDateTextTop = 51.6;
 constexpr double kDateFieldWidth = 19.8;
 constexpr double kTextHeight = 5.3;
+constexpr double kGap = 0.5;
+
+// A caption reaches to just before its field, so that the English one
+// ("Name" where the Thai is "ชื่อ") fits at its size.
+constexpr double captionWidth(double captionLeft, double fieldLeft)
+{
+    return fieldLeft - kGap - captionLeft;
+}
 
 ReportFont cardFont(double points, bool bold = false)
 {
@@ -143,8 +151,9 @@ void buildCard1(Band *band, const Captions &c, const MemberCardRequest &request)
     addText(band, {10.3, 11.4, 79.4, 7.1}, sender.name, 11, true, true);
     addText(band, {13.0, 27.5, 6.1, kTextHeight}, c.number, 12);
     addText(band, {23.0, 27.5, 35.2, kTextHeight}, record.cust_no, 12);
-    addText(band, {12.7, 35.2, 3.4, kTextHeight}, c.name, 12);
-    addText(band, {21.2, 35.2, 66.7, kTextHeight}, record.cust_name, 12);
+    addText(band, {12.7, 35.2, captionWidth(12.7, 21.2), kTextHeight}, c.name, 12);
+    // The name stops short of the student picture.
+    addText(band, {21.2, 35.2, 68.3 - kGap - 21.2, kTextHeight}, record.cust_name, 12);
     addText(band, {12.7, 42.3, 15.1, kTextHeight}, c.idCard, 12);
     addText(band, {33.3, 42.3, 52.9, kTextHeight}, record.cust_card, 12);
     addFrontDates(band, c, record);
@@ -169,7 +178,7 @@ void buildCard2(Band *band, const Captions &c, const MemberCardRequest &request)
     addText(band, {10.8, 11.4, 78.1, 7.1}, c.title, 16, true, true);
     addText(band, {13.0, 33.9, 6.1, kTextHeight}, c.number, 12);
     addText(band, {20.9, 33.9, 35.2, kTextHeight}, record.cust_no, 12);
-    addText(band, {12.7, 42.6, 3.4, kTextHeight}, c.name, 12);
+    addText(band, {12.7, 42.6, captionWidth(12.7, 20.6), kTextHeight}, c.name, 12);
     addText(band, {20.6, 42.6, 44.7, kTextHeight}, record.cust_name, 12);
     addFrontDates(band, c, record);
     addStudentPicture(band, {65.9, 18.0, 20.4, 28.8}, request.pictures);
@@ -194,7 +203,7 @@ void buildCard3(Report &report, Band *band, const Captions &c, const MemberCardR
     ImageBox *logo = addFittedPicture(band, {59.0, 8.5, 23.8, 23.8});
     addText(band, {2.9, 33.9, 6.1, kTextHeight}, c.number, 12);
     addText(band, {10.8, 33.1, 42.6, 7.1}, record.cust_no, 16);
-    addText(band, {2.6, 42.6, 3.4, kTextHeight}, c.name, 12);
+    addText(band, {2.6, 42.6, captionWidth(2.6, 10.6), kTextHeight}, c.name, 12);
     addText(band, {10.6, 41.5, 76.5, 7.1}, record.cust_name, 16);
     addDates(band, {2.6, 37.0, 4.0, 18.3}, {46.8, 38.9, 47.9, 64.6}, c, record);
 

@@ -57,6 +57,7 @@ TEST(EnvelopeLayout, PaperHeadingAndLinesAtTheirPlaces)
             EXPECT_NEAR(findText(r, 0, text.recipient[i])->rect.width(), 142, 1e-6);
         }
         EXPECT_TRUE(findText(r, 0, QStringLiteral("สมุทรปราการ 10540")));
+        expectTextsInsideTheirBoxes(r);
     }
 }
 

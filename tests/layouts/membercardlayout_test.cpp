@@ -95,6 +95,7 @@ TEST(MemberCardLayout, EveryCardIsOneA4SheetWithItsFaces)
             EXPECT_EQ(lines[i]->rect, QRectF(start, QSizeF(21.4, 0)));
             EXPECT_EQ(lines[i]->penStyle, Qt::DotLine);
         }
+        expectTextsInsideTheirBoxes(r);
         // Every text is in the card font.
         for (const PageElement *e : textElements(r, 0))
             EXPECT_EQ(r.font(*e).family, QStringLiteral("EucrosiaUPC")) << e->text.toStdString();
@@ -297,6 +298,64 @@ TEST(MemberCardLayout, BarcodeOfTheCodeOnCardOne)
     }
     for (int design : {2, 3})
         EXPECT_TRUE(elementsOf(prepareCard(design, sampleRecord()), 0, PageElement::Kind::Barcode).empty());
+}
+
+// A normal Thai address and a long name, in either language: every text
+// stays in its box; the name of card 1 stops short of the picture; the back
+// lines stay on the back, short of the card's edge, whatever their length.
+TEST(MemberCardLayout, LongThaiTextsStayInTheirBoxes)
+{
+    SenderOffice o;
+    o.name = QStringLiteral("สถาบันกวดวิชาคณิตศาสตร์และวิทยาศาสตร์เพื่อการสอบเข้ามหาวิทยาลัย");
+    o.add1 = QStringLiteral("123/45 หมู่บ้านสวนหลวงวิลล่า ซอยอ่อนนุช 44 ถนนสุขุมวิท 77");
+    o.add2 = QStringLiteral("แขวงสวนหลวง เขตสวนหลวง");
+    o.add4 = QStringLiteral("กรุงเทพมหานคร");
+    o.zip = QStringLiteral("10250");
+    o.tel = QStringLiteral("02-123-4567, 081-234-5678");
+    o.fax = QStringLiteral("02-123-4568");
+    o.email = QStringLiteral("contact@kadrilo-tutoring.example.com");
+    const CardSender sender = CardSender::from(o);
+    MemberCardRecord record = sampleRecord();
+    record.cust_name = QStringLiteral("เด็กหญิงสุภาพรรณประภาศรี ศรีสุวรรณวงศ์ไพบูลย์");
+    struct Face
+    {
+        int design;
+        QRectF back; // in band places
+        QRectF picture;
+    };
+    const Face faces[] = {
+        {1, {90.0, 10.3, 79.9, 50.0}, {68.3, 19.8, 16.1, 22.2}},
+        {2, {90.0, 10.3, 79.9, 50.0}, {65.9, 18.0, 20.4, 28.8}},
+        {3, {88.4, 4.0, 87.8, 56.4}, {6.1, 8.2, 18.5, 23.3}},
+    };
+    for (const Face &f : faces) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(
+                QStringLiteral("card %1%2").arg(f.design).arg(english ? " English" : "").toStdString());
+            const PreparedReport r = prepareCard(f.design, record, english, sender);
+            ASSERT_EQ(r.pageCount(), 1);
+            expectTextsInsideTheirBoxes(r);
+            const QRectF picture = f.picture.translated(kMargin, kMargin);
+            const QRectF back = f.back.translated(kMargin, kMargin);
+            for (const PageElement *e : textElements(r, 0)) {
+                EXPECT_FALSE(textArea(r, *e).intersects(picture)) << e->text.toStdString();
+                if (e->box.left() >= back.left())
+                    EXPECT_TRUE(back.contains(e->box)) << e->text.toStdString();
+            }
+            // The name prints whole, in a smaller size where it must.
+            EXPECT_TRUE(findText(r, 0, record.cust_name)) << r.dump().toStdString();
+            if (f.design != 1) {
+                // The address runs long: smaller, or cut, never across the edge.
+                const PageElement *address = nullptr;
+                for (const PageElement *e : textElements(r, 0))
+                    if (qAbs(e->box.top() - (kMargin + 19.1)) < 1e-6)
+                        address = e;
+                ASSERT_TRUE(address);
+                EXPECT_LT(r.font(*address).size, 10);
+                EXPECT_TRUE(sender.address.startsWith(address->text));
+            }
+        }
+    }
 }
 
 // Pictures from a folder of their own, named in the request as the register

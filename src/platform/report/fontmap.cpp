@@ -6,6 +6,7 @@
 namespace {
 
 constexpr double kUpcScale = 0.7;
+constexpr double kDefaultPoints = 10;
 
 QString key(const QString &name)
 {
@@ -57,6 +58,12 @@ const FontMap::Entry *FontMap::find(const QString &layoutName)
     return byName.value(key(layoutName), nullptr);
 }
 
+double FontMap::printedPoints(const ReportFont &font)
+{
+    const Entry *e = find(font.family);
+    return (font.size > 0 ? font.size : kDefaultPoints) * (e ? e->scale : 1.0);
+}
+
 QFont FontMap::qfont(const ReportFont &font)
 {
     QString family = QString::fromLatin1(kFallback);
@@ -68,12 +75,15 @@ QFont FontMap::qfont(const ReportFont &font)
         family = font.family;
     }
     QFont f(family);
-    f.setPointSizeF((font.size > 0 ? font.size : 10) * scale);
+    f.setPointSizeF((font.size > 0 ? font.size : kDefaultPoints) * scale);
     f.setBold(font.bold());
     f.setItalic(font.italic());
     f.setUnderline(font.underline());
     // Outlines as designed: the same line breaks on paper, PDF and screen.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Each glyph advances by its own width, as a PDF reader measures it: a
+    // kerned letter leaves a gap that a reader takes for a blank.
+    f.setKerning(false);
     f.setStyleStrategy(QFont::PreferOutline);
     return f;
 }

@@ -37,4 +37,6 @@ public:
     static const Entry *find(const QString &layoutName);
     // The installed font to draw `font` with, at its mapped point size.
     static QFont qfont(const ReportFont &font);
+    // The size `font` prints at, in points of the installed face.
+    static double printedPoints(const ReportFont &font);
 };

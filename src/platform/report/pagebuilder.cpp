@@ -184,6 +184,7 @@ void PageBuilder::output(Band &band)
     const QPointF origin(mArea.left(), mY);
     for (PageElement &e : mScratch) {
         e.rect.translate(origin);
+        e.box.translate(origin);
         page.push_back(std::move(e));
     }
     mScratch.clear();

@@ -44,6 +44,9 @@ struct PageElement
     QRgb background = 0; // transparent when alpha is 0
     float penWidth = 0; // mm
     QRectF rect;
+    // Text: the box of the printable the line belongs to (as grown); the
+    // engine keeps every line inside it.
+    QRectF box;
     QString text;
     QImage image;
     std::shared_ptr<const BarcodeDrawing> barcode;

@@ -1,5 +1,7 @@
 #include "platform/report/printcontext.h"
 
+#include "platform/report/textfit.h"
+
 #include <QStringList>
 
 PrintContext::PrintContext(PreparedReport &target) : mTarget(target), mLayouter(target.fonts)
@@ -22,15 +24,24 @@ quint16 PrintContext::fontIndex(const ReportFont &font)
 double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, const QString &text,
                              const TextStyle &style)
 {
+    const bool multiLine = style.wordWrap || style.growDown || text.contains(QLatin1Char('\n')) ||
+                           text.contains(QLatin1Char('\r'));
+    // A growing box wraps at its font and takes the height its lines need;
+    // every other box keeps its size and the text is fitted to it.
+    FittedText fitted;
+    if (style.growDown)
+        fitted = {effectiveFont(style.font),
+                  mLayouter.lines(effectiveFont(style.font), text, box.width(), true)};
+    else
+        fitted = TextFit::fit(mLayouter, effectiveFont(style.font), text, box.size(), style.wordWrap);
+
     PageElement e;
     e.kind = PageElement::Kind::Text;
-    e.font = fontIndex(effectiveFont(style.font));
+    e.font = fontIndex(fitted.font);
     e.color = style.color.rgba();
     e.flags = style.flags;
     const bool background = style.background.isValid() && style.background.alpha() > 0;
 
-    const bool multiLine = style.wordWrap || style.growDown || text.contains(QLatin1Char('\n')) ||
-                           text.contains(QLatin1Char('\r'));
     if (!multiLine) {
         if (background) {
             PageElement fill;
@@ -41,13 +52,14 @@ double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, c
         }
         e.align = quint16(style.align);
         e.rect = box;
-        e.text = text;
+        e.box = box;
+        e.text = fitted.lines.value(0);
         out.push_back(std::move(e));
         return box.height();
     }
 
-    const QStringList lines = mLayouter.lines(e.font, text, box.width(), style.wordWrap || style.growDown);
-    const double lineHeight = mLayouter.lineHeight(e.font);
+    const QStringList &lines = fitted.lines;
+    const double lineHeight = mLayouter.lineHeight(fitted.font);
     const double needed = lineHeight * lines.size();
     const double height = style.growDown ? std::max(box.height(), needed) : box.height();
     if (background) {
@@ -67,12 +79,10 @@ double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, c
             top += (height - needed) / 2;
     }
     e.align = quint16((style.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    e.box = QRectF(box.x(), box.y(), box.width(), height);
     for (int i = 0; i < lines.size(); ++i) {
-        const double y = top + i * lineHeight;
-        if (!style.growDown && i > 0 && y >= box.y() + height)
-            break;
         PageElement line = e;
-        line.rect = QRectF(box.x(), y, box.width(), lineHeight);
+        line.rect = QRectF(box.x(), top + i * lineHeight, box.width(), lineHeight);
         line.text = lines[i];
         out.push_back(std::move(line));
     }

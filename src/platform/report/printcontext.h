@@ -44,9 +44,10 @@ public:
         quint8 flags = 0;
     };
     // Adds `text` in `box`. A single line with no wrapping is one element in
-    // the box. Otherwise the text is broken into lines, one element each;
-    // lines that start below the box are dropped unless `growDown`, which
-    // lets the box grow to hold them all. Returns the box's height as printed.
+    // the box. Otherwise the text is broken into lines, one element each.
+    // With `growDown` the box grows to hold every line; any other box keeps
+    // its size and the text is fitted into it (see TextFit): made smaller,
+    // or cut at a word boundary. Returns the box's height as printed.
     double addText(std::vector<PageElement> &out, const QRectF &box, const QString &text, const TextStyle &style);
 
 private:

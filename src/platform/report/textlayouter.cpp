@@ -44,27 +44,25 @@ double TextLayouter::measureDpi()
     return kDpi;
 }
 
-TextLayouter::Cached &TextLayouter::cached(int font)
+TextLayouter::Cached &TextLayouter::cached(const ReportFont &font)
 {
-    if (font >= int(mCache.size()))
-        mCache.resize(size_t(font) + 1);
-    auto &slot = mCache[size_t(font)];
+    auto &slot = mCache[font];
     if (!slot)
-        slot = std::make_unique<Cached>(FontMap::qfont(mFonts.at(size_t(font))));
+        slot = std::make_shared<Cached>(FontMap::qfont(font));
     return *slot;
 }
 
-double TextLayouter::lineHeight(int font)
+double TextLayouter::lineHeight(const ReportFont &font)
 {
     return toMm(cached(font).metrics.height());
 }
 
-double TextLayouter::width(int font, const QString &text)
+double TextLayouter::width(const ReportFont &font, const QString &text)
 {
     return toMm(cached(font).metrics.horizontalAdvance(text));
 }
 
-QStringList TextLayouter::lines(int font, const QString &text, double widthMm, bool wrap)
+QStringList TextLayouter::lines(const ReportFont &font, const QString &text, double widthMm, bool wrap)
 {
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

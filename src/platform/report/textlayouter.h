@@ -3,16 +3,16 @@
 #include "platform/report/reportfont.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-class QFontMetricsF;
-
 // Measures and breaks text for the preparation, at one fixed resolution so
 // that the lines do not depend on the device the pages go to later. Fonts are
-// known by their index in the report's font table.
+// given as the layouts name them, or by their index in the report's font
+// table.
 class TextLayouter
 {
 public:
@@ -20,20 +20,26 @@ public:
     ~TextLayouter();
 
     // Height of one line of the font, in mm.
-    double lineHeight(int font);
+    double lineHeight(const ReportFont &font);
+    double lineHeight(int font) { return lineHeight(mFonts.at(size_t(font))); }
     // Width of `text` on one line, in mm.
-    double width(int font, const QString &text);
+    double width(const ReportFont &font, const QString &text);
+    double width(int font, const QString &text) { return width(mFonts.at(size_t(font)), text); }
     // The lines `text` takes in a box `widthMm` wide: split at line breaks,
     // and with `wrap` also at word boundaries (Thai included) or, for a word
     // longer than the box, anywhere.
-    QStringList lines(int font, const QString &text, double widthMm, bool wrap);
+    QStringList lines(const ReportFont &font, const QString &text, double widthMm, bool wrap);
+    QStringList lines(int font, const QString &text, double widthMm, bool wrap)
+    {
+        return lines(mFonts.at(size_t(font)), text, widthMm, wrap);
+    }
 
     static double measureDpi();
 
 private:
     struct Cached;
-    Cached &cached(int font);
+    Cached &cached(const ReportFont &font);
 
     const std::vector<ReportFont> &mFonts;
-    std::vector<std::unique_ptr<Cached>> mCache;
+    QHash<ReportFont, std::shared_ptr<Cached>> mCache;
 };

@@ -2,14 +2,54 @@
 
 #include "platform/barcode/barcodedrawing.h"
 #include "platform/report/fontmap.h"
+#include "platform/report/glyphline.h"
 #include "platform/text/language.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
+
+namespace {
+
+// A line of text aligned in its box, drawn so that a PDF of it reads back
+// the same text (see GlyphLine).
+void drawLine(QPainter &painter, const QRectF &box, const PageElement &e, const QFont &font)
+{
+    const GlyphLine line(e.text, font, painter.device());
+    QPointF origin = box.topLeft();
+    if (e.align & Qt::AlignRight)
+        origin.rx() += box.width() - line.width();
+    else if (e.align & Qt::AlignHCenter)
+        origin.rx() += (box.width() - line.width()) / 2;
+    if (e.align & Qt::AlignBottom)
+        origin.ry() += box.height() - line.height();
+    else if (e.align & Qt::AlignVCenter)
+        origin.ry() += (box.height() - line.height()) / 2;
+
+    const QColor color = QColor::fromRgba(e.color);
+    if (!line.outlines().isEmpty()) {
+        // Smoothed like the glyphs beside them.
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(line.outlines().translated(origin), color);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+    }
+    for (const GlyphLine::Run &run : line.runs()) {
+        painter.setPen(run.hidden ? QColor(Qt::transparent) : color);
+        painter.drawGlyphRun(origin, run.glyphs);
+    }
+    if (font.underline()) {
+        const QFontMetricsF metrics(font, painter.device());
+        const double y = origin.y() + line.ascent() + metrics.underlinePos();
+        painter.fillRect(QRectF(origin.x(), y, line.width(), std::max(1.0, metrics.lineWidth())), color);
+    }
+}
+
+} // namespace
 
 PageRenderer::PageRenderer(const PreparedReport &report) : mReport(report) {}
 
@@ -46,33 +86,18 @@ void PageRenderer::render(QPainter &painter, int index, double pxPerMm, const QP
     };
 
     painter.save();
-    int font = -1;
-    QRgb textColor = 0;
-    bool textPen = false;
     for (const PageElement &e : page.elements) {
         switch (e.kind) {
         case PageElement::Kind::Text:
-            if (e.text.isEmpty())
-                break;
-            if (e.font != font) {
-                font = e.font;
-                painter.setFont(deviceFont(font, fontScale));
-            }
-            if (!textPen || e.color != textColor) {
-                painter.setPen(QColor::fromRgba(e.color));
-                textColor = e.color;
-                textPen = true;
-            }
-            painter.drawText(dev(e.rect), int(e.align) | Qt::TextDontClip | Qt::TextSingleLine, e.text);
+            if (!e.text.isEmpty())
+                drawLine(painter, dev(e.rect), e, deviceFont(e.font, fontScale));
             break;
         case PageElement::Kind::Line:
             painter.setPen(pen(e));
-            textPen = false;
             painter.drawLine(devPoint(e.rect.topLeft()), devPoint(e.rect.bottomRight()));
             break;
         case PageElement::Kind::Rectangle:
             painter.setPen(pen(e));
-            textPen = false;
             painter.setBrush(e.hasBackground() ? QBrush(QColor::fromRgba(e.background))
                                                : QBrush(Qt::NoBrush));
             painter.drawRect(dev(e.rect));
@@ -87,11 +112,8 @@ void PageRenderer::render(QPainter &painter, int index, double pxPerMm, const QP
         case PageElement::Kind::Barcode:
             if (e.hasBackground())
                 painter.fillRect(dev(e.rect), QColor::fromRgba(e.background));
-            if (e.barcode) {
+            if (e.barcode)
                 paintBarcode(painter, *e.barcode, dev(e.rect).topLeft(), pxPerMm);
-                font = -1; // the barcode set its own font and pen
-                textPen = false;
-            }
             break;
         }
     }

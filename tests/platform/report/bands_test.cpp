@@ -306,54 +306,6 @@ TEST(ReportTotals, SumInFixedPointRoundingEachRecordAsItIsAdded)
     }
 }
 
-TEST(ReportText, GrowingLabelsWrapThaiWordsWholeAndPushTheBandDown)
-{
-    // Thai is written without blanks between words; lines may break only
-    // where one of these syllables ends (never inside one, as they would
-    // without a Thai word breaker).
-    const QStringList syllables = QStringLiteral("ใบ เสร็จ รับ เงิน และ ใบ กำ กับ ภา ษี สำ หรับ สิน ค้า ที่ ลูก ค้า "
-                                                 "ได้ รับ ไว้ เรียบ ร้อย แล้ว ตาม ราย การ ข้าง บน นี้")
-                                      .split(' ');
-    const QString thai = syllables.join(QString());
-    QSet<qsizetype> breaks;
-    for (qsizetype at = 0; const QString &s : syllables)
-        breaks.insert(at += s.size());
-    Report report;
-    Band *band = report.addBand(BandKind::Detail, 6);
-    Label *memo = band->addLabel({0, 0, 40, 6}, thai, {"EucrosiaUPC", 14});
-    memo->setGrowDown(true);
-    Label *fixed = band->addLabel({60, 0, 40, 6}, thai, {"EucrosiaUPC", 14});
-    fixed->setWordWrap(true); // a fixed box keeps only the lines that start in it
-    band->addLabel({110, 0, 20, 6}, thai, {"EucrosiaUPC", 14}); // one line, never cut
-    report.addBand(BandKind::Summary, 6)->addLabel({0, 0, 40, 6}, "after");
-
-    const PreparedReport r = report.preparePages();
-    ASSERT_EQ(r.pageCount(), 1);
-    QStringList grown, kept;
-    for (const PageElement *e : textElements(r, 0)) {
-        if (e->rect.left() == 10)
-            grown << e->text;
-        else if (e->rect.left() == 70)
-            kept << e->text;
-    }
-    grown.removeAll("after");
-    ASSERT_GT(grown.size(), 2);
-    EXPECT_EQ(grown.join(QString()), thai); // every character, in order
-    qsizetype end = 0;
-    for (const QString &line : grown) {
-        end += line.size();
-        EXPECT_TRUE(breaks.contains(end)) << "broken inside a word: " << line.toStdString();
-    }
-    EXPECT_EQ(kept.size(), 1);
-    EXPECT_TRUE(findText(r, 0, thai)); // the single-line label
-    const PageElement *after = findText(r, 0, "after");
-    const PageElement *last = nullptr;
-    for (const PageElement *e : textElements(r, 0))
-        if (e->rect.left() == 10 && e->text != "after")
-            last = e;
-    EXPECT_NEAR(after->rect.top(), last->rect.bottom(), 1e-9);
-}
-
 TEST(ReportDump, ListsEveryElementAsText)
 {
     Report report;

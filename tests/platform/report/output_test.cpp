@@ -58,10 +58,7 @@ int darkPixels(const QImage &image)
 class ReportOutput : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        KADRILO_REQUIRE_TOOL(popplerAvailable(), "poppler-utils (pdftotext)");
-    }
+    void SetUp() override { KADRILO_REQUIRE_TOOL(popplerAvailable(), "poppler-utils (pdftotext)"); }
     QString file(const QString &name) const { return dir.filePath(name); }
     QTemporaryDir dir;
     ScriptedMessages messages;
@@ -74,12 +71,58 @@ TEST_F(ReportOutput, PdfHoldsTheThaiTextAndTheRightPages)
     ASSERT_TRUE(writeReportPdf(*report, file("listing.pdf")));
     EXPECT_EQ(pdfInfo(file("listing.pdf"), "Pages"), "3");
     EXPECT_TRUE(pdfInfo(file("listing.pdf"), "Page size").startsWith("612 x 792 pts")); // Letter
-    const QString text = thaiKey(pdfText(file("listing.pdf")));
-    EXPECT_EQ(text.count(thaiKey(kThaiTitle)), 3) << text.toStdString();
-    EXPECT_TRUE(text.contains(thaiKey(kThaiName + QStringLiteral(" 60"))));
+    const QString text = pdfText(file("listing.pdf"));
+    EXPECT_EQ(text.count(kThaiTitle), 3) << text.toStdString();
+    EXPECT_TRUE(text.contains(kThaiName + QStringLiteral(" 60")));
     EXPECT_TRUE(text.contains(QStringLiteral("60,015.00")));
-    EXPECT_TRUE(text.contains(thaiKey(QStringLiteral("หน้า 3/3"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("หน้า 3/3")));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// Copied or searched, the text of a PDF is the text printed, tone marks and
+// all: in every face the layouts print with, Thai that the faces draw in
+// their shifted forms reads back whole, each box's text as one line.
+TEST_F(ReportOutput, PdfTextReadsBackAsPrinted)
+{
+    const QStringList texts = {
+        "กรุณาส่ง",
+        "เข้าใช้งาน",
+        "ป่า ป้า ฝ้าย ฟ้า",
+        "ที่ นี่ ปี่ ปิ่น ปั้น ฝั่ง",
+        "น้ำ ค่ำ ป่ำ ทำ ตำบล",
+        "กตัญญู บุญ ฐาน ฐุ ญุ",
+        "กิ๊ก ก๋วยเตี๋ยว ป์ การ์ตูน ฤทธิ์",
+        "ปู่ ฎุ ฏู",
+        "สมุทรปราการ 10540",
+        "Invoice No. 0042/2567",
+    };
+    const QStringList faces = {"EucrosiaUPC",          "CordiaUPC",  "AngsanaUPC", "BrowalliaUPC",
+                               "Microsoft Sans Serif", "Courier New"};
+    for (const ReportFont::Styles style :
+         {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold)}) {
+        Report report;
+        report.page().setPaper(PageSetup::Paper::A4);
+        QStringList printed;
+        for (const QString &face : faces) {
+            Band *band = report.addBand(BandKind::Summary, 7.0 * texts.size());
+            double top = 0;
+            for (const QString &text : texts) {
+                band->addLabel({0, top, 150, 7}, text,
+                               ReportFont(face, face.endsWith("UPC") ? 14 : 9, style));
+                printed << text;
+                top += 7;
+            }
+        }
+        const QString name = file(QStringLiteral("faces%1.pdf").arg(int(style)));
+        ASSERT_TRUE(writeReportPdf(report, name));
+        const QStringList lines = pdfLines(name);
+        ASSERT_EQ(lines.size(), printed.size()) << lines.join(QLatin1Char('|')).toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], printed[i]) << faces[i / texts.size()].toStdString() << " " << int(style);
+        // The layout mode keeps each line whole too.
+        for (const QString &text : texts)
+            EXPECT_EQ(pdfText(name).count(text), faces.size()) << text.toStdString();
+    }
 }
 
 TEST_F(ReportOutput, PdfPagesTakeThePaperOfTheLayout)
@@ -167,7 +210,7 @@ TEST_F(ReportOutput, PrintingGoesToThePrinterAndFiresAfterPrint)
     ASSERT_TRUE(printReport(*report, &printer));
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(pdfInfo(file("printed.pdf"), "Pages"), "2");
-    EXPECT_TRUE(thaiKey(pdfText(file("printed.pdf"))).contains(thaiKey(kThaiTitle)));
+    EXPECT_TRUE(pdfText(file("printed.pdf")).contains(kThaiTitle));
 }
 
 TEST_F(ReportOutput, NoSystemPrinterGivesAMessageNotACrash)
@@ -191,7 +234,7 @@ TEST_F(ReportOutput, RenderingNeedsNothingButThePreparedData)
     e.text = kThaiName;
     pages.pages.push_back({{e}});
     ASSERT_TRUE(ReportRenderer::writePdf(pages, file("hand.pdf")));
-    EXPECT_TRUE(thaiKey(pdfText(file("hand.pdf"))).contains(thaiKey(kThaiName)));
+    EXPECT_EQ(pdfLines(file("hand.pdf")), QStringList{kThaiName});
     const QImage image = ReportRenderer::renderImage(pages, 0, 100);
     EXPECT_EQ(image.size(), QSize(827, 1170));
 }
@@ -297,7 +340,7 @@ TEST_F(ReportOutput, PreviewPagesThroughZoomsPrintsWhatItShowsAndReportsItsClose
     ASSERT_TRUE(window->printTo(printer, 2, 3));
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(pdfInfo(file("from-preview.pdf"), "Pages"), "2");
-    EXPECT_TRUE(thaiKey(pdfText(file("from-preview.pdf"))).contains(thaiKey(QStringLiteral("หน้า 2/3"))));
+    EXPECT_TRUE(pdfText(file("from-preview.pdf")).contains(QStringLiteral("หน้า 2/3")));
     ASSERT_TRUE(window->saveAsPdf(file("saved.pdf")));
     EXPECT_EQ(pdfInfo(file("saved.pdf"), "Pages"), "3");
 

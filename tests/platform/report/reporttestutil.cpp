@@ -1,14 +1,16 @@
 #include "reporttestutil.h"
 
+#include "platform/report/textlayouter.h"
+
 #include <QProcess>
-#include <algorithm>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 MemoryTable::MemoryTable(const QStringList &columns, const std::vector<QVariantList> &rows)
 {
     EXPECT_TRUE(mConnection.openSqliteMemory()) << mConnection.lastError().toStdString();
-    EXPECT_TRUE(mConnection.exec(QStringLiteral("create table t (%1)").arg(columns.join(QStringLiteral(", ")))))
+    EXPECT_TRUE(
+        mConnection.exec(QStringLiteral("create table t (%1)").arg(columns.join(QStringLiteral(", ")))))
         << mConnection.lastError().toStdString();
     QStringList names, marks;
     for (int i = 0; i < columns.size(); ++i) {
@@ -20,14 +22,15 @@ MemoryTable::MemoryTable(const QStringList &columns, const std::vector<QVariantL
         SqlParams params;
         for (int i = 0; i < row.size(); ++i)
             params.set(QStringLiteral("p%1").arg(i), row[i]);
-        EXPECT_TRUE(mConnection.exec(
-            QStringLiteral("insert into t (%1) values (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            params))
+        EXPECT_TRUE(mConnection.exec(QStringLiteral("insert into t (%1) values (%2)")
+                                         .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                     params))
             << mConnection.lastError().toStdString();
     }
     mConnection.commit();
     mSet = std::make_unique<DataSet>(mConnection);
-    EXPECT_TRUE(mSet->open(QStringLiteral("select * from t order by rowid"))) << mSet->lastError().toStdString();
+    EXPECT_TRUE(mSet->open(QStringLiteral("select * from t order by rowid")))
+        << mSet->lastError().toStdString();
 }
 
 std::vector<const PageElement *> textElements(const PreparedReport &r, int page)
@@ -62,44 +65,65 @@ bool popplerAvailable()
            !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
-QString pdfText(const QString &file)
+void expectTextsInsideTheirBoxes(const PreparedReport &r)
+{
+    constexpr double kSlack = 0.01; // mm
+    TextLayouter layouter(r.fonts);
+    const QRectF paper(QPointF(0, 0), r.page.pageSize());
+    for (int page = 0; page < r.pageCount(); ++page) {
+        for (const PageElement *e : textElements(r, page)) {
+            SCOPED_TRACE(QStringLiteral("page %1: \"%2\" in %3")
+                             .arg(page + 1)
+                             .arg(e->text, r.font(*e).toString())
+                             .toStdString());
+            const QRectF box = e->box;
+            EXPECT_GE(e->rect.left(), box.left() - kSlack);
+            EXPECT_LE(e->rect.right(), box.right() + kSlack);
+            EXPECT_GE(e->rect.top(), box.top() - kSlack);
+            if (e->rect.top() > box.top() + kSlack) {
+                EXPECT_LE(e->rect.bottom(), box.bottom() + kSlack) << "a line below its box";
+            }
+            EXPECT_LE(layouter.width(r.font(*e), e->text), e->rect.width() + kSlack) << "wider than its box";
+            EXPECT_TRUE(paper.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(box)) << "off the paper";
+        }
+    }
+}
+
+QRectF textArea(const PreparedReport &r, const PageElement &e)
+{
+    std::vector<ReportFont> fonts = r.fonts;
+    TextLayouter layouter(fonts);
+    const double width = layouter.width(r.font(e), e.text);
+    QRectF area(e.rect.left(), e.rect.top(), width, e.rect.height());
+    if (e.align & Qt::AlignRight)
+        area.moveRight(e.rect.right());
+    else if (e.align & Qt::AlignHCenter)
+        area.moveLeft(e.rect.left() + (e.rect.width() - width) / 2);
+    return area;
+}
+
+QString pdfText(const QString &file, bool layout)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QStringList args{file, QStringLiteral("-")};
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), args);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString thaiKey(const QString &text)
+QStringList pdfLines(const QString &file)
 {
-    // The Thai private-use forms U+F700..U+F71A and the letters they draw.
-    static const char16_t pua[] = {0x0E10, 0x0E34, 0x0E35, 0x0E36, 0x0E37, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B,
-                                   0x0E4C, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B, 0x0E4C, 0x0E0D, 0x0E31, 0x0E4D,
-                                   0x0E47, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B, 0x0E4C, 0x0E38, 0x0E39, 0x0E3A};
-    auto isMark = [](char16_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); };
-    QString plain;
-    for (QChar ch : text) {
-        char16_t c = ch.unicode();
-        if (c >= 0xF700 && c <= 0xF71A)
-            c = pua[c - 0xF700];
-        if (c == 0x0E33)
-            c = 0x0E32; // SARA AM: its NIKHAHIT part is dropped below
-        if (c != 0x0E4D && !QChar(c).isSpace())
-            plain += QChar(c);
+    QStringList out;
+    for (const QString &line : pdfText(file, false).split(QLatin1Char('\n'))) {
+        QString t = line;
+        t.remove(QLatin1Char('\f'));
+        t = t.trimmed();
+        if (!t.isEmpty())
+            out << t;
     }
-    // Marks read after SARA AA belong to the letter before it (SARA AA
-    // itself takes none).
-    for (qsizetype i = 0; i + 1 < plain.size(); ++i)
-        if (plain[i].unicode() == 0x0E32 && isMark(plain[i + 1].unicode()))
-            std::swap(plain[i], plain[i + 1]);
-    for (qsizetype i = 0; i < plain.size();) {
-        qsizetype j = i;
-        while (j < plain.size() && isMark(plain[j].unicode()))
-            ++j;
-        std::sort(plain.begin() + i, plain.begin() + j);
-        i = j == i ? i + 1 : j;
-    }
-    return plain;
+    return out;
 }
 
 QString pdfInfo(const QString &file, const QString &key)

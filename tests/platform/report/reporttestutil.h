@@ -5,10 +5,10 @@
 #include "platform/sql/sqlconnection.h"
 
 #include <QString>
-#include <ostream>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // An in-memory table as a layout's data source: the columns are given as
@@ -33,18 +33,21 @@ const PageElement *findText(const PreparedReport &r, int page, const QString &te
 // Texts of a page that start with `prefix`, in order.
 QStringList textsStartingWith(const PreparedReport &r, int page, const QString &prefix);
 
+// Checks every text element of every page against the box of the printable
+// it came from: the line lies in the box (a box lower than one line keeps
+// its first line), the text set in its font is no wider than the box, and
+// the box is on the paper.
+void expectTextsInsideTheirBoxes(const PreparedReport &r);
+// Where a text element's text prints: as wide as the text set in its font,
+// placed in the element's line by its alignment.
+QRectF textArea(const PreparedReport &r, const PageElement &e);
+
 // poppler-utils: the text of a PDF file and its page count / page size line.
 bool popplerAvailable();
-QString pdfText(const QString &file);
-// Thai text as it can be compared with what pdftotext reads back. Qt's PDF
-// text layer names the shifted and lowered forms of Thai marks (the glyphs
-// the fonts substitute above and below a consonant) by the fonts' legacy
-// private-use code points, and SARA AM by its two parts in either order with
-// a tone mark; the print itself is right. The key maps those forms back,
-// reads SARA AM as SARA AA, sorts the marks of each letter and drops blanks
-// (pdftotext puts some between letters and their marks), so the same Thai
-// text gives the same key.
-QString thaiKey(const QString &text);
+// With `layout` the columns keep their places (blanks between them).
+QString pdfText(const QString &file, bool layout = true);
+// The lines of pdftotext's output, blanks at either end trimmed, empty ones left out.
+QStringList pdfLines(const QString &file);
 QString pdfInfo(const QString &file, const QString &key);
 
 // Readable QString values in test failures.
