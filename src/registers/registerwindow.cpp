@@ -5,6 +5,7 @@
 #include "platform/text/language.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
+#include "platform/ui/navigator.h"
 #include "platform/ui/registercombobox.h"
 #include "registers/registersearchpanel.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,27 +92,7 @@ void RegisterWindow::buildBar()
     BitBtn1 = barButton(mBar, "BitBtn1", QStringLiteral("?"));
     SpeedButton2 = barButton(mBar, "SpeedButton2", QStringLiteral("เลิก"));
 
-    DBNavigator1 = new QWidget(mBar);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(0);
-    const struct
-    {
-        const char *name;
-        Qt::ArrowType arrow;
-        bool (KeyedDataSet::*move)();
-    } moves[] = {{"NavFirst", Qt::UpArrow, &KeyedDataSet::first},
-                 {"NavPrior", Qt::LeftArrow, &KeyedDataSet::prior},
-                 {"NavNext", Qt::RightArrow, &KeyedDataSet::next},
-                 {"NavLast", Qt::DownArrow, &KeyedDataSet::last}};
-    for (const auto &m : moves) {
-        auto *b = new QToolButton(DBNavigator1);
-        b->setObjectName(QLatin1String(m.name));
-        b->setArrowType(m.arrow);
-        nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, move = m.move] { (browseSet().*move)(); });
-    }
+    DBNavigator1 = newNavigator(mBar, browseSet());
 
     Image3 = new HelpPicture([this] { Image3Click(); }, mBar);
     Image3->setObjectName(QStringLiteral("Image3"));

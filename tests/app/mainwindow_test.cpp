@@ -171,6 +171,22 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
     EXPECT_EQ(G.CustPickMode, "0");
 }
 
+TEST_F(MainWindow, ChildrenThatPlaceThemselvesKeepTheirCorner)
+{
+    ScriptedMessages box;
+    start();
+    const std::vector<std::pair<const char *, QPoint>> placed{{"mmref_product", {27, 2}},
+                                                              {"mmrep_pro", {15, 5}}};
+    for (const auto &[item, corner] : placed) {
+        main->trigger(item);
+        QMdiSubWindow *sub = main->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(sub, nullptr) << item;
+        EXPECT_EQ(sub->pos(), corner) << item;
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
 {
     start();
