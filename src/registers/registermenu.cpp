@@ -44,9 +44,12 @@ void addRegisterOpeners(MenuOpeners &openers)
         host.openChild(new TRef_Part_Sql);
     });
     openers.add("mmref_scale", [](WindowHost &host) { host.openChild(new Tfscale); });
-    // The sets are kept in a modal window that frees itself when closed.
-    openers.add("mmproduct_group",
-                [](WindowHost &host) { (new Tfsuit_product(host.ownerWindow()))->exec(); });
+    // The sets: a modal window that frees itself when closed.
+    openers.add("mmproduct_group", [](WindowHost &host) {
+        auto *sets = new Tfsuit_product(host.ownerWindow());
+        sets->setWindowModality(Qt::ApplicationModal);
+        sets->show();
+    });
     // The small product windows: a new MDI child per click (the menu table
     // keeps its hidden items hidden).
     openers.add("mmref_how", [](WindowHost &host) { host.openChild(new TRef_How); });

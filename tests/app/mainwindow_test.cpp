@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(MainWindow, ChildrenThatPlaceThemselvesKeepTheirCorner)
         main->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(MainWindow, TheSetsOpenInAModalWindowOfTheirOwn)
+{
+    ScriptedMessages box(ScriptedMessages::Strict);
+    start();
+    EXPECT_TRUE(main->action("mmproduct_group")->isVisible());
+    main->trigger("mmproduct_group");
+    QWidget *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->parentWidget() == main.get() && w->inherits("Tfsuit_product"))
+            shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isModal());
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    QPointer<QWidget> sets = shown;
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sets.isNull()); // it freed itself
 }
 
 TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)
