@@ -171,7 +171,13 @@ QWidget *TMAIN::documentWindow(DocumentWindow which) const
 QWidget *TMAIN::openChild(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that placed itself keeps its corner in the MDI area, which
+    // otherwise places every new child by itself.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QPoint corner = window->pos();
     QMdiSubWindow *sub = mMdi->addSubWindow(window);
+    if (placed)
+        sub->move(corner);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
     window->show();

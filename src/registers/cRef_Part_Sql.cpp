@@ -9,11 +9,13 @@
 #include "platform/ui/registercombobox.h"
 #include "platform/ui/runreport.h"
 #include "registers/picturepage.h"
+#include "registers/registersearchpanel.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +69,7 @@ void TRef_Part_Sql::build()
 {
     setObjectName(QStringLiteral("Ref_Part_Sql"));
     setWindowTitle(QStringLiteral(" ทะเบียน คอร์ส / สินค้า และค่าใช้จ่าย"));
+    move(27, 2);
 
     DBEdit1 = newEdit(QStringLiteral("DBEdit1"), 13);
     DBEdit2 = newEdit(QStringLiteral("DBEdit2"), 40);
@@ -197,6 +200,10 @@ void TRef_Part_Sql::build()
                        static_cast<QWidget *>(DBEdit16), static_cast<QWidget *>(Image1)})
         w->installEventFilter(this);
 
+    // The search button and panel of this register have captions of their own.
+    BitBtn1->setText(QStringLiteral("ค้นหา"));
+    searchPanel()->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))->setTitle(QStringLiteral("ค้นหาโดย"));
+
     mProducts->readThresholds();
     mProductCount = mProducts->productCount();
     finishSetUp();
@@ -299,6 +306,10 @@ void TRef_Part_Sql::ApplyEnglishCaptions()
     ComboBox2->setCurrentIndex(0);
     ComboBox4->setItemText(0, QStringLiteral("No"));
     ComboBox4->setItemText(1, QStringLiteral("Yes / Auto"));
+    searchPanel()
+        ->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))
+        ->setTitle(QStringLiteral(" Search By "));
+    searchPanel()->findChild<QPushButton *>(QStringLiteral("Button4"))->setText(QStringLiteral("Det&ail"));
 }
 
 // --- display ---
@@ -516,6 +527,7 @@ void TRef_Part_Sql::DBEdit6Exit()
     }
     ComboBox1->setCurrentIndex(DBEdit6->text().toInt());
     setPricesReadOnly(DBEdit6->text() == QLatin1String("1"));
+    DBEdit7->setFocus();
 }
 
 void TRef_Part_Sql::DBEdit16Exit()
@@ -530,6 +542,7 @@ void TRef_Part_Sql::DBEdit16Exit()
     }
     ComboBox2->setCurrentIndex(DBEdit16->text().toInt());
     showPriceLabels();
+    mSalePrices[0]->setFocus();
 }
 
 void TRef_Part_Sql::ComboBox1Change(int index)

@@ -17,8 +17,38 @@ QString plain(const QVariant &v)
 
 } // namespace
 
-ProductSets::ProductSets(SqlConnection &connection, QObject *parent)
-    : QObject(parent), mConn(connection), mSets(connection), mItems(connection)
+CodeNameList::CodeNameList(SqlConnection &connection, const SqlDialect &dialect, const QString &table,
+                           const QString &codeColumn, const QString &nameColumn)
+    : mRows(connection), mDialect(dialect), mTable(table), mCode(codeColumn), mName(nameColumn)
+{
+}
+
+bool CodeNameList::open(bool byName)
+{
+    mByName = byName;
+    const QStringList order = byName ? QStringList{mName, mCode} : QStringList{mCode};
+    if (mRows.open({mTable, {mCode, mName}, order, mDialect}))
+        return true;
+    Messages::error(mRows.lastError());
+    return false;
+}
+
+bool CodeNameList::locateTyped(const QString &typed)
+{
+    return mRows.locate(mByName ? mName : mCode, typed.trimmed(), KeyedDataSet::PartialKey);
+}
+
+bool CodeNameList::findCode(const QString &code)
+{
+    return mRows.locate(mCode, code);
+}
+
+ProductSets::ProductSets(SqlConnection &connection, const SqlDialect &dialect, QObject *parent)
+    : QObject(parent), mConn(connection), mSets(connection), mItems(connection),
+      mSetSearch(connection, dialect, QStringLiteral("suit"), QStringLiteral("suit_no"),
+                 QStringLiteral("suit_name")),
+      mProducts(connection, dialect, QStringLiteral("product"), QStringLiteral("pro_no"),
+                QStringLiteral("pro_name"))
 {
     connect(&mSets, &DataSet::currentChanged, this, &ProductSets::openItems);
 }
@@ -29,6 +59,11 @@ bool ProductSets::open()
         return true;
     Messages::error(mSets.lastError());
     return false;
+}
+
+bool ProductSets::locateSet(const QString &code)
+{
+    return mSets.isOpen() && mSets.locate(QStringLiteral("suit_no"), code, DataSet::PartialKey);
 }
 
 void ProductSets::openItems()
@@ -97,8 +132,9 @@ bool ProductSets::saveSet(const QString &code, const QString &name)
     if (adding && codeTaken(code))
         return false;
     const SqlParams params{{QStringLiteral("psuit_no"), code}, {QStringLiteral("psuit_name"), name}};
-    const SqlText sql = adding ? SqlText(" insert into suit (suit_no, suit_name) values (:psuit_no, :psuit_name) ")
-                               : SqlText(" update suit set suit_name = :psuit_name where suit_no = :psuit_no ");
+    const SqlText sql =
+        adding ? SqlText(" insert into suit (suit_no, suit_name) values (:psuit_no, :psuit_name) ")
+               : SqlText(" update suit set suit_name = :psuit_name where suit_no = :psuit_no ");
     if (!mConn.exec(sql, params)) {
         Messages::error(mConn.lastError());
         return false;
@@ -153,10 +189,14 @@ std::optional<ProductSets::Item> ProductSets::productItem(const QString &product
                 {{QStringLiteral("ppro_no"), productCode}}) ||
         p.isEmpty())
         return std::nullopt;
-    Item item{p.text(QStringLiteral("pro_no")),   p.text(QStringLiteral("pro_name")),
-              p.text(QStringLiteral("pro_unit")), p.text(QStringLiteral("pro_group")),
-              plain(p.value(QStringLiteral("tax_rate"))), p.text(QStringLiteral("cut_stock")),
-              QStringLiteral("1"),                plain(p.value(QStringLiteral("pro_sprice")))};
+    Item item{p.text(QStringLiteral("pro_no")),
+              p.text(QStringLiteral("pro_name")),
+              p.text(QStringLiteral("pro_unit")),
+              p.text(QStringLiteral("pro_group")),
+              plain(p.value(QStringLiteral("tax_rate"))),
+              p.text(QStringLiteral("cut_stock")),
+              QStringLiteral("1"),
+              plain(p.value(QStringLiteral("pro_sprice")))};
     if (mItemMode == Mode::Edit) {
         item.quantity = plain(mItems.value(QStringLiteral("pro_qty")));
         item.unitPrice = plain(mItems.value(QStringLiteral("unit_price")));
@@ -168,14 +208,20 @@ bool ProductSets::saveItem(const Item &item)
 {
     if (mItemMode == Mode::Normal || mSets.recNo() == 0)
         return false;
+    if (item.code.isEmpty()) {
+        Messages::warning(QStringLiteral("ไม่มีรหัสข้อมูล..."));
+        return false;
+    }
     const auto qty = Money::fromText(item.quantity);
     const auto price = Money::fromText(item.unitPrice);
-    const auto tax = item.taxRate.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::fromText(item.taxRate);
+    const auto tax =
+        item.taxRate.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::fromText(item.taxRate);
     if (!qty || !price || !tax) {
         Messages::warning(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
         return false;
     }
-    const Money sum = Money::fromDouble(qty->toDouble() * price->toDouble(), RoundingMode::HalfEven).value_or(Money());
+    const Money sum =
+        Money::fromDouble(qty->toDouble() * price->toDouble(), RoundingMode::HalfEven).value_or(Money());
     const bool adding = mItemMode == Mode::Add;
     SqlParams params{{QStringLiteral("psuit_no"), mSets.text(QStringLiteral("suit_no"))},
                      {QStringLiteral("ppro_qty"), *qty},
@@ -195,9 +241,11 @@ bool ProductSets::saveItem(const Item &item)
                      {QStringLiteral("pstk_post"), Money::whole(1)}};
     SqlText sql;
     if (adding) {
-        sql << " insert into suit1 (suit_no, pro_qty, pro_no, pro_name, pro_unit, pro_group, earn, warn_date, ";
+        sql << " insert into suit1 (suit_no, pro_qty, pro_no, pro_name, pro_unit, pro_group, earn, "
+               "warn_date, ";
         sql << "   unit_price, discount, sum, tax_rate, tax, total, cut_stock, stk_post) ";
-        sql << " values (:psuit_no, :ppro_qty, :ppro_no, :ppro_name, :ppro_unit, :ppro_group, :pearn, :pwarn_date, ";
+        sql << " values (:psuit_no, :ppro_qty, :ppro_no, :ppro_name, :ppro_unit, :ppro_group, :pearn, "
+               ":pwarn_date, ";
         sql << "   :punit_price, :pdiscount, :psum, :ptax_rate, :ptax, :ptotal, :pcut_stock, :pstk_post) ";
     } else {
         params.set(QStringLiteral("pauto"), mItems.value(QStringLiteral("auto")));

@@ -11,6 +11,7 @@
 #include "registers/cexport_product.h"
 #include "registers/cfscale.h"
 #include "registers/cfscale_mix.h"
+#include "registers/cfsuit_product.h"
 #include "registers/cref_point.h"
 #include "registers/csearch.h"
 
@@ -30,7 +31,8 @@ void addRegisterOpeners(MenuOpeners &openers)
         G.CustPickMode = QStringLiteral("0");
         showRegister(new TRef_Cust_Sql(host.ownerWindow()));
     });
-    openers.add("mmref_supply", [](WindowHost &host) { showRegister(new TRef_Supply_Sql(host.ownerWindow())); });
+    openers.add("mmref_supply",
+                [](WindowHost &host) { showRegister(new TRef_Supply_Sql(host.ownerWindow())); });
     openers.add("mmref_sale", [](WindowHost &host) {
         G.SalePickMode = QStringLiteral("0");
         showRegister(new TRef_Sale_Sql(host.ownerWindow()));
@@ -42,6 +44,12 @@ void addRegisterOpeners(MenuOpeners &openers)
         host.openChild(new TRef_Part_Sql);
     });
     openers.add("mmref_scale", [](WindowHost &host) { host.openChild(new Tfscale); });
+    // The sets: a modal window that frees itself when closed.
+    openers.add("mmproduct_group", [](WindowHost &host) {
+        auto *sets = new Tfsuit_product(host.ownerWindow());
+        sets->setWindowModality(Qt::ApplicationModal);
+        sets->show();
+    });
     // The small product windows: a new MDI child per click (the menu table
     // keeps its hidden items hidden).
     openers.add("mmref_how", [](WindowHost &host) { host.openChild(new TRef_How); });

@@ -5,6 +5,7 @@
 #include "platform/text/language.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
+#include "platform/ui/navigator.h"
 #include "platform/ui/registercombobox.h"
 #include "platform/ui/windowplacement.h"
 #include "registers/registersearchpanel.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,29 +92,7 @@ void RegisterWindow::buildBar()
     BitBtn1->setToolTip(lang(QStringLiteral("ค้นหา"), QStringLiteral("Search")));
     SpeedButton2 = barButton(mBar, "SpeedButton2", QStringLiteral("เลิก"));
 
-    DBNavigator1 = new QWidget(mBar);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(0);
-    const struct
-    {
-        const char *name;
-        Qt::ArrowType arrow;
-        bool (KeyedDataSet::*move)();
-        const char *thaiTip, *englishTip;
-    } moves[] = {{"NavFirst", Qt::UpArrow, &KeyedDataSet::first, "รายการแรก", "First"},
-                 {"NavPrior", Qt::LeftArrow, &KeyedDataSet::prior, "รายการก่อนหน้า", "Prior"},
-                 {"NavNext", Qt::RightArrow, &KeyedDataSet::next, "รายการถัดไป", "Next"},
-                 {"NavLast", Qt::DownArrow, &KeyedDataSet::last, "รายการสุดท้าย", "Last"}};
-    for (const auto &m : moves) {
-        auto *b = new QToolButton(DBNavigator1);
-        b->setObjectName(QLatin1String(m.name));
-        b->setArrowType(m.arrow);
-        b->setToolTip(lang(QString::fromUtf8(m.thaiTip), QString::fromUtf8(m.englishTip)));
-        nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, move = m.move] { (browseSet().*move)(); });
-    }
+    DBNavigator1 = newNavigator(mBar, browseSet());
 
     Image3 = new HelpPicture([this] { Image3Click(); }, mBar);
     Image3->setObjectName(QStringLiteral("Image3"));

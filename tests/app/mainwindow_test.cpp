@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -206,6 +207,41 @@ TEST_F(MainWindow, SettingsItemsOpenMdiChildrenAndRegistersOpenTheirOwnWindows)
     // The registers from the menu are never in pick mode.
     EXPECT_EQ(G.SalePickMode, "0");
     EXPECT_EQ(G.CustPickMode, "0");
+}
+
+TEST_F(MainWindow, ChildrenThatPlaceThemselvesKeepTheirCorner)
+{
+    ScriptedMessages box;
+    start();
+    const std::vector<std::pair<const char *, QPoint>> placed{{"mmref_product", {27, 2}},
+                                                              {"mmrep_pro", {15, 5}}};
+    for (const auto &[item, corner] : placed) {
+        main->trigger(item);
+        QMdiSubWindow *sub = main->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(sub, nullptr) << item;
+        EXPECT_EQ(sub->pos(), corner) << item;
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MainWindow, TheSetsOpenInAModalWindowOfTheirOwn)
+{
+    ScriptedMessages box(ScriptedMessages::Strict);
+    start();
+    EXPECT_TRUE(main->action("mmproduct_group")->isVisible());
+    main->trigger("mmproduct_group");
+    QWidget *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->parentWidget() == main.get() && w->inherits("Tfsuit_product"))
+            shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isModal());
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    QPointer<QWidget> sets = shown;
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sets.isNull()); // it freed itself
 }
 
 TEST_F(MainWindow, DocumentWindowsOpenOnceAndRefuseOtherKinds)

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -209,6 +212,106 @@ TEST_P(PartRegisterTest, TheEan13ButtonTakesOnlyThirteenCharactersAndTheLabelBut
     EXPECT_TRUE(mWindow->findChild<QPushButton *>("Button9")->isHidden());
     mWindow->Button1Click();
     EXPECT_EQ(box.texts(), QStringList{"รหัส 13 หลัก ( EAN13 ) เท่านั้น"});
+}
+
+TEST_P(PartRegisterTest, EnglishCaptionsAreThoseOfTheRegister)
+{
+    G.setLanguageFlag(QStringLiteral("1"));
+    addProduct("P1", "0", 3, "L1");
+    open();
+    EXPECT_EQ(mWindow->windowTitle(), " Reference Courses / Product / Expenses");
+    const std::pair<const char *, const char *> captions[] = {
+        {"SpeedButton1", "&Add"},
+        {"SpeedButton7", "&Add Copy"},
+        {"SpeedButton3", "&Edit"},
+        {"SpeedButton4", "&Delete"},
+        {"SpeedButton6", "&Cancel"},
+        {"Button8", "&Post"},
+        {"SpeedButton2", "E&xit"},
+        {"BitBtn1", "search"},
+        {"Button4", "Det&ail"},
+        {"Button1", "Barcode EAN13"},
+        {"Button2", "Barcode Other"},
+        {"Label_DBEdit1", "Product No."},
+        {"Note_DBEdit1", "<Max 13 Digits>"},
+        {"Label_DBEdit2", "Product Name"},
+        {"Label_DBEdit3", "Unit"},
+        {"Label_DBEdit4", "Group"},
+        {"Label_DBEdit5", "Tax rate"},
+        {"Label_DBEdit6", "Auto Stock"},
+        {"Label_DBEdit7", "Ref1"},
+        {"Label_DBEdit8", "Ref2"},
+        {"Label_Memo1", "Use for"},
+        {"Label_DBEdit9", "Purchase Price"},
+        {"Label_DBEdit10", "Sale Price"},
+        {"Label_DBEdit15", "Lease to buy"},
+        {"Label_DBEdit16", "Pricing of"},
+        {"LabelBalance", "Balance"},
+        {"LabelAllLots", "All Lot No"},
+        {"LabelAutoFix", " Code Ean-13  Auto Fix digit 13 "},
+        {"LabelGuide", ""},
+        {"LabelLot", "Only current Lot No. - S/N  :L1"},
+    };
+    for (const auto &[name, caption] : captions) {
+        auto *o = mWindow->findChild<QObject *>(QLatin1String(name));
+        ASSERT_NE(o, nullptr) << name;
+        const QString shown = qobject_cast<QLabel *>(o) ? static_cast<QLabel *>(o)->text()
+                                                        : qobject_cast<QAbstractButton *>(o)->text();
+        EXPECT_EQ(shown, QString::fromUtf8(caption)) << name;
+    }
+    const auto items = [this](const char *name) {
+        auto *c = mWindow->findChild<QComboBox *>(QLatin1String(name));
+        QStringList texts;
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items("ComboBox1"), QStringList({"0 No count stock", "1 Count stock"}));
+    EXPECT_EQ(items("ComboBox2"), QStringList({"Amount", "Grade"}));
+    EXPECT_EQ(items("ComboBox4"), QStringList({"No", "Yes / Auto"}));
+
+    // The search page: its choice, prompt and grid titles.
+    click("BitBtn1");
+    EXPECT_EQ(mWindow->findChild<QGroupBox *>("RadioGroup1")->title(), " Search By ");
+    QStringList choices, titles;
+    for (int i = 0; i < 3; ++i) {
+        choices << mWindow->findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(i))->text();
+        titles
+            << mWindow->findChild<QTableView *>("DBGrid1")->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(choices, QStringList({"Product No", "Product Name", "Group"}));
+    EXPECT_EQ(titles, choices);
+    EXPECT_EQ(text("Label101"), "Search");
+    EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+}
+
+TEST_P(PartRegisterTest, PlacedAtItsCornerAndTheFlagBoxesSendTheFocusOn)
+{
+    exec("update scale set scale1 = 1, scale2 = 6, scale3 = 12, scale4 = 24, scale5 = 48");
+    addProduct("P1");
+    open();
+    EXPECT_EQ(mWindow->pos(), QPoint(27, 2));
+    click("SpeedButton1");
+    // A right stock flag, left for any other box: on to Ref1.
+    type("DBEdit6", "0");
+    edit("DBEdit9")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit7"));
+    EXPECT_FALSE(edit("DBEdit10")->isReadOnly());
+    // A right pricing kind: on to the first sale price, under the grade labels.
+    type("DBEdit16", "1");
+    edit("DBEdit2")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit10"));
+    EXPECT_EQ(text("LabelPrice1"), "A");
+    type("DBEdit16", "0");
+    edit("DBEdit2")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit10"));
+    EXPECT_EQ(text("LabelPrice2"), "x 6");
+    // A wrong one keeps the focus in its box.
+    type("DBEdit16", "2");
+    edit("DBEdit2")->setFocus();
+    EXPECT_EQ(box.texts(), QStringList{"ข้อมูลผิดพลาด <Data Error>"});
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit16"));
+    EXPECT_EQ(text("DBEdit16"), "1");
 }
 
 KADRILO_ON_BOTH_BACKENDS(PartRegisterTest);

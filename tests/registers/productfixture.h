@@ -14,6 +14,8 @@
 class ProductTest : public DatabaseTest
 {
 protected:
+    // Window tests answer the message seam strictly.
+    explicit ProductTest(ScriptedMessages::Mode mode = ScriptedMessages::Lenient) : box(mode) {}
     void SetUp() override;
     void TearDown() override;
 
