@@ -9,6 +9,7 @@
 #include "documents/linewrite.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
+#include "support/benchdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int linesPerSale = 20;
 
-QString pgConnString(const QString &database)
-{
-    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=%4")
-        .arg(qEnvironmentVariable("KADRILO_PG_PORT"), database, qEnvironmentVariable("KADRILO_PG_USER"),
-             qEnvironmentVariable("KADRILO_PG_PASSWORD"));
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -38,23 +32,11 @@ struct Fixture
     explicit Fixture(bool postgres)
     {
         QString connString;
-        if (postgres) {
-            if (qEnvironmentVariable("KADRILO_PG_PORT").isEmpty())
-                return;
-            SqlConnection admin;
-            if (!admin.openOdbc(pgConnString(QStringLiteral("postgres"))))
-                return;
-            admin.exec(SqlText("drop database if exists kadrilo_document_bench"));
-            if (!admin.exec(SqlText("create database kadrilo_document_bench")))
-                return;
-            connString = pgConnString(QStringLiteral("kadrilo_document_bench"));
-            providerNo = QStringLiteral("4");
-        } else {
-            connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
-            providerNo = QStringLiteral("3");
-        }
-        const QString folder =
-            QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/").arg(postgres ? "postgres" : "sqlite");
+        connString = freshBenchDatabase(postgres, dir.path(), QStringLiteral("kadrilo_document_bench"));
+        if (connString.isEmpty())
+            return;
+        providerNo = postgres ? QStringLiteral("4") : QStringLiteral("3");
+        const QString folder = benchSchemaFolder(postgres);
         QString error;
         if (!db.openOdbc(connString) || !SqlScript::runFile(db, folder + "schema.sql", &error) ||
             !SqlScript::runFile(db, folder + "seed.sql", &error)) {

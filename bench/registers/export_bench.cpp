@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/sql/sqlscript.h"
 #include "registers/productexport.h"
+#include "support/benchdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,13 +25,6 @@ namespace {
 
 constexpr int products = 20000;
 constexpr int linesPerTable = 500000;
-
-QString pgConnString(const QString &database)
-{
-    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=%4")
-        .arg(qEnvironmentVariable("KADRILO_PG_PORT"), database, qEnvironmentVariable("KADRILO_PG_USER"),
-             qEnvironmentVariable("KADRILO_PG_PASSWORD"));
-}
 
 // The figures of every product the way a developer would write them by
 // hand: the product rows with both grouped sums joined.
@@ -63,22 +57,11 @@ struct Fixture
 
     explicit Fixture(bool postgres)
     {
-        if (postgres) {
-            if (qEnvironmentVariable("KADRILO_PG_PORT").isEmpty())
-                return;
-            SqlConnection admin;
-            if (!admin.openOdbc(pgConnString(QStringLiteral("postgres"))))
-                return;
-            admin.exec(SqlText("drop database if exists kadrilo_export_bench"));
-            if (!admin.exec(SqlText("create database kadrilo_export_bench")))
-                return;
-            connString = pgConnString(QStringLiteral("kadrilo_export_bench"));
-        } else {
-            connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
-        }
+        connString = freshBenchDatabase(postgres, dir.path(), QStringLiteral("kadrilo_export_bench"));
+        if (connString.isEmpty())
+            return;
         QString error;
-        const QString schema = QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/schema.sql")
-                                   .arg(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+        const QString schema = benchSchemaFolder(postgres) + QStringLiteral("schema.sql");
         if (!raw.openOdbc(connString) || !SqlScript::runFile(raw, schema, &error)) {
             qWarning("%s %s", qPrintable(raw.lastError()), qPrintable(error));
             return;

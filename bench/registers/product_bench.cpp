@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "platform/sql/sqlscript.h"
 #include "registers/refpart.h"
+#include "support/benchdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,13 +25,6 @@ namespace {
 constexpr int products = 20000;
 constexpr int linesPerTable = 500000;
 
-QString pgConnString(const QString &database)
-{
-    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=%4")
-        .arg(qEnvironmentVariable("KADRILO_PG_PORT"), database, qEnvironmentVariable("KADRILO_PG_USER"),
-             qEnvironmentVariable("KADRILO_PG_PASSWORD"));
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -41,23 +35,13 @@ struct Fixture
 
     explicit Fixture(bool postgres)
     {
-        if (postgres) {
-            if (qEnvironmentVariable("KADRILO_PG_PORT").isEmpty())
-                return;
-            SqlConnection admin;
-            if (!admin.openOdbc(pgConnString(QStringLiteral("postgres"))))
-                return;
-            admin.exec(SqlText("drop database if exists kadrilo_product_bench"));
-            if (!admin.exec(SqlText("create database kadrilo_product_bench")))
-                return;
-            connString = pgConnString(QStringLiteral("kadrilo_product_bench"));
+        connString = freshBenchDatabase(postgres, dir.path(), QStringLiteral("kadrilo_product_bench"));
+        if (connString.isEmpty())
+            return;
+        if (postgres)
             dialect = SqlDialect(SqlDialect::Postgres);
-        } else {
-            connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
-        }
         QString error;
-        const QString schema = QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/schema.sql")
-                                   .arg(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+        const QString schema = benchSchemaFolder(postgres) + QStringLiteral("schema.sql");
         if (!raw.openOdbc(connString) || !SqlScript::runFile(raw, schema, &error)) {
             qWarning("%s %s", qPrintable(raw.lastError()), qPrintable(error));
             return;

@@ -11,6 +11,7 @@
 #include "registers/cRef_Cust_Sql.h"
 #include "registers/partysession.h"
 #include "registers/refcust.h"
+#include "support/benchdatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,13 +27,6 @@ namespace {
 
 constexpr int rows = 100000;
 
-QString pgConnString(const QString &database)
-{
-    return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=%4")
-        .arg(qEnvironmentVariable("KADRILO_PG_PORT"), database, qEnvironmentVariable("KADRILO_PG_USER"),
-             qEnvironmentVariable("KADRILO_PG_PASSWORD"));
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -43,24 +37,12 @@ struct Fixture
 
     explicit Fixture(bool postgres)
     {
-        if (postgres) {
-            if (qEnvironmentVariable("KADRILO_PG_PORT").isEmpty())
-                return;
-            SqlConnection admin;
-            if (!admin.openOdbc(pgConnString(QStringLiteral("postgres"))))
-                return;
-            admin.exec(SqlText("drop database if exists kadrilo_register_bench"));
-            if (!admin.exec(SqlText("create database kadrilo_register_bench")))
-                return;
-            connString = pgConnString(QStringLiteral("kadrilo_register_bench"));
-            dialect = SqlDialect(SqlDialect::Postgres);
-        } else {
-            connString = QStringLiteral("DRIVER=SQLite3;Database=%1/data.s3db;Timeout=3000").arg(dir.path());
-            dialect = SqlDialect(SqlDialect::Sqlite);
-        }
+        connString = freshBenchDatabase(postgres, dir.path(), QStringLiteral("kadrilo_register_bench"));
+        if (connString.isEmpty())
+            return;
+        dialect = SqlDialect(postgres ? SqlDialect::Postgres : SqlDialect::Sqlite);
         QString error;
-        const QString schema = QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/schema.sql")
-                                   .arg(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+        const QString schema = benchSchemaFolder(postgres) + QStringLiteral("schema.sql");
         if (!raw.openOdbc(connString) || !SqlScript::runFile(raw, schema, &error)) {
             qWarning("%s %s", qPrintable(raw.lastError()), qPrintable(error));
             return;
