@@ -1,0 +1,86 @@
+#include "layouts/layoutchoice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using B = SalesPrintButton;
+using L = LayoutId;
+
+struct Case
+{
+    B button;
+    int kind;
+    const char *number;
+    const char *view1;
+    int lines;
+    // Expected: the fixed and the numbered layout before the "not
+    // available" answer cleared them, kind and type handed to the numbered
+    // one, its numbering options, and the message.
+    L fixed, numbered;
+    int docKind, docType;
+    const char *rowNo, *attribLine;
+    const char *message;
+};
+
+// What the layout would be before availability drops it: run the choice
+// and read the class name from the "not available" answer as well.
+TEST(LayoutChoice, ButtonsKindsAndLayoutNumbers)
+{
+    const Case cases[] = {
+        {B::Receipt, 2, "1", "0", 1, L::None, L::PrnDO8, 2, 2, "0", "0", ""},
+        {B::Receipt, 1, "3", "1", 1, L::None, L::PrnDO8, 1, 2, "1", "0", ""},
+        {B::Receipt, 4, "5", "0", 1, L::None, L::PrnDO8, 4, 2, "1", "1", ""},
+        {B::Receipt, 5, "1", "0", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::Receipt, 2, "12", "0", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::Receipt, 2, "x", "0", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::Receipt, 2, "0", "0", 1, L::None, L::PrnDO9s, 2, 2, "0", "0", ""},
+        {B::Receipt, 2, "9", "0", 1, L::None, L::PrnDO8b, 2, 2, "", "", ""},
+        // Preview setting "2" or anything else: nothing at all.
+        {B::Receipt, 2, "1", "2", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::Deposit, 1, "1", "", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::Delivery, 2, "1", "0", 1, L::None, L::PrnDO8, 2, 1, "0", "0", ""},
+        {B::Delivery, 5, "1", "0", 1, L::PrnORD3, L::None, 0, 1, "", "", ""},
+        {B::Delivery, 8, "1", "1", 1, L::PrnQUO3, L::None, 0, 1, "", "", ""},
+        // Booking kinds: the booking receipt, then the layout of the number.
+        {B::Delivery, 9, "1", "0", 1, L::PrnBOOK8, L::PrnDO8, 9, 1, "0", "0", ""},
+        // A document set prints as kind 2 whatever the window's kind.
+        {B::DocumentSet, 1, "1", "0", 1, L::None, L::PrnDO8, 2, 0, "0", "0", ""},
+        {B::DocumentSet, 6, "1", "0", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::DocumentSet, 2, "8", "0", 1, L::None, L::None, 0, 1, "", "", "ไม่มีรายการนี้..."},
+        {B::Deposit, 2, "1", "0", 1, L::PrnEARN8, L::None, 0, 1, "", "", ""},
+        {B::Deposit, 0, "1", "0", 1, L::Paid9s, L::None, 0, 1, "", "", ""},
+        {B::Deposit, 4, "1", "0", 1, L::None, L::None, 0, 1, "", "", ""},
+        {B::LongCover, 2, "1", "0", 0, L::None, L::None, 0, 1, "", "", ""},
+        {B::ShortCover, 2, "1", "0", 3, L::Cover4s, L::None, 0, 1, "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.button) << " kind " << c.kind << " number " << c.number
+                                        << " view1 " << c.view1);
+        const LayoutChoice choice = chooseLayout(c.button, c.kind, c.number, c.view1, c.lines, false);
+        EXPECT_EQ(choice.message, QString::fromUtf8(c.message));
+        // A layout not built yet is named in the answer and not opened.
+        for (const auto &[wanted, got] :
+             {std::pair{c.fixed, choice.fixed}, std::pair{c.numbered, choice.numbered}}) {
+            if (layoutAvailable(wanted)) {
+                EXPECT_EQ(got.layout, wanted);
+            } else {
+                EXPECT_EQ(got.layout, L::None);
+                if (wanted != L::None)
+                    EXPECT_TRUE(choice.notAvailable.contains(layoutClassName(wanted)))
+                        << choice.notAvailable.toStdString();
+            }
+        }
+        if (c.fixed == L::None && c.numbered == L::None)
+            EXPECT_TRUE(choice.notAvailable.isEmpty());
+        if (layoutAvailable(c.numbered)) {
+            EXPECT_EQ(choice.numbered.docKind, c.docKind);
+            EXPECT_EQ(choice.numbered.docType, c.docType);
+            EXPECT_EQ(choice.numbered.rowNo, QString::fromUtf8(c.rowNo));
+            EXPECT_EQ(choice.numbered.attribLine, QString::fromUtf8(c.attribLine));
+            EXPECT_FALSE(choice.numbered.alwaysPreview);
+        }
+    }
+}
+
+} // namespace
