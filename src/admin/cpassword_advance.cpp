@@ -558,9 +558,9 @@ void Tpassword_advance::deleteUser()
             showCurrentUser();
             return;
         }
-        Messages::error(withFailureReason(lang(QStringLiteral("ไม่สามารถดำเนินการได้..."),
-                                               QStringLiteral("Cannot Process...")),
-                                          mStore->lastFailure(), mStore->lastError()));
+        Messages::error(withFailureReason(
+            lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")),
+            mStore->lastFailure(), mStore->lastError()));
         return;
     }
     reopenUsers();

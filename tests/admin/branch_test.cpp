@@ -83,8 +83,9 @@ TEST_F(BranchWindow, SaveStoresTheCodeInEveryRowAndEndsTheProgram)
     buttonOf(w, "BtnEdit")->click();
     codeBox(w)->setEditText("5");
     buttonOf(w, "BtnSave")->click();
-    EXPECT_EQ(box.texts(), QStringList{QStringLiteral(
-                               "คุณได้เลือกรหัสสาขา 5 ให้เป็นสาขาหลักของการใช้งาน...ปิดโปรแกรมนี้แล้วเปิดใหม่ จึงจะมีผล...")});
+    EXPECT_EQ(box.texts(),
+              QStringList{QStringLiteral(
+                  "คุณได้เลือกรหัสสาขา 5 ให้เป็นสาขาหลักของการใช้งาน...ปิดโปรแกรมนี้แล้วเปิดใหม่ จึงจะมีผล...")});
     EXPECT_EQ(storedCodes(), QStringList({"5", "5"}));
     EXPECT_EQ(codeBox(w)->currentText(), "5");
     EXPECT_EQ(programEnds, 1);
@@ -108,7 +109,7 @@ TEST_F(BranchWindow, AFailedSaveIsToldWithItsReasonAndTheProgramKeepsRunning)
     {
         const char *name;
         const char *breakIt;
-        const char *reason; // found in the second line
+        const char *reason; // found below the message
     } cases[] = {
         {"no table", "drop table branch", "branch"},
         {"no row", "delete from branch", "table branch has no row"},
@@ -123,8 +124,10 @@ TEST_F(BranchWindow, AFailedSaveIsToldWithItsReasonAndTheProgramKeepsRunning)
         codeBox(w)->setEditText("3");
         buttonOf(w, "BtnSave")->click();
         ASSERT_EQ(box.texts().size(), 1);
-        const QStringList lines = box.texts()[0].split('\n');
-        ASSERT_EQ(lines.size(), 2) << box.texts()[0].toStdString();
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
         EXPECT_TRUE(lines[1].contains(c.reason)) << lines[1].toStdString();
         EXPECT_EQ(programEnds, 0);

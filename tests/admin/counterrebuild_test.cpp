@@ -151,7 +151,7 @@ TEST_P(CounterRebuildTest, AFailedProcessTellsWhyAndLeavesTheCounterRowAsItWas)
         const char *name;
         const char *breakIt;
         const char *mendIt;
-        QString reason; // found in the second line
+        QString reason; // found below the message
     } cases[] = {
         {"counter row moved", "update que set que_id = 2", "update que set que_id = 1",
          sqlFailureReason(SqlFailure::RowGone)},
@@ -166,8 +166,10 @@ TEST_P(CounterRebuildTest, AFailedProcessTellsWhyAndLeavesTheCounterRowAsItWas)
         run(c.breakIt);
         click(&w, "BtnProcess");
         ASSERT_EQ(box.texts().size(), 1);
-        const QStringList lines = box.texts()[0].split('\n');
-        ASSERT_EQ(lines.size(), 2) << box.texts()[0].toStdString();
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
         EXPECT_EQ(lines[0], cannotProcess);
         EXPECT_TRUE(lines[1].contains(c.reason)) << lines[1].toStdString();
         run(c.mendIt);

@@ -387,7 +387,8 @@ TEST_P(LoginWindow, ADeleteThatAnotherDeskMadeTheLastAdministratorsIsRefusedAsSu
     while (window->findChild<QLineEdit *>("EditStaffNo")->text() != "0001")
         window->priorUser();
     AnotherDeskWhileAsked box([this] {
-        ASSERT_TRUE(db.exec(SqlText("delete from market where per_no = '0002'"))) << db.lastError().toStdString();
+        ASSERT_TRUE(db.exec(SqlText("delete from market where per_no = '0002'")))
+            << db.lastError().toStdString();
     });
     window->deleteUser();
     EXPECT_EQ(box.texts, (QStringList{QStringLiteral("ต้องการลบข้อมูลนี้ ?"), lastAdministratorDeleteMessage()}));
@@ -420,7 +421,12 @@ TEST_P(LoginWindow, ASaveOrDeleteThatMeetsAnotherDesksLockTellsTheLock)
              window->saveUser();
          },
          {}},
-        {"delete", [&] { toUser(); window->deleteUser(); }, QStringLiteral("ไม่สามารถดำเนินการได้...")},
+        {"delete",
+         [&] {
+             toUser();
+             window->deleteUser();
+         },
+         QStringLiteral("ไม่สามารถดำเนินการได้...")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -171,10 +171,12 @@ TEST_P(PrintSettingsWindow, AFailedUpdateIsRolledBackWithTheFailureMessage)
         group(&w, "RadioGroup4")->setItemIndex(1);
         run("alter table tarnsys rename to tarnsys_away");
         click(&w, "BtnSave");
-        // The driver's text tells why on the second line.
+        // The driver's text tells why below the message.
         ASSERT_EQ(box.texts().size(), 1);
-        const QStringList lines = box.texts()[0].split('\n');
-        ASSERT_EQ(lines.size(), 2) << box.texts()[0].toStdString();
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
         EXPECT_EQ(lines[0], saveFailed);
         EXPECT_TRUE(lines[1].contains("tarnsys")) << lines[1].toStdString();
         EXPECT_TRUE(child<QAbstractButton>(&w, "BtnSave")->isEnabled());
