@@ -1,5 +1,6 @@
 #include "admin/branchcode.h"
 
+#include "admin/settingsmessages.h"
 #include "platform/local/localfiles.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
@@ -13,18 +14,22 @@ namespace {
 
 // Opening a missing SQLite file for writing would create an empty one
 // without the branch table, which the order import then trips over.
-bool openLocal(SqlConnection &db, const QString &appPath, QString *error)
+bool openLocal(SqlConnection &db, const QString &appPath, QString *error, SqlFailure *failure = nullptr)
 {
     const QString name = QString::fromLatin1(LocalFiles::OrderImportDatabase);
     const QString path = Paths::join(appPath, name);
     if (!QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(path);
+        if (failure)
+            *failure = SqlFailure::FileMissing;
         return false;
     }
     if (!LocalFiles::open(db, appPath, name, false)) {
         if (error)
             *error = db.lastError();
+        if (failure)
+            *failure = db.failure();
         return false;
     }
     return true;
@@ -46,10 +51,10 @@ std::optional<QString> read(const QString &appPath, QString *error)
     return set.text(QStringLiteral("BRANCH")).trimmed();
 }
 
-bool write(const QString &appPath, const QString &code, QString *error)
+bool write(const QString &appPath, const QString &code, QString *error, SqlFailure *failure)
 {
     SqlConnection db;
-    if (!openLocal(db, appPath, error))
+    if (!openLocal(db, appPath, error, failure))
         return false;
     SqlText sql(" update branch ");
     sql << " set Branch = :pbranch_no ";
@@ -57,15 +62,24 @@ bool write(const QString &appPath, const QString &code, QString *error)
     if (!db.exec(sql, {{QStringLiteral("pbranch_no"), code.trimmed()}}, &changed)) {
         if (error)
             *error = db.lastError();
+        if (failure)
+            *failure = db.failure();
         return false;
     }
     // A table without its row would take the code nowhere.
     if (changed == 0) {
         if (error)
             *error = QStringLiteral("table branch has no row");
+        if (failure)
+            *failure = SqlFailure::Other;
         return false;
     }
     return true;
+}
+
+QString saveFailedMessage(SqlFailure failure, const QString &detail)
+{
+    return withFailureReason(SettingsMessages::saveFailedShort(), failure, detail);
 }
 
 QString savedMessage(const QString &code)

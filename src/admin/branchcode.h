@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql/sqlfailure.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,8 +14,13 @@ namespace BranchCode {
 std::optional<QString> read(const QString &appPath, QString *error = nullptr);
 
 // Sets BRANCH of every row to the trimmed `code`. A missing file is an
-// error (it is never created empty), and so is a table without a row.
-bool write(const QString &appPath, const QString &code, QString *error = nullptr);
+// error (it is never created empty), and so is a table without a row;
+// `failure` tells why in the words shown to the user.
+bool write(const QString &appPath, const QString &code, QString *error = nullptr,
+           SqlFailure *failure = nullptr);
+
+// Shown when a save failed: the failure message with its reason.
+QString saveFailedMessage(SqlFailure failure, const QString &detail);
 
 // Shown after a save; the code takes effect at the next start.
 QString savedMessage(const QString &code);

@@ -1,7 +1,6 @@
 #include "admin/cRef_Branch.h"
 
 #include "admin/branchcode.h"
-#include "admin/settingsmessages.h"
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/ui/programend.h"
@@ -62,8 +61,10 @@ void TRef_Branch::setEditing(bool editing)
 void TRef_Branch::saveClicked()
 {
     const QString code = mCode->currentText().trimmed();
-    if (!BranchCode::write(G.AppPath, code)) {
-        Messages::warning(SettingsMessages::saveFailedShort());
+    QString error;
+    SqlFailure failure = SqlFailure::Other;
+    if (!BranchCode::write(G.AppPath, code, &error, &failure)) {
+        Messages::warning(BranchCode::saveFailedMessage(failure, error));
         return;
     }
     Messages::info(BranchCode::savedMessage(code));

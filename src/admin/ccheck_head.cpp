@@ -106,8 +106,10 @@ void Tcheck_head::processClicked()
             id = CounterRebuild::storeCounters(mConn, mQueId, numbers);
     }
     if (!id) {
-        Messages::warning(
-            lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Error..  Cannot process...")));
+        const QString message =
+            lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Error..  Cannot process..."));
+        Messages::warning(mHaveCounterRow ? withFailureReason(message, mConn.failure(), mConn.lastError())
+                                          : message);
         return;
     }
     mQueId = *id;

@@ -109,12 +109,17 @@ bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers)
 {
     Transaction t(db);
-    if (!t.started() || !writeCounters(db, queId, numbers))
-        return std::nullopt;
-    const auto id = counterRowId(db);
-    if (!id || !t.commit())
-        return std::nullopt;
-    return id;
+    std::optional<int> id;
+    if (t.started() && writeCounters(db, queId, numbers))
+        id = counterRowId(db);
+    if (id && t.commit())
+        return id;
+    // The rollback may replace the reason; the caller shows it.
+    const SqlFailure failure = db.failure();
+    const QString error = db.lastError();
+    t.rollback();
+    db.setFailure(failure, error);
+    return std::nullopt;
 }
 
 } // namespace CounterRebuild

@@ -41,7 +41,8 @@ std::optional<int> counterRowId(SqlConnection &db, QString *error = nullptr);
 bool writeCounters(SqlConnection &db, int queId, const Numbers &numbers);
 
 // writeCounters in a transaction that re-reads the counter row before it
-// commits; rolled back on any failure. Gives the row id read back.
+// commits; rolled back on any failure, with db.failure() and
+// db.lastError() telling why. Gives the row id read back.
 std::optional<int> storeCounters(SqlConnection &db, int queId, const Numbers &numbers);
 
 } // namespace CounterRebuild

@@ -515,7 +515,7 @@ void Tpassword_advance::saveUser()
                  QStringLiteral("Cannot change the type...  there is only one Admin (level 1) user ...")));
         return;
     case UserStore::Refusal::DatabaseError:
-        Messages::error(mStore->lastError());
+        Messages::error(withFailureReason(mStore->lastError(), mStore->lastFailure()));
         return;
     }
     reopenUsers();
@@ -542,13 +542,25 @@ void Tpassword_advance::deleteUser()
 {
     const QString perNo = mStaffNo->text();
     if (mStore->isLastAdministrator(perNo)) {
-        Messages::info(QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."));
+        Messages::info(lastAdministratorDeleteMessage());
         return;
     }
     if (!Messages::ask(lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Delete ?"))))
         return;
     if (!mStore->remove(perNo)) {
-        Messages::error(lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")));
+        if (mStore->lastRefusal() == UserStore::Refusal::LastAdministrator) {
+            // Another desk took the other administrator away while the
+            // question was open: show the list as it is now.
+            Messages::info(lastAdministratorDeleteMessage());
+            reopenUsers();
+            if (!mUsers->locate(QStringLiteral("per_no"), perNo))
+                mUsers->first();
+            showCurrentUser();
+            return;
+        }
+        Messages::error(withFailureReason(
+            lang(QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")),
+            mStore->lastFailure(), mStore->lastError()));
         return;
     }
     reopenUsers();

@@ -24,15 +24,19 @@ bool save(SqlConnection &db, SettingsRow row, const OffsetTexts &offsets)
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const auto value = parseOffset(offsets[i]);
         if (!value) {
-            Messages::warning(SettingsMessages::saveFailed());
+            Messages::warning(withFailureReason(SettingsMessages::saveFailed(), SqlFailure::NotANumber));
             return false;
         }
         *targets[i] = *value;
     }
     Transaction t(db);
     if (!t.started() || !writeSettings(db, row, SettingsGroup::Print) || !t.commit()) {
-        t.rollback(); // before the message: no lock while it is read
-        Messages::warning(SettingsMessages::saveFailed());
+        // Read the reason before the rollback, which may replace it; roll
+        // back before the message: no lock is held while it is read.
+        const SqlFailure failure = db.failure();
+        const QString detail = db.lastError();
+        t.rollback();
+        Messages::warning(withFailureReason(SettingsMessages::saveFailed(), failure, detail));
         return false;
     }
     return true;

@@ -108,6 +108,7 @@ bool UserStore::holdAdministrators()
 
 UserStore::Refusal UserStore::hashFailed()
 {
+    mFailure = SqlFailure::Other;
     mError = lang(QStringLiteral("ไม่สามารถบันทึกรหัสผ่านนี้ได้ (ยาวเกินไป) กรุณาใช้รหัสผ่านที่สั้นกว่านี้"),
                   QStringLiteral("This password cannot be stored (too long). Please use a shorter one."));
     return Refusal::DatabaseError;
@@ -151,10 +152,17 @@ UserStore::Refusal UserStore::add(const UserEdit &user)
                 {"type_user", QString::number(user.typeItem + 1)}};
     bindRights(p, user.rights);
     if (!mDb.exec(sql, p)) {
-        mError = mDb.lastError();
+        noteDatabaseError();
         return Refusal::DatabaseError;
     }
     return Refusal::None;
+}
+
+void UserStore::noteDatabaseError()
+{
+    // Read before the transaction's rollback, which may replace it.
+    mError = mDb.lastError();
+    mFailure = mDb.failure();
 }
 
 UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user)
@@ -165,7 +173,7 @@ UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user
         return Refusal::UserNameTaken;
     Transaction t(mDb);
     if (!t.started() || !holdAdministrators()) {
-        mError = mDb.lastError();
+        noteDatabaseError();
         return Refusal::DatabaseError;
     }
     if (user.typeItem != 0 && isLastAdministrator(oldPerNo))
@@ -192,7 +200,7 @@ UserStore::Refusal UserStore::edit(const QString &oldPerNo, const UserEdit &user
     }
     bindRights(p, user.rights);
     if (!mDb.exec(sql, p) || !t.commit()) {
-        mError = mDb.lastError();
+        noteDatabaseError();
         return Refusal::DatabaseError;
     }
     return Refusal::None;
@@ -210,20 +218,26 @@ bool UserStore::remove(const QString &perNo)
     mRefusal = Refusal::None;
     Transaction t(mDb);
     if (!t.started() || !holdAdministrators()) {
-        mError = mDb.lastError();
+        noteDatabaseError();
         return false;
     }
     if (isLastAdministrator(perNo)) {
         mRefusal = Refusal::LastAdministrator;
-        mError = QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ...");
+        mFailure = SqlFailure::None;
+        mError = lastAdministratorDeleteMessage();
         return false;
     }
     if (!mDb.exec(SqlText("delete from market where per_no = :per_no"), {{"per_no", perNo}}) || !t.commit()) {
-        mError = mDb.lastError();
+        noteDatabaseError();
         mRefusal = Refusal::DatabaseError;
         return false;
     }
     return true;
+}
+
+QString lastAdministratorDeleteMessage()
+{
+    return QStringLiteral("ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ...");
 }
 
 QString rightCaption(int n, bool english)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql/sqlfailure.h"
+
 #include <QString>
 #include <array>
 
@@ -69,6 +71,8 @@ public:
     Refusal lastRefusal() const { return mRefusal; }
 
     QString lastError() const { return mError; }
+    // Why the last DatabaseError happened (Other when the text tells).
+    SqlFailure lastFailure() const { return mFailure; }
 
 private:
     bool staffExists(const QString &perNo);
@@ -81,11 +85,17 @@ private:
     // A password that could not be hashed is never stored (an empty value
     // would let anyone in with an empty password).
     Refusal hashFailed();
+    // Keeps the connection's failure text and reason for the caller.
+    void noteDatabaseError();
 
     SqlConnection &mDb;
     QString mError;
     Refusal mRefusal = Refusal::None;
+    SqlFailure mFailure = SqlFailure::None;
 };
+
+// The refusal to delete the only administrator, the same in both languages.
+QString lastAdministratorDeleteMessage();
 
 // Caption of right ac<n> (1..30) on the user page.
 QString rightCaption(int n, bool english);

@@ -83,8 +83,9 @@ TEST_F(BranchWindow, SaveStoresTheCodeInEveryRowAndEndsTheProgram)
     buttonOf(w, "BtnEdit")->click();
     codeBox(w)->setEditText("5");
     buttonOf(w, "BtnSave")->click();
-    EXPECT_EQ(box.texts(), QStringList{QStringLiteral(
-                               "คุณได้เลือกรหัสสาขา 5 ให้เป็นสาขาหลักของการใช้งาน...ปิดโปรแกรมนี้แล้วเปิดใหม่ จึงจะมีผล...")});
+    EXPECT_EQ(box.texts(),
+              QStringList{QStringLiteral(
+                  "คุณได้เลือกรหัสสาขา 5 ให้เป็นสาขาหลักของการใช้งาน...ปิดโปรแกรมนี้แล้วเปิดใหม่ จึงจะมีผล...")});
     EXPECT_EQ(storedCodes(), QStringList({"5", "5"}));
     EXPECT_EQ(codeBox(w)->currentText(), "5");
     EXPECT_EQ(programEnds, 1);
@@ -101,15 +102,17 @@ TEST_F(BranchWindow, CancelShowsTheStoredCodeAgain)
     EXPECT_EQ(storedCodes(), QStringList{"0"});
 }
 
-TEST_F(BranchWindow, AFailedSaveIsToldAndTheProgramKeepsRunning)
+// The failure message keeps its text; the second line tells why.
+TEST_F(BranchWindow, AFailedSaveIsToldWithItsReasonAndTheProgramKeepsRunning)
 {
     const struct
     {
         const char *name;
         const char *breakIt;
+        const char *reason; // found below the message
     } cases[] = {
-        {"no table", "drop table branch"},
-        {"no row", "delete from branch"},
+        {"no table", "drop table branch", "branch"},
+        {"no row", "delete from branch", "table branch has no row"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +123,13 @@ TEST_F(BranchWindow, AFailedSaveIsToldAndTheProgramKeepsRunning)
         buttonOf(w, "BtnEdit")->click();
         codeBox(w)->setEditText("3");
         buttonOf(w, "BtnSave")->click();
-        EXPECT_EQ(box.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
+        ASSERT_EQ(box.texts().size(), 1);
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+        EXPECT_TRUE(lines[1].contains(c.reason)) << lines[1].toStdString();
         EXPECT_EQ(programEnds, 0);
         ASSERT_TRUE(QFile::remove(file()));
     }
@@ -132,7 +141,9 @@ TEST_F(BranchWindow, AMissingFileIsNeverCreatedEmpty)
     QString error;
     EXPECT_FALSE(BranchCode::read(G.AppPath, &error));
     EXPECT_TRUE(error.contains(LocalFiles::OrderImportDatabase)) << error.toStdString();
-    EXPECT_FALSE(BranchCode::write(G.AppPath, "1", &error));
+    SqlFailure failure = SqlFailure::None;
+    EXPECT_FALSE(BranchCode::write(G.AppPath, "1", &error, &failure));
+    EXPECT_EQ(failure, SqlFailure::FileMissing);
     EXPECT_FALSE(QFile::exists(file()));
 }
 

@@ -1,5 +1,6 @@
 #include "admin/ccheck_head.h"
 #include "admin/counterrebuild.h"
+#include "platform/sql/transaction.h"
 #include "settingsfixture.h"
 #include "support/scriptedmessages.h"
 
@@ -142,16 +143,20 @@ TEST_P(CounterRebuildTest, WindowShowsTheNumbersAndProcessRewritesTheCounterRow)
     EXPECT_EQ(child<QLineEdit>(&w, "que_book_v")->text(), highest[0]);
 }
 
-TEST_P(CounterRebuildTest, AFailedProcessLeavesTheCounterRowAsItWas)
+// The failure message keeps its text; the second line tells why.
+TEST_P(CounterRebuildTest, AFailedProcessTellsWhyAndLeavesTheCounterRowAsItWas)
 {
     const struct
     {
         const char *name;
         const char *breakIt;
         const char *mendIt;
+        QString reason; // found below the message
     } cases[] = {
-        {"counter row moved", "update que set que_id = 2", "update que set que_id = 1"},
-        {"counter table gone", "alter table que rename to que_away", "alter table que_away rename to que"},
+        {"counter row moved", "update que set que_id = 2", "update que set que_id = 1",
+         sqlFailureReason(SqlFailure::RowGone)},
+        {"counter table gone", "alter table que rename to que_away", "alter table que_away rename to que",
+         "que"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,10 +165,36 @@ TEST_P(CounterRebuildTest, AFailedProcessLeavesTheCounterRowAsItWas)
         Tcheck_head w;
         run(c.breakIt);
         click(&w, "BtnProcess");
-        EXPECT_EQ(box.texts(), QStringList{cannotProcess});
+        ASSERT_EQ(box.texts().size(), 1);
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
+        EXPECT_EQ(lines[0], cannotProcess);
+        EXPECT_TRUE(lines[1].contains(c.reason)) << lines[1].toStdString();
         run(c.mendIt);
         EXPECT_TRUE(changedColumns(before, rowOf("que")).isEmpty());
     }
+}
+
+TEST_P(CounterRebuildTest, AProcessThatMeetsAnotherDesksLockTellsTheLock)
+{
+    SqlConnection desk;
+    ASSERT_TRUE(desk.openOdbc(db->connString())) << desk.lastError().toStdString();
+    const auto before = rowOf("que");
+    ScriptedMessages box(ScriptedMessages::Strict);
+    Tcheck_head w;
+    {
+        Transaction holding(desk);
+        ASSERT_TRUE(desk.exec(SqlText("update que set que_srv_n = '0' where que_id = 1")))
+            << desk.lastError().toStdString();
+        click(&w, "BtnProcess");
+    }
+    EXPECT_EQ(box.texts(), QStringList{withFailureReason(cannotProcess, SqlFailure::Locked)});
+    EXPECT_TRUE(changedColumns(before, rowOf("que")).isEmpty());
+    // The lock gone, the same Process goes through.
+    click(&w, "BtnProcess");
+    EXPECT_EQ(box.last(), QStringLiteral("ดำเนินการปรับฐานข้อมูลแล้ว..."));
 }
 
 TEST_P(CounterRebuildTest, StoringCommitsAndGivesTheRowIdReadBack)

@@ -4,6 +4,7 @@
 #include "app/cMAIN.h"
 #include "core/globals.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/sql/transaction.h"
 #include "platform/ui/previewwindow.h"
 #include "support/captionfit.h"
 #include "support/installedfolder.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -346,6 +348,103 @@ TEST_P(LoginWindow, AdministratorKeepsUsers)
     window->deleteUser();
     EXPECT_EQ(db.scalar(SqlText("select count(*) from market where per_no = :p"), {{"p", next}}).toLongLong(),
               0);
+}
+
+// Answers every question Yes, but first lets another desk act, as if it
+// did while the question was open.
+class AnotherDeskWhileAsked final : public Messages::Handler
+{
+public:
+    explicit AnotherDeskWhileAsked(std::function<void()> act)
+        : mAct(std::move(act)), mPrevious(Messages::handler())
+    {
+        Messages::setHandler(this);
+    }
+    ~AnotherDeskWhileAsked() override { Messages::setHandler(mPrevious); }
+    void show(Messages::Kind, const QString &text) override { texts << text; }
+    bool ask(const QString &text) override
+    {
+        texts << text;
+        mAct();
+        return true;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
+
+    QStringList texts;
+
+private:
+    std::function<void()> mAct;
+    Messages::Handler *mPrevious;
+};
+
+// Two administrators: while the question is open another desk deletes the
+// other one, so this delete would remove the last administrator. It is
+// refused with the message of the only administrator, not as an error.
+TEST_P(LoginWindow, ADeleteThatAnotherDeskMadeTheLastAdministratorsIsRefusedAsSuch)
+{
+    ASSERT_TRUE(db.exec(SqlText("update market set type_user = '1' where per_no = '0002'")));
+    type("admin", InstalledFolder::adminPassword);
+    while (window->findChild<QLineEdit *>("EditStaffNo")->text() != "0001")
+        window->priorUser();
+    AnotherDeskWhileAsked box([this] {
+        ASSERT_TRUE(db.exec(SqlText("delete from market where per_no = '0002'")))
+            << db.lastError().toStdString();
+    });
+    window->deleteUser();
+    EXPECT_EQ(box.texts, (QStringList{QStringLiteral("ต้องการลบข้อมูลนี้ ?"), lastAdministratorDeleteMessage()}));
+    EXPECT_EQ(db.scalar(SqlText("select type_user from market where per_no = '0001'")).toString(), "1");
+    EXPECT_EQ(window->findChild<QLineEdit *>("EditStaffNo")->text(), "0001");
+}
+
+// A save or delete that meets another desk's lock on the users keeps its
+// message and tells the lock on the line below.
+TEST_P(LoginWindow, ASaveOrDeleteThatMeetsAnotherDesksLockTellsTheLock)
+{
+    type("admin", InstalledFolder::adminPassword);
+    SqlConnection desk;
+    ASSERT_TRUE(desk.openOdbc(folder->connString())) << desk.lastError().toStdString();
+    const auto toUser = [this] {
+        while (window->findChild<QLineEdit *>("EditStaffNo")->text() != "0002")
+            window->nextUser();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        QString message; // the first line; empty: the driver's text
+    } cases[] = {
+        {"save",
+         [&] {
+             toUser();
+             window->editUser();
+             window->findChild<QLineEdit *>("EditStaffName")->setText("Somsri Changed");
+             window->saveUser();
+         },
+         {}},
+        {"delete",
+         [&] {
+             toUser();
+             window->deleteUser();
+         },
+         QStringLiteral("ไม่สามารถดำเนินการได้...")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages box;
+        box.answerYes();
+        {
+            Transaction holding(desk);
+            ASSERT_TRUE(desk.exec(SqlText("update market set name = name where per_no in ('0001', '0002')")))
+                << desk.lastError().toStdString();
+            c.act();
+        }
+        const QString reason = sqlFailureReason(SqlFailure::Locked);
+        EXPECT_TRUE(box.last().endsWith(QLatin1Char('\n') + reason)) << box.last().toStdString();
+        if (!c.message.isEmpty())
+            EXPECT_EQ(box.last(), c.message + QLatin1Char('\n') + reason);
+        EXPECT_EQ(db.scalar(SqlText("select name from market where per_no = '0002'")).toString(), "Somsri");
+        window->cancelEdit();
+    }
 }
 
 // The user name box holds no more than market.usrname (16): a longer name

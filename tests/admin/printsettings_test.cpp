@@ -1,4 +1,6 @@
 #include "admin/cRef_Print.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/textfile.h"
 #include "platform/ui/radiogroup.h"
 #include "settingsfixture.h"
@@ -151,7 +153,7 @@ TEST_P(PrintSettingsWindow, AnOffsetThatIsNotANumberIsRefusedAndNothingIsWritten
             group(&w, "RadioGroup3")->setItemIndex(8);
             offset(&w, i)->setText(bad);
             click(&w, "BtnSave");
-            EXPECT_EQ(box.texts(), QStringList{saveFailed});
+            EXPECT_EQ(box.texts(), QStringList{withFailureReason(saveFailed, SqlFailure::NotANumber)});
             EXPECT_TRUE(changedColumns(before, rowOf("tarnsys")).isEmpty());
             EXPECT_TRUE(child<QAbstractButton>(&w, "BtnSave")->isEnabled());
             EXPECT_EQ(offset(&w, i)->text(), bad);
@@ -169,12 +171,43 @@ TEST_P(PrintSettingsWindow, AFailedUpdateIsRolledBackWithTheFailureMessage)
         group(&w, "RadioGroup4")->setItemIndex(1);
         run("alter table tarnsys rename to tarnsys_away");
         click(&w, "BtnSave");
-        EXPECT_EQ(box.texts(), QStringList{saveFailed});
+        // The driver's text tells why below the message.
+        ASSERT_EQ(box.texts().size(), 1);
+        // The driver's text may take more than one line.
+        const QString shown = box.texts()[0];
+        const QStringList lines = {shown.section('\n', 0, 0), shown.section('\n', 1)};
+        ASSERT_FALSE(lines[1].isEmpty()) << shown.toStdString();
+        EXPECT_EQ(lines[0], saveFailed);
+        EXPECT_TRUE(lines[1].contains("tarnsys")) << lines[1].toStdString();
         EXPECT_TRUE(child<QAbstractButton>(&w, "BtnSave")->isEnabled());
         run("alter table tarnsys_away rename to tarnsys");
     }
     EXPECT_TRUE(changedColumns(before, rowOf("tarnsys")).isEmpty());
     EXPECT_EQ(programEnds, 0);
+}
+
+TEST_P(PrintSettingsWindow, ASaveThatMeetsAnotherDesksLockTellsTheLockAndCanBeSavedAgain)
+{
+    SqlConnection desk;
+    ASSERT_TRUE(desk.openOdbc(db->connString())) << desk.lastError().toStdString();
+    const auto before = rowOf("tarnsys");
+    ScriptedMessages box(ScriptedMessages::Strict);
+    TRef_Print w;
+    click(&w, "BtnEdit");
+    group(&w, "RadioGroup4")->setItemIndex(1);
+    {
+        Transaction holding(desk);
+        ASSERT_TRUE(desk.exec(SqlText("update tarnsys set LINE6 = LINE6 where OF_ID = 1")))
+            << desk.lastError().toStdString();
+        click(&w, "BtnSave");
+    }
+    EXPECT_EQ(box.texts(), QStringList{withFailureReason(saveFailed, SqlFailure::Locked)});
+    EXPECT_TRUE(changedColumns(before, rowOf("tarnsys")).isEmpty());
+    // Still in edit: once the lock is gone the same save goes through.
+    box.clear();
+    click(&w, "BtnSave");
+    EXPECT_TRUE(box.shown().empty()) << box.last().toStdString();
+    EXPECT_EQ(rowOf("tarnsys").value("view1").toString(), "1");
 }
 
 TEST_P(PrintSettingsWindow, DocumentOffsetsWaitForEditAndCancelRefills)
