@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/printcustomer.h"
+
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -22,12 +24,6 @@ struct SystemSettings
 };
 
 // The party lines a sales document hands to its layout.
-struct PrintCustomer
-{
-    QString CUST_NO, CUST_NAME, CUST_CARD, CUST_ATTN, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX,
-        CUST_EMAIL;
-};
-
 struct ReportSums
 {
     double TOTAL = 0, DISCOUNT = 0, AFTER_DISCOUNT = 0, TAX = 0, SUM_TOTAL = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/globals.h"
+#include "core/printcustomer.h"
 #include "platform/report/report.h"
 
 #include <QString>
