@@ -68,6 +68,8 @@ QString docMessageText(DocMessage id)
     case DocMessage::PurchaseLotSold:
         return lang(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "),
                     QStringLiteral("Cannot Delete... Product not enought."));
+    case DocMessage::NoSearchData:
+        return lang(QStringLiteral("ไม่มีรายการค้นหา..."), QStringLiteral("No Data..."));
     }
     return {};
 }

@@ -33,6 +33,7 @@ enum class DocMessage
     HasLines,
     RebuildFailed,
     PurchaseLotSold,
+    NoSearchData,
 };
 
 QString docMessageText(DocMessage id);

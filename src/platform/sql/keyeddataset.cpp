@@ -40,6 +40,23 @@ QVariant KeyedDataSet::orderValue(const QSqlRecord &row, int i) const
     return v;
 }
 
+QString KeyedDataSet::filtered(const QString &where) const
+{
+    if (mQuery.filter.isEmpty())
+        return where;
+    if (where.isEmpty())
+        return QStringLiteral("(%1)").arg(mQuery.filter);
+    return QStringLiteral("(%1) and (%2)").arg(mQuery.filter, where);
+}
+
+SqlParams KeyedDataSet::withFilter(const SqlParams &params) const
+{
+    SqlParams all = params;
+    for (const auto &[name, value] : mQuery.filterParams.values())
+        all.set(name, value);
+    return all;
+}
+
 SqlText KeyedDataSet::selectSql(const QString &where, Direction direction, int limit, int offset) const
 {
     const QString columns =
@@ -49,8 +66,9 @@ SqlText KeyedDataSet::selectSql(const QString &where, Direction direction, int l
         order << orderExpression(i) +
                      (direction == Direction::Backward ? QStringLiteral(" desc") : QString());
     QString select = QStringLiteral("select %1 from %2").arg(columns, mQuery.table);
-    if (!where.isEmpty())
-        select += QStringLiteral(" where ") + where;
+    const QString condition = filtered(where);
+    if (!condition.isEmpty())
+        select += QStringLiteral(" where ") + condition;
     select += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));
     return SqlText(mQuery.dialect.limit(select, limit, offset));
 }
@@ -82,7 +100,7 @@ bool KeyedDataSet::readRows(const SqlText &sql, const SqlParams &params, std::ve
     rows.clear();
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!mConn.select(query, sql, params)) {
+    if (!mConn.select(query, sql, withFilter(params))) {
         mError = mConn.lastError();
         return false;
     }
@@ -239,7 +257,11 @@ int KeyedDataSet::count()
 {
     if (mCount >= 0 || !mOpen)
         return mCount;
-    const QVariant n = mConn.scalar(SqlText(QStringLiteral("select count(*) from %1").arg(mQuery.table)));
+    const QString condition = filtered({});
+    const QVariant n = mConn.scalar(
+        SqlText(QStringLiteral("select count(*) from %1").arg(mQuery.table) +
+                (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition)),
+        withFilter({}));
     if (!n.isValid()) {
         mError = mConn.lastError();
         return -1;
@@ -257,7 +279,8 @@ int KeyedDataSet::position()
     SqlParams params;
     const QString where = beyond(mCurrent, Direction::Backward, false, params);
     const QVariant n = mConn.scalar(
-        SqlText(QStringLiteral("select count(*) from %1 where %2").arg(mQuery.table, where)), params);
+        SqlText(QStringLiteral("select count(*) from %1 where %2").arg(mQuery.table, filtered(where))),
+        withFilter(params));
     if (!n.isValid()) {
         mError = mConn.lastError();
         return -1;

@@ -24,6 +24,10 @@ struct KeyedQuery
     // sorts as the empty text. Every order column must be among `columns`.
     QStringList order;
     SqlDialect dialect{SqlDialect::Sqlite};
+    // A condition every row read must meet (a document kind's numbers), its
+    // values bound as the named parameters of `filterParams`; empty: all rows.
+    QString filter;
+    SqlParams filterParams;
 };
 
 // A table browsed by its key in SQL: the first and last row by the order,
@@ -111,6 +115,9 @@ private:
     // when `inclusive`.
     QString beyond(const QSqlRecord &row, Direction direction, bool inclusive, SqlParams &params) const;
     QString orderExpression(int i) const;
+    // `where` joined with the query's filter, and its parameters with the filter's.
+    QString filtered(const QString &where) const;
+    SqlParams withFilter(const SqlParams &params) const;
     QVariant orderValue(const QSqlRecord &row, int i) const;
     bool readRows(const SqlText &sql, const SqlParams &params, std::vector<QSqlRecord> &rows);
     // Reads one row and makes it current; false (nothing changed) when none.
