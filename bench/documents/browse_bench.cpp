@@ -148,8 +148,8 @@ void runEngine(Fixture &f, Step step)
         break;
     case Step::Search: {
         KeyedDataSet list(ctx.db);
-        const auto found =
-            DocumentSearch::showFound(list, ctx, 1, DocumentSearch::Field::Number, QStringLiteral("INV-10999"));
+        const auto found = DocumentSearch::showFound(list, ctx, 1, DocumentSearch::Field::Number,
+                                                     QStringLiteral("INV-10999"));
         if (!found.ok || list.valueAt(63, QStringLiteral("inv_no")).toString() != "INV-1099963")
             qFatal("search");
         break;

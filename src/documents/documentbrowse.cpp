@@ -23,8 +23,7 @@ bool DocumentBrowse::open()
     query.columns = {QStringLiteral("inv_no")};
     query.order = {QStringLiteral("inv_no")};
     query.dialect = mCtx.dialect();
-    query.filter =
-        kindFilter(query.dialect, DocumentNumber::head(mCtx.settings, mKind), query.filterParams);
+    query.filter = kindFilter(query.dialect, DocumentNumber::head(mCtx.settings, mKind), query.filterParams);
     if (!mSet.open(query))
         return false;
     if (mSet.hasRecord())

@@ -1,7 +1,7 @@
+#include "core/globals.h"
 #include "documentfixture.h"
 #include "documents/documentbrowse.h"
 #include "documents/documentsearch.h"
-#include "core/globals.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <gtest/gtest.h>

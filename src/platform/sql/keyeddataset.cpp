@@ -258,10 +258,10 @@ int KeyedDataSet::count()
     if (mCount >= 0 || !mOpen)
         return mCount;
     const QString condition = filtered({});
-    const QVariant n = mConn.scalar(
-        SqlText(QStringLiteral("select count(*) from %1").arg(mQuery.table) +
-                (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition)),
-        withFilter({}));
+    const QVariant n =
+        mConn.scalar(SqlText(QStringLiteral("select count(*) from %1").arg(mQuery.table) +
+                             (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition)),
+                     withFilter({}));
     if (!n.isValid()) {
         mError = mConn.lastError();
         return -1;
