@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/sql/sqlscript.h"
 #include "registers/productexport.h"
+#include "support/benchcompare.h"
 #include "support/benchdatabase.h"
 
 #include <QCoreApplication>
@@ -118,25 +119,10 @@ void rawRows(SqlConnection &c, const char *sql)
         benchmark::DoNotOptimize(q.record());
 }
 
-// Times `layer` and `raw` in turn; the iteration time is the layer's.
+// The export steps take no iteration number.
 void compare(benchmark::State &state, const std::function<void()> &layer, const std::function<void()> &raw)
 {
-    double layerSeconds = 0, rawSeconds = 0;
-    int n = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        layer();
-        const double l = double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        raw();
-        rawSeconds += double(t.nsecsElapsed()) / 1e9;
-        layerSeconds += l;
-        state.SetIterationTime(l);
-        ++n;
-    }
-    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / n);
-    state.counters["ratio"] = benchmark::Counter(layerSeconds / rawSeconds);
+    compareWithRaw(state, [&](int) { layer(); }, [&](int) { raw(); });
 }
 
 #define FIXTURE_OR_SKIP                                                                                      \

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "platform/sql/sqlscript.h"
 #include "registers/refpart.h"
+#include "support/benchcompare.h"
 #include "support/benchdatabase.h"
 
 #include <QCoreApplication>
@@ -107,27 +108,6 @@ void rawRows(SqlConnection &c, const QString &sql, const SqlParams &params = {})
         benchmark::DoNotOptimize(q.record());
 }
 
-void compare(benchmark::State &state, const std::function<void(int)> &layer,
-             const std::function<void(int)> &raw)
-{
-    double layerSeconds = 0, rawSeconds = 0;
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        layer(i);
-        const double l = double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        raw(i);
-        rawSeconds += double(t.nsecsElapsed()) / 1e9;
-        layerSeconds += l;
-        state.SetIterationTime(l);
-        ++i;
-    }
-    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / i);
-    state.counters["ratio"] = benchmark::Counter(layerSeconds / rawSeconds);
-}
-
 // The raw statements of one record shown: the next product by key, its
 // in-stock lot, and for a tracked product the two balances.
 void rawShow(Fixture &f, const QString &after)
@@ -183,7 +163,7 @@ void BM_NextRecordShown(benchmark::State &state)
     s.open(f.connString);
     s.browse().locate("pro_no", productCode(products / 2));
     QString before;
-    compare(
+    compareWithRaw(
         state,
         [&](int) {
             before = s.browse().text("pro_no");
@@ -202,7 +182,7 @@ void BM_LocateRecordShown(benchmark::State &state)
     ProductSession s(f.dialect);
     s.open(f.connString);
     const auto code = [](int i) { return productCode((i * 7919) % products); };
-    compare(
+    compareWithRaw(
         state,
         [&](int i) {
             s.browse().locate("pro_no", code(i));

@@ -11,6 +11,7 @@
 #include "registers/cRef_Cust_Sql.h"
 #include "registers/partysession.h"
 #include "registers/refcust.h"
+#include "support/benchcompare.h"
 #include "support/benchdatabase.h"
 
 #include <QApplication>
@@ -98,28 +99,6 @@ QString studentCode(int i)
     return QStringLiteral("S%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
-// Times `layer` and `raw` in turn; the iteration time is the layer's.
-void compare(benchmark::State &state, const std::function<void(int)> &layer,
-             const std::function<void(int)> &raw)
-{
-    double layerSeconds = 0, rawSeconds = 0;
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        layer(i);
-        const double l = double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        raw(i);
-        rawSeconds += double(t.nsecsElapsed()) / 1e9;
-        layerSeconds += l;
-        state.SetIterationTime(l);
-        ++i;
-    }
-    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / i);
-    state.counters["ratio"] = benchmark::Counter(layerSeconds / rawSeconds);
-}
-
 #define FIXTURE_OR_SKIP                                                                                      \
     Fixture &f = fixture(state.range(0));                                                                    \
     if (!f.ready)                                                                                            \
@@ -130,7 +109,7 @@ void BM_Open(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
     const KeyedQuery browse = s->definition().table.browseQuery(f.dialect);
-    compare(
+    compareWithRaw(
         state, [&](int) { s->browse().open(browse); },
         [&](int) { rawRows(f.raw, f.dialect.limit("select * from customer order by cust_no", 1)); });
 }
@@ -138,7 +117,7 @@ void BM_Open(benchmark::State &state)
 void BM_Last(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
-    compare(
+    compareWithRaw(
         state,
         [&](int) {
             s->browse().first();
@@ -154,7 +133,7 @@ void BM_Locate(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
     const auto code = [](int i) { return studentCode(1 + (i * 7919) % rows); };
-    compare(
+    compareWithRaw(
         state, [&](int i) { s->browse().locate("cust_no", code(i)); },
         [&](int i) {
             rawRows(f.raw, f.dialect.limit("select * from customer where cust_no = :v order by cust_no", 1),
@@ -166,7 +145,7 @@ void BM_SaveAndRelocate(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
     const auto code = [](int i) { return studentCode(rows - 1000 + i % 1000); };
-    compare(
+    compareWithRaw(
         state,
         [&](int i) {
             s->browse().locate("cust_no", code(i));
@@ -195,7 +174,7 @@ void BM_SearchAndBack(benchmark::State &state)
     const auto name = [](int i) {
         return QStringLiteral("นักเรียน %1").arg(studentCode(rows - 500 + i % 500));
     };
-    compare(
+    compareWithRaw(
         state,
         [&](int i) {
             s->beginSearch();
