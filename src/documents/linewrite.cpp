@@ -4,6 +4,7 @@
 #include "documents/documentkind.h"
 #include "documents/documentlines.h"
 #include "documents/lotstock.h"
+#include "documents/mixedsale.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/transaction.h"
@@ -50,7 +51,7 @@ std::optional<Product> readProduct(SqlConnection &db, const QString &proNo)
 struct StoredLine
 {
     bool found = false;
-    QString proNo, attrib, cutStock;
+    QString proNo, attrib, cutStock, mix;
     Money qty;
 };
 
@@ -58,7 +59,8 @@ std::optional<StoredLine> readLine(SqlConnection &db, const QString &table, qint
 {
     DataSet set(db);
     if (!set.open(
-            SqlText(QStringLiteral(" select pro_no, attrib, cut_stock, pro_qty from %1 where auto = :pauto ")
+            SqlText(QStringLiteral(
+                        " select pro_no, attrib, cut_stock, pro_mix, pro_qty from %1 where auto = :pauto ")
                         .arg(table)),
             {{QStringLiteral("pauto"), autoKey}}))
         return std::nullopt;
@@ -69,6 +71,7 @@ std::optional<StoredLine> readLine(SqlConnection &db, const QString &table, qint
     l.proNo = set.text(QStringLiteral("pro_no"));
     l.attrib = set.text(QStringLiteral("attrib"));
     l.cutStock = set.text(QStringLiteral("cut_stock"));
+    l.mix = set.text(QStringLiteral("pro_mix"));
     l.qty = set.money(QStringLiteral("pro_qty"), RoundingMode::HalfEven);
     return l;
 }
@@ -113,9 +116,19 @@ DocMessages checkNumbers(const LineWriteRequest &r)
     return {};
 }
 
+// Reprices the mixed-sale groups a write or delete touched.
+bool repriceGroups(const DocumentContext &ctx, int kind, const QString &docNo, const QStringList &groups)
+{
+    for (const QString &g : groups)
+        if (!repriceMixedSale(ctx, kind, docNo, g))
+            return false;
+    return true;
+}
+
 // Checks and writes one line inside an open write transaction; the header
-// totals are left to the caller.
-LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteRequest &r)
+// totals and the repricing of the mixed-sale groups it adds to `groups`
+// are left to the caller.
+LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteRequest &r, QStringList &groups)
 {
     LineWriteAnswer a;
     const bool freeText = r.proNo.trimmed().isEmpty();
@@ -242,6 +255,10 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
             LotStock::lock(ctx.db, old.proNo, old.attrib) && refreshSaleFlag(ctx.db, old.proNo, old.attrib);
     if (!flagged)
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+    // The group the line left is repriced too.
+    for (const QString &g : {freeText ? r.proMix : product->mix, old.mix})
+        if (!g.isEmpty() && !groups.contains(g))
+            groups << g;
     a.outcome = LineWriteAnswer::Saved;
     a.messages = {DocMessage::LineSaved};
     return a;
@@ -265,12 +282,18 @@ LineWriteAnswer writeLines(const DocumentContext &ctx, const std::vector<LineWri
         a.messages = {DocMessage::Lock};
         return a;
     }
+    QStringList groups;
     for (const LineWriteRequest &r : requests) {
-        a = writeLineInside(ctx, r);
+        a = writeLineInside(ctx, r, groups);
         if (a.outcome != LineWriteAnswer::Saved)
             return a;
     }
     const LineWriteRequest &first = requests.front();
+    if (!repriceGroups(ctx, first.kind, first.docNo, groups)) {
+        a.outcome = LineWriteAnswer::Failed;
+        a.messages = {DocMessage::Lock};
+        return a;
+    }
     const auto totals = DocumentLines::rewriteTotals(ctx.db, first.kind, first.docNo, ctx.settings.TYPE_VAT);
     if (!totals || !t.commit()) {
         a.outcome = LineWriteAnswer::Failed;
@@ -319,6 +342,8 @@ LineDeleteAnswer deleteLine(const DocumentContext &ctx, const LineDeleteRequest 
         rows != 1)
         return fail(LineDeleteAnswer::Failed, DocMessage::DeleteFailed);
     if (kind.sellsStock && tracked && !refreshSaleFlag(ctx.db, line->proNo, line->attrib))
+        return fail(LineDeleteAnswer::Failed, DocMessage::DeleteFailed);
+    if (!repriceGroups(ctx, r.kind, r.docNo, {line->mix}))
         return fail(LineDeleteAnswer::Failed, DocMessage::DeleteFailed);
     const auto totals = DocumentLines::rewriteTotals(ctx.db, r.kind, r.docNo, ctx.settings.TYPE_VAT);
     if (!totals || !t.commit())
