@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -93,16 +92,6 @@ Fixture &fixture(int postgres)
     if (!f[postgres])
         f[postgres] = std::make_unique<Fixture>(postgres == 1);
     return *f[postgres];
-}
-
-// Resident memory of the process in bytes.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
 // One keyed statement through QSqlQuery; gives the rows read.

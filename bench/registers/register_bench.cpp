@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -200,15 +199,6 @@ void BM_SearchAndBack(benchmark::State &state)
         });
 }
 
-long residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
-}
-
 // An open student register window: the memory it holds once shown.
 void BM_OpenWindow(benchmark::State &state)
 {
@@ -218,16 +208,16 @@ void BM_OpenWindow(benchmark::State &state)
     G.ConnString = f.connString;
     G.ProviderNo = state.range(0) ? QStringLiteral("4") : QStringLiteral("3");
     G.AppPath = f.dir.path() + QLatin1Char('/');
-    long growth = 0;
+    qint64 growth = 0;
     for (auto _ : state) {
-        const long before = residentKb();
+        const qint64 before = residentBytes();
         auto *w = new TRef_Cust_Sql;
         w->show();
         QApplication::processEvents();
-        growth = std::max(growth, residentKb() - before);
+        growth = std::max(growth, residentBytes() - before);
         delete w;
     }
-    state.counters["rss_growth_MB"] = benchmark::Counter(double(growth) / 1024);
+    state.counters["rss_growth_MB"] = benchmark::Counter(double(growth) / (1024 * 1024));
 }
 
 // Argument 0: SQLite through ODBC; 1: PostgreSQL.

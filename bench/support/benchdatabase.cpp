@@ -3,6 +3,9 @@
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqliteextension.h"
 
+#include <QFile>
+#include <QList>
+
 namespace {
 
 QString pgConnString(const QString &database)
@@ -36,4 +39,13 @@ QString freshBenchDatabase(bool postgres, const QString &folder, const QString &
 QString benchSchemaFolder(bool postgres)
 {
     return QStringLiteral(KADRILO_SOURCE_DIR "/db/%1/").arg(postgres ? "postgres" : "sqlite");
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }

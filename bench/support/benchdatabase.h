@@ -11,3 +11,6 @@ QString freshBenchDatabase(bool postgres, const QString &folder, const QString &
 
 // The folder of the schema scripts for the backend: ".../db/postgres/" or ".../db/sqlite/".
 QString benchSchemaFolder(bool postgres);
+
+// Resident memory of the process in bytes (0 where /proc cannot tell).
+qint64 residentBytes();
