@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int desks = 8;
-constexpr int salesPerDesk = 200;
+constexpr int salesPerDesk = 500;
 constexpr int lotUnits = 1000; // fewer than the sales: the last ones are refused
 
 class DocumentDesksTest : public DocumentTest
