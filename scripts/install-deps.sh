@@ -9,6 +9,7 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3
   libsqlite3-dev libicu-dev # the Thai collation extension of the SQLite database
   postgresql
+  mariadb-server odbc-mariadb # the product movement report's server, in the tests
   libzint-dev
   libjpeg-dev
   libcrypt-dev

@@ -17,21 +17,15 @@ tls=${3:-}
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bin/initdb" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
 
-as_owner() {
-  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
-}
+server_user=postgres
+# shellcheck source=scripts/test-server-common.sh
+. "$(dirname "$0")/test-server-common.sh"
 
 case "$cmd" in
 start)
-  mkdir -p "$dir"
-  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
-  port=""
-  for _ in $(seq 1 200); do
-    p=$(( 20000 + RANDOM % 30000 ))
-    if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then port=$p; break; fi
-  done
-  [ -n "$port" ] || { echo "no free port" >&2; exit 1; }
-  password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  make_server_folder "$dir"
+  pick_free_port
+  pick_password
   printf '%s\n' "$password" > "$dir/pwfile"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir/pwfile"
   chmod 600 "$dir/pwfile"

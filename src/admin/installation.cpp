@@ -3,6 +3,7 @@
 #include "admin/userpasswords.h"
 #include "platform/local/localfiles.h"
 #include "platform/picture/picture.h"
+#include "platform/sql/odbcdrivers.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
 #include "platform/sql/transaction.h"
@@ -308,15 +309,7 @@ const QStringList &postgresSslModes()
 QString postgresConnectionString(const QString &host, const QString &port, const QString &database,
                                  const QString &user, const QString &password, const QString &sslMode)
 {
-    // A value holding ";", a brace or outer blanks would end or bend its
-    // attribute: the PostgreSQL driver takes it whole in braces, "}" doubled.
-    const auto value = [](const QString &v) {
-        if (!v.contains(QRegularExpression(QStringLiteral("[;{}]|^\\s|\\s$"))))
-            return v;
-        QString quoted = v;
-        quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
-        return QLatin1Char('{') + quoted + QLatin1Char('}');
-    };
+    const auto value = OdbcDrivers::attributeValue;
     // The driver's own default is no TLS at all, even where the server offers it.
     return QStringLiteral(
                "DRIVER={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5;SSLmode=%6")

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -138,6 +139,15 @@ QString refusal(const QString &connString, const QStringList &registered)
 QString refusal(const QString &connString)
 {
     return refusal(connString, installed());
+}
+
+QString attributeValue(const QString &value)
+{
+    if (!value.contains(QRegularExpression(QStringLiteral("[;{}]|^\\s|\\s$"))))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + quoted + QLatin1Char('}');
 }
 
 } // namespace OdbcDrivers

@@ -29,4 +29,9 @@ QString refusal(const QString &connString, const QStringList &registered);
 // The same against the drivers installed here.
 QString refusal(const QString &connString);
 
+// A value for a connection string attribute: a value holding ";", a brace
+// or outer blanks would end or bend its attribute, so it goes whole in
+// braces with "}" doubled; any other value as it is.
+QString attributeValue(const QString &value);
+
 } // namespace OdbcDrivers
