@@ -1,5 +1,6 @@
 // kadrilo-install: lays out an application folder (see admin/installation.h).
 #include "admin/installation.h"
+#include "reports/movementserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,8 +66,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption working(QStringLiteral("working-folder"),
                                      QStringLiteral("Where app_path.txt goes (default: the current folder)."),
                                      QStringLiteral("dir"));
-    const QCommandLineOption schema(QStringLiteral("schema"), QStringLiteral("The folder of database scripts."),
-                                    QStringLiteral("dir"), defaultSchemaFolder());
+    const QCommandLineOption schema(QStringLiteral("schema"),
+                                    QStringLiteral("The folder of database scripts."), QStringLiteral("dir"),
+                                    defaultSchemaFolder());
     const QCommandLineOption provider(QStringLiteral("provider"),
                                       QStringLiteral("3 (SQLite, default) or 4 (PostgreSQL)."),
                                       QStringLiteral("n"), QStringLiteral("3"));
@@ -94,17 +96,36 @@ int main(int argc, char *argv[])
     const QCommandLineOption adminUser(QStringLiteral("admin-user"),
                                        QStringLiteral("The first administrator's user name (default admin)."),
                                        QStringLiteral("name"), QStringLiteral("admin"));
-    const QCommandLineOption adminPasswordEnv(QStringLiteral("admin-password-env"),
-                                              QStringLiteral("Name of the environment variable holding the "
-                                                             "administrator's password (else it is asked for)."),
-                                              QStringLiteral("var"));
-    const QCommandLineOption generate(QStringLiteral("generate-admin-password"),
-                                      QStringLiteral("Make a random administrator password and print it once."));
+    const QCommandLineOption adminPasswordEnv(
+        QStringLiteral("admin-password-env"),
+        QStringLiteral("Name of the environment variable holding the "
+                       "administrator's password (else it is asked for)."),
+        QStringLiteral("var"));
+    const QCommandLineOption generate(
+        QStringLiteral("generate-admin-password"),
+        QStringLiteral("Make a random administrator password and print it once."));
     const QCommandLineOption controlPassword(QStringLiteral("control-password"),
                                              QStringLiteral("Password setting of the control database."),
                                              QStringLiteral("text"), QStringLiteral("kelt7310"));
-    p.addOptions({folder, working, schema, provider, branch, cash, pgHost, pgPort, pgDb, pgUser, pgPassword,
-                  pgSslMode, adminUser, adminPasswordEnv, generate, controlPassword});
+    // The server of the product movement report, kept in the installation's
+    // settings file.
+    const QCommandLineOption moveHost(
+        QStringLiteral("movement-host"),
+        QStringLiteral("Host of the product movement report's MariaDB/MySQL server."),
+        QStringLiteral("host"));
+    const QCommandLineOption movePort(QStringLiteral("movement-port"), QStringLiteral("Its port."),
+                                      QStringLiteral("port"), QStringLiteral("3306"));
+    const QCommandLineOption moveDb(QStringLiteral("movement-database"), QStringLiteral("Its database."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption moveUser(QStringLiteral("movement-user"), QStringLiteral("Its user."),
+                                      QStringLiteral("name"));
+    const QCommandLineOption movePassword(
+        QStringLiteral("movement-password-env"),
+        QStringLiteral("Name of the environment variable holding its password."), QStringLiteral("var"));
+    p.addOptions({folder,    working,          schema,      provider,        branch,     cash,
+                  pgHost,    pgPort,           pgDb,        pgUser,          pgPassword, pgSslMode,
+                  adminUser, adminPasswordEnv, generate,    controlPassword, moveHost,   movePort,
+                  moveDb,    moveUser,         movePassword});
     p.process(app);
 
     QTextStream out(stdout);
@@ -147,7 +168,19 @@ int main(int argc, char *argv[])
         o.adminPassword = QStringLiteral("-"); // not used: the folder is installed already
     }
 
-    const InstallResult r = install(o);
+    InstallResult r = install(o);
+    if (r.outcome != InstallResult::Failed && p.isSet(moveHost)) {
+        MovementServer server{p.value(moveHost), p.value(movePort), p.value(moveDb), p.value(moveUser), {}};
+        if (p.isSet(movePassword))
+            server.password = qEnvironmentVariable(p.value(movePassword).toLocal8Bit().constData());
+        if (!server.writeSettings(o.appFolder)) {
+            r.outcome = InstallResult::Failed;
+            r.report << QStringLiteral("cannot write the product movement server settings");
+        } else if (!server.missing().isEmpty()) {
+            r.report << QStringLiteral("product movement server: still to set: ") +
+                            server.missing().join(QStringLiteral(", "));
+        }
+    }
     for (const QString &line : r.report)
         (r.outcome == InstallResult::Failed ? err : out) << line << "\n";
     if (r.outcome == InstallResult::Installed && generated)
