@@ -2,6 +2,7 @@
 
 #include "admin/cAboutMe.h"
 #include "admin/cChoose_Database.h"
+#include "admin/cCut_Tovalu.h"
 #include "admin/cRef_Branch.h"
 #include "admin/cRef_Office_Sql.h"
 #include "admin/cRef_Print.h"
@@ -12,9 +13,7 @@
 
 void addAdminOpeners(MenuOpeners &openers)
 {
-    openers.add("mmlogin1", [](WindowHost &host) {
-        Tpassword_advance::create(host)->exec();
-    });
+    openers.add("mmlogin1", [](WindowHost &host) { Tpassword_advance::create(host)->exec(); });
     openers.add("mmchoose_database", [](WindowHost &host) {
         if (auto *w = TChoose_Database::create())
             host.openChild(w);
@@ -30,4 +29,5 @@ void addAdminOpeners(MenuOpeners &openers)
     openers.add("N18", [](WindowHost &host) { host.openChild(new TRef_Branch); });
     openers.add("mmref_sys", [](WindowHost &host) { host.openChild(new TRef_Sys_Sql); });
     openers.add("mmref_office", [](WindowHost &host) { host.openChild(new TRef_Office_Sql); });
+    openers.add("mmcut", [](WindowHost &host) { host.openChild(new TCut_Tovalu); });
 }
