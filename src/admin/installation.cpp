@@ -3,6 +3,7 @@
 #include "admin/userpasswords.h"
 #include "platform/local/localfiles.h"
 #include "platform/picture/picture.h"
+#include "platform/sql/dataset.h"
 #include "platform/sql/odbcdrivers.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlRecord>
 #include <QUrl>
 #include <algorithm>
 
@@ -48,6 +50,7 @@ private:
     bool writeFolderFiles();
     bool makeControlDatabase();
     bool makeLocalDatabases();
+    bool copyRowsFromBusiness(SqlConnection &local, const QString &table, QString *error);
     bool makeBusinessDatabase();
     bool addAdministrator(SqlConnection &db);
     QString businessConnString() const;
@@ -174,8 +177,63 @@ bool Installer::makeLocalDatabases()
         QString error;
         if (!c.openSqliteFile(path) || (QFileInfo::exists(script) && !SqlScript::runFile(c, script, &error)))
             return fail(QStringLiteral("%1: %2").arg(path, error.isEmpty() ? c.lastError() : error));
+        // The order import works on this file alone: it starts with the
+        // business database's settings and counter rows.
+        if (QLatin1String(l.file) == QLatin1String(LocalFiles::OrderImportDatabase)) {
+            for (const char *table : {"tarnsys", "que"})
+                if (!copyRowsFromBusiness(c, QString::fromLatin1(table), &error))
+                    return fail(QStringLiteral("%1: %2").arg(path, error));
+        }
         c.close();
         QFile::setPermissions(path, ownerOnly);
+    }
+    return true;
+}
+
+// Copies the rows of `table` from the business database into the same table
+// of a local file that has none yet, column by column where both have it.
+bool Installer::copyRowsFromBusiness(SqlConnection &local, const QString &table, QString *error)
+{
+    if (local.scalar(SqlText(QStringLiteral(" select count(*) from %1 ").arg(table))).toLongLong() > 0)
+        return true;
+    SqlConnection business;
+    if (!business.openOdbc(businessConnString())) {
+        *error = business.lastError();
+        return false;
+    }
+    QStringList localColumns;
+    {
+        const QSqlRecord r = local.database().record(table);
+        for (int i = 0; i < r.count(); ++i)
+            localColumns << r.fieldName(i).toLower();
+    }
+    DataSet rows(business);
+    if (!rows.open(SqlText(QStringLiteral(" select * from %1 ").arg(table)))) {
+        *error = rows.lastError();
+        return false;
+    }
+    Transaction t(local);
+    for (; !rows.eof(); rows.next()) {
+        QStringList columns, names;
+        SqlParams params;
+        for (const QString &field : rows.fieldNames()) {
+            if (!localColumns.contains(field.toLower()))
+                continue;
+            columns << field;
+            names << QStringLiteral(":p") + field;
+            params.set(QStringLiteral("p") + field, rows.value(field));
+        }
+        if (!local.exec(SqlText(QStringLiteral(" insert into %1 (%2) values (%3) ")
+                                    .arg(table, columns.join(QStringLiteral(", ")),
+                                         names.join(QStringLiteral(", ")))),
+                        params)) {
+            *error = local.lastError();
+            return false;
+        }
+    }
+    if (rows.readFailed() || !t.commit()) {
+        *error = rows.readFailed() ? rows.lastError() : local.lastError();
+        return false;
     }
     return true;
 }

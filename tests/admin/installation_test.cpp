@@ -67,6 +67,16 @@ TEST_P(Installation, LaysOutTheFolderAndTheDatabase)
     ASSERT_TRUE(db.openOdbc(folder->connString())) << db.lastError().toStdString();
     EXPECT_EQ(db.scalar(SqlText("select count(*) from tarnsys where of_id = 1")).toLongLong(), 1);
     EXPECT_EQ(db.scalar(SqlText("select count(*) from que")).toLongLong(), 1);
+
+    // The order import's own file starts with the same settings and counter rows.
+    SqlConnection orders;
+    ASSERT_TRUE(orders.openSqliteFile(app + "data_dunmere.abs", true));
+    for (const char *column : {"OF_NO", "PREFIX5", "HAVE_VAT"}) {
+        const SqlText sql(
+            QStringLiteral("select %1 from tarnsys where of_id = 1").arg(QLatin1String(column)));
+        EXPECT_EQ(orders.scalar(sql).toString(), db.scalar(sql).toString()) << column;
+    }
+    EXPECT_EQ(orders.scalar(SqlText("select count(*) from que where que_id = 1")).toLongLong(), 1);
     DataSet admin(db);
     ASSERT_TRUE(admin.open(SqlText("select * from market")));
     ASSERT_EQ(admin.recordCount(), 1);
