@@ -70,6 +70,10 @@ QString docMessageText(DocMessage id)
                     QStringLiteral("Cannot Delete... Product not enought."));
     case DocMessage::NoSearchData:
         return lang(QStringLiteral("ไม่มีรายการค้นหา..."), QStringLiteral("No Data..."));
+    case DocMessage::OldValueMissing:
+        return QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม...");
+    case DocMessage::CarryOverDeclined:
+        return QStringLiteral("ยกเลิกการลดหนี้ และการฝากต่อ...");
     }
     return {};
 }

@@ -34,6 +34,8 @@ enum class DocMessage
     RebuildFailed,
     PurchaseLotSold,
     NoSearchData,
+    OldValueMissing,
+    CarryOverDeclined,
 };
 
 QString docMessageText(DocMessage id);
