@@ -302,6 +302,32 @@ TEST_P(PartyPagesTest, TheSearchPageListsPartiesByNameAndLocatesByCodeOrNameBegi
     EXPECT_TRUE(box_.texts().isEmpty());
 }
 
+// The list is read again each time the page is shown: a party added on the
+// add-party page, or by another desk, is there to be found.
+TEST_P(PartyPagesTest, TheSearchListShowsPartiesAddedSinceItWasLastShown)
+{
+    PartyPages &pages = open(1);
+    pages.showPartySearchPage();
+    ASSERT_EQ(listRows("DBGrid1"), 4);
+    pages.showAddPartyPage();
+    box("CUST_NO")->setText("N05");
+    box("CUST_NAME")->setText(QStringLiteral("กานดา"));
+    ASSERT_TRUE(pages.addParty());
+    SqlConnection otherDesk;
+    ASSERT_TRUE(otherDesk.openOdbc(db->connString()));
+    ASSERT_TRUE(otherDesk.exec(SqlText("insert into customer (cust_no, cust_name) values ('N06', 'ขจร')")));
+
+    pages.showPartySearchPage();
+    EXPECT_EQ(listRows("DBGrid1"), 6);
+    QLineEdit *seek = box("Edit26");
+    for (const char *code : {"N05", "N06"}) {
+        seek->setText(QString::fromLatin1(code));
+        enter(seek);
+        EXPECT_EQ(focused(), find<QPushButton>("Button7")) << code;
+    }
+    EXPECT_TRUE(box_.texts().isEmpty());
+}
+
 TEST_P(PartyPagesTest, UseDataTakesThePartyAndReturnsToTheMainPage)
 {
     PartyPages &pages = open(1);
