@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,6 +88,9 @@ PartyPages::PartyPages(QTabWidget *pages, PartyPagesHost &host, const DocumentCo
     buildPartySearchPage();
     buildAddPartyPage();
     buildDocumentSearchPage();
+    // The pages are reached through the window's buttons only, so that each
+    // opens as its button opens it, with the toolbar hidden.
+    mPages->tabBar()->hide();
 }
 
 PartyPages::~PartyPages() = default;

@@ -62,7 +62,8 @@ public:
     using Window = PartyLookup::Window;
 
     // `pages` holds the main page as its first tab; the four pages are
-    // added behind it. The sales window's pages.
+    // added behind it and the tab bar is hidden (the window's buttons open
+    // the pages). The sales window's pages.
     PartyPages(QTabWidget *pages, PartyPagesHost &host, const DocumentContext &ctx, int kind,
                QObject *parent = nullptr);
     // The same for either window: the purchase window differs in a few

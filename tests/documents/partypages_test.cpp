@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -658,6 +659,8 @@ TEST_P(DocumentSearchPageTest, ThePurchaseWindowSearchesNumberDateAndSupplier)
 TEST_P(PartyPagesTest, TheHelpPagePrintsItsMemoAndGoesBack)
 {
     PartyPages &pages = open(1);
+    // No tab leads past the buttons that open the pages.
+    EXPECT_FALSE(host->pages->tabBar()->isVisible());
     pages.showHelpPage();
     EXPECT_EQ(current(), pages.helpPage());
     EXPECT_FALSE(host->toolbarShown);
