@@ -4,6 +4,7 @@
 #include "billing/billinglistlayout.h"
 #include "billing/billingtexts.h"
 #include "core/bahttext.h"
+#include "layouts/layouttestutil.h"
 #include "platform/report/reporttestutil.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,99 @@ TEST_P(BillingLayouts, ListsOfGroupsWithMonthLineAndGrandTotal)
             EXPECT_TRUE(texts.contains(QString::fromUtf8(c.monthLine)));
         else
             EXPECT_TRUE(textsStartingWith(r, 0, "เดือน").isEmpty());
+    }
+}
+
+// Where the four layouts put their key texts: band places plus the margins
+// and the heights of the bands above (the footers stand at the bottom).
+TEST_P(BillingLayouts, KeyTextsAtTheirPlaces)
+{
+    enum Layout
+    {
+        Note,
+        Receipt,
+        DebtorList,
+        CreditorList
+    };
+    const QString eucrosia = QStringLiteral("EucrosiaUPC");
+    const QString cordia = QStringLiteral("CordiaUPC");
+    const double noteFooter = 279.4 - top - 53.2;
+    const double receiptFooter = 279.4 - top - 64.6;
+    struct Case
+    {
+        Layout layout;
+        const char *text;
+        double left, top, points;
+        bool bold;
+        QString family;
+    };
+    const Case cases[] = {
+        {Note, "ใบวางบิล", left + 92.3, top + 4.5, 18, true, eucrosia},
+        {Note, "067012C1", left + 164.6, top + 9.0, 14, false, eucrosia},
+        {Note, "บริษัท หนึ่ง จำกัด", left + 30.7, top + 67.2, 14, true, eucrosia},
+        {Note, "เลขที่ใบส่งของ", left + 39.4, top + 86.8 + 3.4, 14, true, eucrosia},
+        {Note, "VAT--2-000001", left + 39.2, top + 86.8 + 12.2 + 1.6, 14, false, eucrosia},
+        {Note, "VAT--2-000002", left + 39.2, top + 86.8 + 12.2 + 7.7 + 1.6, 14, false, eucrosia},
+        {Note, "< สามร้อยบาท หนึ่งสตางค์ >", left + 3.4, noteFooter + 7.4, 12, false, eucrosia},
+        {Note, "300.01", left + 172.0, noteFooter + 6.9, 14, false, cordia},
+        {Receipt, "ใบเสร็จรับเงิน", left + 88.9, top + 3.4, 18, true, eucrosia},
+        {Receipt, "067012C1", left + 165.4, top + 4.5, 14, false, cordia},
+        {Receipt, "1 ถนนหนึ่ง กรุงเทพฯ 10110", left + 13.5, top + 63.8, 12, false, eucrosia},
+        {Receipt, "VAT-2000001", left + 32.8, top + 89.7 + 12.7 + 1.3, 12, false, cordia},
+        {Receipt, "< สามร้อยบาท หนึ่งสตางค์ >", left + 2.4, receiptFooter + 7.4, 12, false, eucrosia},
+        {Receipt, "300.01", left + 173.3, receiptFooter + 6.6, 14, false, cordia},
+        {DebtorList, "รายงานการ วางบิล", 10 + 80.4, 10 + 4.2, 18, true, eucrosia},
+        {DebtorList, "เดือน มกราคม พ.ศ. 2567", 10 + 68.5, 10 + 14.8, 14, false, eucrosia},
+        {DebtorList, "067012C1", 10 + 33.1, 10 + 28.6 + 11.9 + 0.8, 14, false, eucrosia},
+        {DebtorList, "350.02", 10 + 156.6, 10 + 28.6 + 11.9 + 3 * 7.9 + 2.1, 14, false, eucrosia},
+        {CreditorList, "รายงานรับ วางบิล", left + 87.3, top + 5.0, 18, true, eucrosia},
+        {CreditorList, "เดือน มกราคม พ.ศ. 2567", left + 74.3, top + 15.1, 16, false, eucrosia},
+        {CreditorList, "067014S1", left + 34.7, top + 28.6 + 11.9 + 0.8, 14, false, eucrosia},
+    };
+    BillingLists debtors(*conn, BillingSide::Debtors, provider(), "1");
+    const BillingFormRequest form = formOf(debtors, 1, false);
+    const PreparedReport note = TprnBill1(form).preparePages();
+    const PreparedReport receipt = TReceipt(form).preparePages();
+    const PreparedReport debtorList =
+        TrBillRE({&debtors.groups(), debtors.totalField(), "067012C1", debtors.grandTotal(), false})
+            .preparePages();
+    BillingLists creditors(*conn, BillingSide::Creditors, provider(), "1");
+    ASSERT_EQ(creditors.process(month(0, "6701")), BillingLists::Outcome::Groups);
+    const PreparedReport creditorList = TrPbill1({&creditors.groups(), creditors.totalField(),
+                                                  creditors.currentKey(), creditors.grandTotal(), false})
+                                            .preparePages();
+    const PreparedReport *reports[] = {&note, &receipt, &debtorList, &creditorList};
+    for (const Case &c : cases)
+        expectTextAt(*reports[c.layout], QString::fromUtf8(c.text), c.left, c.top, c.points, c.bold,
+                     c.family);
+}
+
+// A long group runs over pages: the page header and footer on each, the
+// note's column titles once at the start, the receipt's on every page, and
+// the row numbers running on.
+TEST_P(BillingLayouts, LongGroupRunsOverPages)
+{
+    for (int n = 1; n <= 40; ++n)
+        addDocument("invoice", QStringLiteral("VAT-21%1").arg(n, 5, 10, QLatin1Char('0')), "067012C2",
+                    "15/01/2567", 10, 0);
+    for (const bool receipt : {false, true}) {
+        SCOPED_TRACE(receipt ? "receipt" : "billing note");
+        BillingLists lists(*conn, BillingSide::Debtors, provider(), "1");
+        const BillingFormRequest request = formOf(lists, 2, false);
+        const PreparedReport r =
+            receipt ? TReceipt(request).preparePages() : TprnBill1(request).preparePages();
+        ASSERT_GE(r.pageCount(), 3);
+        const QString columnTitle = receipt ? "เลขที่ใบส่งของ/ใบกำกับภาษี" : "เลขที่ใบส่งของ";
+        const QString words = "<" + BahtTextThai(QStringLiteral("450.01")) + ">";
+        for (int page = 0; page < r.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            const QStringList texts = r.texts(page);
+            EXPECT_TRUE(texts.contains(receipt ? "ใบเสร็จรับเงิน" : "ใบวางบิล"));
+            EXPECT_TRUE(texts.contains(words));
+            EXPECT_EQ(texts.contains(columnTitle), receipt || page == 0);
+        }
+        EXPECT_TRUE(r.texts(r.pageCount() - 1).contains("41"));
+        EXPECT_FALSE(r.texts(r.pageCount() - 1).contains("42"));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "billingfixture.h"
 
+#include "billing/billingmenu.h"
 #include "billing/cP_Bill.h"
 #include "billing/cR_Bill.h"
 #include "core/globals.h"
 #include "platform/report/report.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/ui/menuopeners.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
 #include "support/scriptedmessages.h"
@@ -268,6 +270,37 @@ TEST_P(BillingWindows, FromDateSetsTheLastDayOfItsMonth)
         w->Picker1CloseUp();
         EXPECT_EQ(w->picker2()->dateText(), c[1]);
     }
+}
+
+// The two menu items open a new window for every click.
+TEST_P(BillingWindows, MenuItemsOpenANewWindowEachClick)
+{
+    struct Host : WindowHost
+    {
+        std::vector<std::unique_ptr<QWidget>> opened;
+        QWidget *openChild(QWidget *window) override
+        {
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
+            opened.emplace_back(window);
+            return window;
+        }
+        QWidget *ownerWindow() override { return nullptr; }
+        void applyRights(const std::array<int, 30> &) override {}
+        void disableWorkMenus() override {}
+    } host;
+    MenuOpeners openers;
+    addBillingOpeners(openers);
+    for (const char *item : {"mmpbill", "mmpbill", "mmrbill", "mmrbill"}) {
+        const MenuOpener *open = openers.find(QString::fromLatin1(item));
+        ASSERT_TRUE(open) << item;
+        (*open)(host);
+    }
+    ASSERT_EQ(host.opened.size(), 4u);
+    EXPECT_TRUE(qobject_cast<TP_Bill2 *>(host.opened[0].get()));
+    EXPECT_TRUE(qobject_cast<TP_Bill2 *>(host.opened[1].get()));
+    EXPECT_NE(host.opened[0].get(), host.opened[1].get());
+    EXPECT_TRUE(qobject_cast<TR_Bill *>(host.opened[2].get()));
+    EXPECT_TRUE(qobject_cast<TR_Bill *>(host.opened[3].get()));
 }
 
 KADRILO_ON_BOTH_BACKENDS(BillingWindows);
