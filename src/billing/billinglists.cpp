@@ -166,18 +166,22 @@ Money BillingLists::currentGroupTotal() const
     return mGroups.money(totalField(), RoundingMode::HalfEven);
 }
 
-BillingLists::Party BillingLists::currentParty()
+bool BillingLists::readCurrentParty(Party &party)
 {
-    DataSet party(mDb);
+    party = {};
+    DataSet row(mDb);
     SqlText sql(QStringLiteral(" select cust_name, cust_add1, cust_add2, cust_add4, cust_zip from %1 ")
                     .arg(partyTable(mSide)));
     sql << " where cust_no = :mcust_no ";
-    if (!party.open(sql, {{QStringLiteral("mcust_no"), currentPartyCode()}}) || party.isEmpty())
-        return {};
-    return {party.text(QStringLiteral("cust_name")),
-            billingCustomerAddress(
-                party.text(QStringLiteral("cust_add1")), party.text(QStringLiteral("cust_add2")),
-                party.text(QStringLiteral("cust_add4")), party.text(QStringLiteral("cust_zip")))};
+    if (!row.open(sql, {{QStringLiteral("mcust_no"), currentPartyCode()}}))
+        return failWith(row);
+    if (row.isEmpty())
+        return true;
+    party.name = row.text(QStringLiteral("cust_name"));
+    party.address =
+        billingCustomerAddress(row.text(QStringLiteral("cust_add1")), row.text(QStringLiteral("cust_add2")),
+                               row.text(QStringLiteral("cust_add4")), row.text(QStringLiteral("cust_zip")));
+    return true;
 }
 
 bool BillingLists::saveStatus(int status)

@@ -88,11 +88,12 @@ public:
     Money currentGroupTotal() const;
     // The name and one-line address of the current group's party, read
     // afresh for a print; both empty when the party is not registered.
+    // False when the read fails (lastError() tells why).
     struct Party
     {
         QString name, address;
     };
-    Party currentParty();
+    bool readCurrentParty(Party &party);
 
     // Writes `status` into fg_ok of every listed document in one
     // transaction. A document another desk changed or deleted since it was

@@ -374,6 +374,8 @@ void BillingWindow::BitBtn4Click()
 
 void BillingWindow::runLayout(std::unique_ptr<Report> report)
 {
+    if (!report)
+        return;
     runReport(std::move(report), RunMode::Preview, this);
     resync();
 }

@@ -1,6 +1,5 @@
 #include "billing/cP_Bill.h"
 
-#include "billing/billingforms.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
 #include "platform/text/language.h"
@@ -93,9 +92,13 @@ void TP_Bill2::Picker1CloseUp()
         Picker2->setDateText(LastDayOfMonthText(from->month, from->year));
 }
 
-BillingFormRequest TP_Bill2::formRequest()
+std::optional<BillingFormRequest> TP_Bill2::formRequest()
 {
-    const BillingLists::Party party = lists().currentParty();
+    BillingLists::Party party;
+    if (!lists().readCurrentParty(party)) {
+        showQueryFailure();
+        return std::nullopt;
+    }
     BillingFormRequest r;
     r.documents = &lists().documents();
     r.billingKey = lists().currentKey();
@@ -109,12 +112,14 @@ BillingFormRequest TP_Bill2::formRequest()
 
 std::unique_ptr<Report> TP_Bill2::makeBillingNote()
 {
-    return std::make_unique<TprnBill1>(formRequest());
+    const auto request = formRequest();
+    return request ? std::make_unique<TprnBill1>(*request) : nullptr;
 }
 
 std::unique_ptr<Report> TP_Bill2::makeReceipt()
 {
-    return std::make_unique<TReceipt>(formRequest());
+    const auto request = formRequest();
+    return request ? std::make_unique<TReceipt>(*request) : nullptr;
 }
 
 void TP_Bill2::SpeedButton6Click()

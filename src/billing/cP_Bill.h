@@ -1,8 +1,10 @@
 #pragma once
 
+#include "billing/billingforms.h"
 #include "billing/billingwindow.h"
 
-struct BillingFormRequest;
+#include <optional>
+
 class ThaiDateBox;
 
 // The debtor billing window: the billing groups of the credit sales whose
@@ -24,7 +26,8 @@ public:
 
     void SpeedButton6Click();
     void SpeedButton5Click();
-    // The forms of the current group as their buttons preview them.
+    // The forms of the current group as their buttons preview them;
+    // nullptr, after telling why, when the customer cannot be read.
     std::unique_ptr<Report> makeBillingNote();
     std::unique_ptr<Report> makeReceipt();
     // The "to" date becomes the last day of the "from" date's month.
@@ -37,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    BillingFormRequest formRequest();
+    std::optional<BillingFormRequest> formRequest();
     void setPrintButtons(bool enabled);
 
     ThaiDateBox *Picker1, *Picker2;

@@ -89,7 +89,8 @@ protected:
         r.documents = &lists.documents();
         r.billingKey = lists.currentKey();
         r.groupTotal = lists.currentGroupTotal();
-        const BillingLists::Party party = lists.currentParty();
+        BillingLists::Party party;
+        EXPECT_TRUE(lists.readCurrentParty(party));
         r.customerName = party.name;
         r.customerAddress = party.address;
         r.office = office("", "02-222", "");

@@ -251,6 +251,9 @@ TEST_P(BillingLists_, StatusSaveOverADocumentAnotherDeskChangedWritesNothing)
     const Case cases[] = {
         {"changed", "update invoice set fg_ok = 1 where inv_no = 'VAT-2000002'", SqlFailure::RowChanged},
         {"deleted", "delete from invoice where inv_no = 'VAT-2000002'", SqlFailure::RowGone},
+        // Still writing the row in a transaction of its own: the save waits
+        // for the lock and gives up.
+        {"locked", "update invoice set fg_ok = 0 where inv_no = 'VAT-2000002'", SqlFailure::Locked},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,10 +266,15 @@ TEST_P(BillingLists_, StatusSaveOverADocumentAnotherDeskChangedWritesNothing)
 
         SqlConnection otherDesk;
         ASSERT_TRUE(otherDesk.openOdbc(db->connString()));
+        const bool holds = c.failure == SqlFailure::Locked;
+        if (holds)
+            ASSERT_TRUE(otherDesk.begin());
         ASSERT_TRUE(otherDesk.exec(SqlText(c.otherDesk)));
 
         EXPECT_FALSE(lists.saveStatus(2));
-        EXPECT_EQ(lists.failure(), c.failure);
+        EXPECT_EQ(lists.failure(), c.failure) << lists.lastError().toStdString();
+        if (holds)
+            ASSERT_TRUE(otherDesk.rollback());
         EXPECT_FALSE(conn->inTransaction());
         EXPECT_EQ(statusOf("invoice", "VAT-2000001"), 0);
         if (c.failure == SqlFailure::RowChanged) {
