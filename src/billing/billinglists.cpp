@@ -93,8 +93,10 @@ BillingLists::Outcome BillingLists::process(const BillingFilter &filter)
     }
     sql << " group by g.p_bill, g.cust_no ";
     sql << " order by g.p_bill ";
-    if (!mGroups.open(sql, params))
-        return failWith(mGroups), Outcome::Failed;
+    if (!mGroups.open(sql, params)) {
+        failWith(mGroups);
+        return Outcome::Failed;
+    }
     if (mGroups.isEmpty())
         return Outcome::NoGroups;
 
@@ -117,18 +119,19 @@ BillingLists::Outcome BillingLists::process(const BillingFilter &filter)
             total += mGroups.moneyAt(row, column, RoundingMode::HalfEven);
         }
     }
-    mGrandTotal = total;
     if (!isDebtors(mSide))
         mGroups.first();
-    if (!loadDocuments(filter))
+    if (!loadDocuments(filter)) {
+        mGroups.close();
         return Outcome::Failed;
+    }
+    mGrandTotal = total;
     return Outcome::Groups;
 }
 
 bool BillingLists::showGroup(int recNo, const BillingFilter &filter)
 {
-    if (!mGroups.moveTo(recNo))
-        return false;
+    mGroups.moveTo(recNo);
     return loadDocuments(filter);
 }
 
