@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,12 +265,56 @@ TEST_P(BillingWindows, DebtorFormsAndListFromTheCurrentGroupInEnglish)
 TEST_P(BillingWindows, FromDateSetsTheLastDayOfItsMonth)
 {
     auto w = debtorWindow(0);
+    // A double click on the "from" box does the same.
+    w->picker1()->setDateText("05/11/2567");
+    QTest::mouseDClick(w->picker1(), Qt::LeftButton);
+    EXPECT_EQ(w->picker2()->dateText(), "30/11/2567");
     const char *cases[][2] = {
         {"10/02/2567", "29/02/2567"}, {"01/02/2566", "28/02/2566"}, {"15/04/2567", "30/04/2567"}};
     for (const auto &c : cases) {
         w->picker1()->setDateText(c[0]);
         w->Picker1CloseUp();
         EXPECT_EQ(w->picker2()->dateText(), c[1]);
+    }
+}
+
+// Both windows take every caption in the language of the settings.
+TEST_P(BillingWindows, CaptionsFollowTheLanguage)
+{
+    struct Case
+    {
+        bool debtors, english;
+        const char *title, *process, *groupTitle, *documentTitle, *filterItem, *editorItem, *groupsLabel;
+    };
+    const Case cases[] = {
+        {true, false, "ใบวางบิล", "ประมวลผล", "ชื่อลูกค้า", "เลขที่ใบสำคัญ", "ยังไม่ดำเนินการ", "&0 : ยังไม่ดำเนินการ",
+         "บันทึกการรับเงิน"},
+        {true, true, "Billing Note", "&Process", "Customer Name", "Invoice No", "No Receive ", "No Receive ",
+         "Master"},
+        {false, false, "  การรับวางบิล / จ่ายเงิน", "ประมวลผล", "ชื่อผู้ขาย", "เลขที่บิล", "ยังไม่ดำเนินการ",
+         "&0 : ยังไม่ดำเนินการ", "รายละเอียดการรับวางบิล"},
+        {false, true, "Planning Bill", "&Process", "Supply Name", "Invoice No", "No Receive ", "No Receive ",
+         "Master"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.debtors ? "debtors " : "creditors ") + (c.english ? "english" : "thai"));
+        G.setLanguageFlag(c.english ? QStringLiteral("1") : QStringLiteral("0"));
+        std::unique_ptr<QWidget> w;
+        if (c.debtors)
+            w = std::make_unique<TP_Bill2>();
+        else
+            w = std::make_unique<TR_Bill>();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(button(w.get(), "SpeedButton2")->text(), QString::fromUtf8(c.process));
+        EXPECT_EQ(grid(w.get(), "DBGrid2")->model()->headerData(1, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.groupTitle));
+        EXPECT_EQ(grid(w.get(), "DBGrid1")->model()->headerData(0, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.documentTitle));
+        EXPECT_EQ(radio(w.get(), "RadioGroup1")->button(0)->text(), QString::fromUtf8(c.filterItem));
+        EXPECT_EQ(radio(w.get(), "RadioGroup2")->button(0)->text(), QString::fromUtf8(c.editorItem));
+        EXPECT_EQ(w->findChild<QLabel *>("Label1")->text(), QString::fromUtf8(c.groupsLabel));
+        EXPECT_EQ(radio(w.get(), "RadioGroup1")->itemIndex(), -1);
     }
 }
 
