@@ -4,6 +4,7 @@
 #include "app/mainmenu.h"
 #include "app/quitquestion.h"
 #include "app/startup.h"
+#include "billing/billingmenu.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
@@ -243,6 +244,7 @@ void TMAIN::wireEffects()
     MenuOpeners openers;
     addAdminOpeners(openers);
     addRegisterOpeners(openers);
+    addBillingOpeners(openers);
     for (const MenuItemDef &item : MainMenu::items())
         if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
             on(item.name, [this, open = *opener] { open(*this); });
