@@ -223,6 +223,7 @@ void SaleLineEditor::build()
 
     connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString &typed) {
         mLookedUp = false;
+        DBGrid3->setEnabled(true);
         const int kind = RadioGroup1->itemIndex();
         mProducts.locate(QLatin1String(searchColumns[kind < 0 ? 0 : kind]), typed,
                          kind == 1 ? KeyedDataSet::PartialKey
@@ -429,8 +430,19 @@ void SaleLineEditor::searchEnter()
         startFreeText();
         return;
     }
-    if (!mProducts.hasRecord())
+    // A text no product begins with takes no product, not the row the list
+    // happens to stand on.
+    const int kind = std::max(0, RadioGroup1->itemIndex());
+    const QString typed = MaskEdit1->text();
+    const bool matches =
+        mProducts.hasRecord() && mProducts.text(QLatin1String(searchColumns[kind]))
+                                     .startsWith(typed, kind == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (!matches) {
+        mLookedUp = false;
+        Label15->setText(lang(QStringLiteral(" ไม่พบรายการนี้ .."), QStringLiteral(" Not Found ..")));
+        DBGrid3->setEnabled(false);
         return;
+    }
     MaskEdit1->setText(mProducts.text(QLatin1String(searchByName() ? "pro_name" : "pro_no")));
     chooseListProduct(DBGrid3);
 }

@@ -145,6 +145,46 @@ TEST_P(LineEditorWindow, ProductFoundByCodeNameAndGroup)
     EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
 }
 
+TEST_P(LineEditorWindow, EnterWalksTheBoxesToTheWrite)
+{
+    makeEditor();
+    editor->openForAdd(setup());
+    // A code no product begins with takes none, whatever row the list is on.
+    choose("P9");
+    EXPECT_EQ(editor->findChild<QLabel *>("Label15")->text(), " ไม่พบรายการนี้ ..");
+    EXPECT_FALSE(widget("DBGrid3")->isEnabled());
+    click("Button2");
+    EXPECT_EQ(box.texts(), QStringList{"ยังไม่ได้ใส่รายการสินค้า...."});
+    EXPECT_EQ(lines(), 0);
+
+    box.clear();
+    choose("P1");
+    EXPECT_TRUE(widget("DBGrid3")->isEnabled());
+    ASSERT_EQ(focused(), "DBGrid3");
+    enter("DBGrid3");
+    ASSERT_EQ(focused(), "Edit5");
+    type("Edit5", "2");
+    enter("Edit5");
+    ASSERT_EQ(focused(), "Edit10"); // a product kept in stock goes to its price
+    enter("Edit10");
+    ASSERT_EQ(focused(), "Edit6");
+    enter("Edit6");
+    ASSERT_EQ(focused(), "Button2");
+    enter("Button2");
+    EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+    EXPECT_EQ(number("select pro_qty from invoice1"), 2);
+
+    // A click in the list takes its product and goes to the discount.
+    editor->openForAdd(setup());
+    auto *products = editor->findChild<QTableView *>("DBGrid3");
+    const int q1 = 2; // P1, P2, Q1, R1 in code order
+    QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
+                      products->visualRect(products->model()->index(q1, 0)).center());
+    EXPECT_EQ(text("MaskEdit1"), "Q1");
+    EXPECT_EQ(text("Edit10"), "20");
+    EXPECT_EQ(focused(), "Edit6");
+}
+
 TEST_P(LineEditorWindow, ChosenLotStockAndTheLotList)
 {
     run("update order1 set pro_sprice = 10 where pro_no = 'P1'");
