@@ -1,9 +1,11 @@
 #include "documents/salelineeditor.h"
 
+#include "core/globals.h"
 #include "documents/documentkind.h"
 #include "documents/documenttotals.h"
 #include "documents/linewrite.h"
 #include "platform/messages.h"
+#include "platform/picture/picture.h"
 #include "platform/sql/keyeddatasetmodel.h"
 #include "platform/text/language.h"
 #include "platform/ui/busycursor.h"
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -173,6 +176,16 @@ void SaleLineEditor::build()
     Edit17 = namedEdit("Edit17", this);
     grid->addWidget(mFreeLabel, 14, 0);
     grid->addWidget(Edit17, 14, 1, 1, 3);
+
+    // The product's picture.
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedSize(120, 120);
+    Image2->setScaledContents(true);
+    mPictureLabel = new QLabel(this);
+    mPictureLabel->setObjectName(QStringLiteral("pictureLabel"));
+    grid->addWidget(Image2, 13, 3, 2, 1);
+    grid->addWidget(mPictureLabel, 15, 3);
 
     // Previous prices.
     mPricePanel = new QWidget(this);
@@ -405,8 +418,23 @@ void SaleLineEditor::setStockIndicator(const QString &caption, const QString &co
     Shape4->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
 }
 
+void SaleLineEditor::showPicture(const QString &proNo)
+{
+    QImage picture = Picture::load(appFile(QStringLiteral("picture\\") + proNo + QStringLiteral(".jpg")));
+    mPictureLabel->clear();
+    if (picture.isNull()) {
+        mPictureLabel->setText(lang(QStringLiteral("ไม่พบรูป ..."), QStringLiteral("No picture ...")));
+        picture = Picture::load(appFile(QStringLiteral("picture\\temp.jpg")));
+        if (picture.isNull())
+            picture = Picture::placeholder(Image2->size());
+    }
+    Image2->setPixmap(QPixmap::fromImage(picture));
+}
+
 void SaleLineEditor::showFill(const LineFill &fill)
 {
+    if (fill.line.proNo != mLine.proNo || Image2->pixmap().isNull())
+        showPicture(fill.line.proNo);
     mLine = fill.line;
     if (mLine.cutStock != QLatin1String("0"))
         setStockIndicator(QStringLiteral("  <Update Stock>"), QStringLiteral("blue"));

@@ -42,7 +42,7 @@ struct SaleLineSetup
 // `DBEdit18`; cost `DBEdit19`; quantity `Edit5`, unit `Edit7`, unit price
 // `Edit10`, discount `Edit6`, remaining `Edit1` and its label `Label15`;
 // tax `Label52`; stock indicator `Label25` with `Shape4`; free-text name
-// `Edit17`; "จบ/ยกเลิก" `Button1`, "ตกลง" `Button2`; previous prices
+// `Edit17`; the product's picture `Image2`; "จบ/ยกเลิก" `Button1`, "ตกลง" `Button2`; previous prices
 // "ราคาเดิม" `Button12` with the list `DBGrid5`, "ยกเลิก" `Button13` and
 // "ใช้ราคานี้" `Button14`; the saved banner `Panel19` and its `Timer1`.
 class SaleLineEditor : public QFrame
@@ -85,6 +85,7 @@ private:
     void openLineEditor(int mode);
     void ResetLineEditor();
     void showFill(const LineFill &fill);
+    void showPicture(const QString &proNo);
     void setStockIndicator(const QString &caption, const QString &colour);
     void searchEnter();
     void chooseListProduct(QWidget *focusAfter);
@@ -119,6 +120,7 @@ private:
     QTableView *DBGrid3;
     QTableWidget *DBGrid6, *DBGrid5;
     QLabel *Label15, *Label52, *Label25, *Shape4, *Panel19, *mLotLabel, *mSn2Label, *mFreeLabel;
+    QLabel *Image2, *mPictureLabel;
     QPushButton *Button1, *Button2, *Button11, *Button12, *Button13, *Button14, *Button23;
     QWidget *mPricePanel;
     QTimer *Timer1;

@@ -4,12 +4,16 @@
 // levels, the checks of "ตกลง" and continuous entry.
 #include "documentfixture.h"
 
+#include "core/globals.h"
 #include "documents/salelineeditor.h"
+#include "platform/picture/picture.h"
 #include "platform/sql/sqlconnection.h"
 #include "support/scriptedmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -44,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        G.AppPath.clear();
         parent.reset();
         DocumentTest::TearDown();
     }
@@ -118,13 +123,22 @@ TEST_P(LineEditorWindow, ProductFoundByCodeNameAndGroup)
     struct Case
     {
         int searchKind;
-        QString typed, shown, proNo, unit, price;
+        QString typed, shown, proNo, unit, price, pictureLabel;
     };
     const Case cases[] = {
-        {0, "p1", "P1", "P1", "เล่ม", "10"},           // the code, ignoring case
-        {1, "คอร์ส", "คอร์สเรียน", "P2", "คอร์ส", "100"}, // the name's beginning
-        {2, "PN", "Q1", "Q1", "ด้าม", "20"},           // the group
+        {0, "p1", "P1", "P1", "เล่ม", "10", ""},                     // the code, ignoring case
+        {1, "คอร์ส", "คอร์สเรียน", "P2", "คอร์ส", "100", "ไม่พบรูป ..."}, // the name's beginning
+        {2, "PN", "Q1", "Q1", "ด้าม", "20", "ไม่พบรูป ..."},           // the group
     };
+    // P1 has a picture of its own in the application folder.
+    G.AppPath = db->folder();
+    ASSERT_TRUE(QDir(db->folder()).mkpath("picture"));
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QFile picture(db->folder() + "picture/P1.jpg");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(Picture::encodeJpeg(red));
+    picture.close();
     makeEditor();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -136,6 +150,8 @@ TEST_P(LineEditorWindow, ProductFoundByCodeNameAndGroup)
         EXPECT_EQ(text("Edit10"), c.price);
         EXPECT_EQ(text("Edit5"), "1");
         EXPECT_EQ(focused(), "DBGrid3");
+        EXPECT_EQ(editor->findChild<QLabel *>("pictureLabel")->text(), c.pictureLabel);
+        EXPECT_EQ(editor->findChild<QLabel *>("Image2")->pixmap().width() == 10, c.pictureLabel.isEmpty());
         click("Button2");
         EXPECT_EQ(text_(QStringLiteral("select pro_no from invoice1 where auto = %1")
                             .arg(lastLineAuto("invoice1", docNo))),
