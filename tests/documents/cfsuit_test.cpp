@@ -4,6 +4,7 @@
 
 #include "documents/cfsuit.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/text/language.h"
 #include "support/scriptedmessages.h"
 
 #include <QAbstractButton>
@@ -99,6 +100,36 @@ TEST_P(SetChooser, SetThatWouldOversellWritesNothing)
     EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
     EXPECT_EQ(count("select count(*) from invoice1"), 3);
     EXPECT_EQ(text("select on_stock from order1 where attrib = 'L1'"), "0");
+}
+
+TEST_P(SetChooser, SetHeldUpByAnotherDeskWritesNothingAndOnceOnRetry)
+{
+    addSet("S1", {{"P2", 1, 100}, {"P1", 2, 10}});
+    const QString docNo = addHeader(1);
+    // Another desk holds the lot of P1 in its write.
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString())) << other.lastError().toStdString();
+    ASSERT_TRUE(other.begin());
+    ASSERT_TRUE(other.exec(SqlText("update order1 set on_stock = on_stock where pro_no = 'P1'")));
+    DocumentContext ctx = context();
+    ctx.lockWaitMs = 300;
+    Tfsuit chooser(ctx, 1, docNo, QStringLiteral("15/06/2567"));
+    chooser.show();
+    chooser.findChild<QComboBox *>("ComboBox1")->setCurrentText("S1");
+    accept(chooser);
+    EXPECT_EQ(box.texts(), QStringList{lockMessage()});
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_FALSE(chooser.linesWritten());
+    ASSERT_TRUE(other.rollback());
+    EXPECT_EQ(count("select count(*) from invoice1"), 0);
+
+    // The retry writes the set once.
+    box.clear();
+    accept(chooser);
+    EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+    EXPECT_TRUE(chooser.linesWritten());
+    EXPECT_EQ(count("select count(*) from invoice1"), 2);
+    EXPECT_EQ(number(QStringLiteral("select total from invoice where inv_no = '%1'").arg(docNo)), 120);
 }
 
 TEST_P(SetChooser, OnlyStockMovingKindsTouchTheLotFlag)

@@ -257,6 +257,25 @@ TEST_P(LineEditorWindow, ChosenLotStockAndTheLotList)
     EXPECT_EQ(text_("select on_stock from order1 where attrib = 'L1'"), "1");
 }
 
+TEST_P(LineEditorWindow, StockSoldByAnotherDeskMeanwhileIsRefused)
+{
+    makeEditor();
+    editor->openForAdd(setup());
+    choose("P1");
+    ASSERT_EQ(text("Edit1"), "5");
+    type("Edit5", "5");
+    // Another desk sells one of the lot while the line is being typed.
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString())) << other.lastError().toStdString();
+    ASSERT_EQ(writeLine(context(other), saleLine(1, addHeader(1), "1")).outcome, LineWriteAnswer::Saved);
+    click("Button2");
+    EXPECT_EQ(box.texts(), QStringList{"จำนวนไม่พอ..."});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from invoice1 where inv_no = '%1'").arg(docNo)).toInt(),
+              0);
+    EXPECT_EQ(text("Edit5"), "5");
+    EXPECT_TRUE(editor->isVisible());
+}
+
 TEST_P(LineEditorWindow, QuantityLevelAndGradePrices)
 {
     struct Case
