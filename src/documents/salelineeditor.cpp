@@ -540,6 +540,7 @@ void SaleLineEditor::lotEnter()
     showFill(*fill);
     MaskEdit1->setText(searchByName() ? mLine.proName : mLine.proNo);
     mLookedUp = true;
+    mPricePanel->hide();
     DBEdit18->setFocus();
 }
 
