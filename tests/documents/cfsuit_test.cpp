@@ -24,6 +24,11 @@ protected:
             return;
         run("update product set lot_default = 'L1' where pro_no = 'P1'");
     }
+    void TearDown() override
+    {
+        Language::setEnglish(false);
+        DocumentTest::TearDown();
+    }
     // A set of items (product, quantity, unit price).
     void addSet(const QString &code, const std::vector<std::tuple<QString, double, double>> &items)
     {
@@ -130,6 +135,21 @@ TEST_P(SetChooser, SetHeldUpByAnotherDeskWritesNothingAndOnceOnRetry)
     EXPECT_TRUE(chooser.linesWritten());
     EXPECT_EQ(count("select count(*) from invoice1"), 2);
     EXPECT_EQ(number(QStringLiteral("select total from invoice where inv_no = '%1'").arg(docNo)), 120);
+}
+
+TEST_P(SetChooser, EnglishCaptionsAndTheThaiShortageMessage)
+{
+    addSet("S1", {{"P1", 6, 10}});
+    Language::setEnglish(true);
+    auto chooser = open(1, addHeader(1), "S1");
+    accept(*chooser);
+    Language::setEnglish(false);
+    EXPECT_EQ(chooser->windowTitle(), "Set Product/Course");
+    EXPECT_EQ(chooser->findChild<QAbstractButton *>("Button1")->text(), "Cancel");
+    EXPECT_EQ(chooser->findChild<QAbstractButton *>("Button2")->text(), "Exit");
+    EXPECT_EQ(chooser->findChild<QTableWidget *>("DBGrid1")->horizontalHeaderItem(3)->text(), "QTY");
+    // The chooser's messages stay Thai in both languages.
+    EXPECT_EQ(box.texts(), QStringList{"สินค้ารหัส  P1  มีจำนวนไม่พอ ..."});
 }
 
 TEST_P(SetChooser, OnlyStockMovingKindsTouchTheLotFlag)

@@ -8,6 +8,7 @@
 #include "documents/salelineeditor.h"
 #include "platform/picture/picture.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/text/language.h"
 #include "support/scriptedmessages.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,7 @@ protected:
     void TearDown() override
     {
         G.AppPath.clear();
+        Language::setEnglish(false);
         parent.reset();
         DocumentTest::TearDown();
     }
@@ -274,6 +276,27 @@ TEST_P(LineEditorWindow, StockSoldByAnotherDeskMeanwhileIsRefused)
               0);
     EXPECT_EQ(text("Edit5"), "5");
     EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_P(LineEditorWindow, EnglishCaptionsAndMessages)
+{
+    Language::setEnglish(true);
+    makeEditor();
+    Language::setEnglish(false); // the editor keeps the captions it was built with
+    EXPECT_EQ(button("Button2")->text(), "Post");
+    EXPECT_EQ(button("Button1")->text(), "Cancel");
+    EXPECT_EQ(button("Button23")->text(), "Open Lot-S/N");
+    Language::setEnglish(true);
+    editor->openForAdd(setup());
+    click("Button2");
+    choose("P9");
+    EXPECT_EQ(editor->findChild<QLabel *>("Label15")->text(), " Not Found ..");
+    choose("P1");
+    type("Edit5", "6");
+    click("Button2");
+    Language::setEnglish(false);
+    EXPECT_EQ(box.texts(), (QStringList{"No product data....", "Quantity not enough..."}));
+    EXPECT_EQ(lines(), 0);
 }
 
 TEST_P(LineEditorWindow, QuantityLevelAndGradePrices)
