@@ -390,6 +390,8 @@ void SaleLineEditor::openLineEditor(int mode)
     DBEdit19->setText(costText(cost));
     Edit1->setText(boxText(stock));
     Label15->clear();
+    Image2->clear();
+    mPictureLabel->clear();
     MaskEdit1->setReadOnly(false);
     MaskEdit1->setFocus();
 }
