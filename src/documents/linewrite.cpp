@@ -242,6 +242,16 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
     int rows = 0;
     if (!ctx.db.exec(sql, params, &rows) || rows != 1)
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+    a.autoKey = r.autoKey;
+    if (r.mode == LineWriteRequest::Add) {
+        // The header row is locked, so the newest line of the document is ours.
+        const QVariant key = ctx.db.scalar(
+            SqlText(QStringLiteral(" select max(auto) from %1 where inv_no = :pinv_no ").arg(lineTable)),
+            {{QStringLiteral("pinv_no"), r.docNo}});
+        if (!key.isValid())
+            return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+        a.autoKey = key.toLongLong();
+    }
 
     bool flagged = true;
     if (sale)
@@ -283,8 +293,9 @@ LineWriteAnswer writeLines(const DocumentContext &ctx, const std::vector<LineWri
         return a;
     }
     QStringList groups;
-    for (const LineWriteRequest &r : requests) {
-        a = writeLineInside(ctx, r, groups);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        a = writeLineInside(ctx, requests[i], groups);
+        a.lineIndex = i;
         if (a.outcome != LineWriteAnswer::Saved)
             return a;
     }

@@ -44,6 +44,8 @@ struct LineWriteAnswer
     QString onStock;       // the flag left on the lot
     Money stock;           // the lot's stock as the write found it
     DocumentTotals totals; // the header totals written with the line
+    qint64 autoKey = 0;    // the line written (an added line's new key)
+    std::size_t lineIndex = 0; // writeLines: the request the answer is about
 };
 
 // Checks and writes one line in one transaction with the in-stock flag of
