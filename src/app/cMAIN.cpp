@@ -4,12 +4,14 @@
 #include "app/mainmenu.h"
 #include "app/quitquestion.h"
 #include "app/startup.h"
+#include "billing/chequemenu.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/language.h"
 #include "platform/text/paths.h"
+#include "labels/labelmenu.h"
 #include "platform/ui/helppicture.h"
 #include "registers/registermenu.h"
 
@@ -243,6 +245,8 @@ void TMAIN::wireEffects()
     MenuOpeners openers;
     addAdminOpeners(openers);
     addRegisterOpeners(openers);
+    addChequeOpeners(openers);
+    addLabelOpeners(openers);
     for (const MenuItemDef &item : MainMenu::items())
         if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
             on(item.name, [this, open = *opener] { open(*this); });
