@@ -1,0 +1,57 @@
+#include "labelwindowfixture.h"
+
+#include "platform/ui/previewwindow.h"
+
+#include <QCoreApplication>
+
+void LabelWindowTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    resetGlobals();
+    G.ConnString = db->connString();
+    G.ProviderNo = providerNo(GetParam());
+    G.AppPath = db->folder();
+    G.setLanguageFlag(QStringLiteral("0"));
+}
+
+void LabelWindowTest::TearDown()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetGlobals();
+    DatabaseTest::TearDown();
+}
+
+void LabelWindowTest::exec(const QString &sql, const SqlParams &params)
+{
+    ASSERT_TRUE(conn->exec(sql, params)) << conn->lastError().toStdString();
+}
+
+void LabelWindowTest::addProduct(const QString &code, const QString &name, const QString &howNo)
+{
+    exec("insert into product (pro_no, pro_name, how_no) values (:c, :n, :h)",
+         {{"c", code}, {"n", name}, {"h", howNo}});
+}
+
+int LabelWindowTest::previews(QWidget *window)
+{
+    return int(window->findChildren<PreviewWindow *>().size());
+}
+
+const PreparedReport *LabelWindowTest::preview(QWidget *window)
+{
+    const QList<PreviewWindow *> all = window->findChildren<PreviewWindow *>();
+    if (all.size() != 1) {
+        ADD_FAILURE() << all.size() << " previews";
+        return nullptr;
+    }
+    return &all.front()->report();
+}
+
+void LabelWindowTest::closePreviews(QWidget *window)
+{
+    for (PreviewWindow *p : window->findChildren<PreviewWindow *>())
+        p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
