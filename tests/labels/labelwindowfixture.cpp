@@ -4,31 +4,13 @@
 
 #include <QCoreApplication>
 
-void LabelWindowTest::SetUp()
-{
-    DatabaseTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    resetGlobals();
-    G.ConnString = db->connString();
-    G.ProviderNo = providerNo(GetParam());
-    G.AppPath = db->folder();
-    G.setLanguageFlag(QStringLiteral("0"));
-}
-
 void LabelWindowTest::TearDown()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetGlobals();
-    DatabaseTest::TearDown();
+    ProductTest::TearDown();
 }
 
-void LabelWindowTest::exec(const QString &sql, const SqlParams &params)
-{
-    ASSERT_TRUE(conn->exec(sql, params)) << conn->lastError().toStdString();
-}
-
-void LabelWindowTest::addProduct(const QString &code, const QString &name, const QString &howNo)
+void LabelWindowTest::addNamedProduct(const QString &code, const QString &name, const QString &howNo)
 {
     exec("insert into product (pro_no, pro_name, how_no) values (:c, :n, :h)",
          {{"c", code}, {"n", name}, {"h", howNo}});

@@ -23,13 +23,13 @@ protected:
     void SetUp() override
     {
         LabelWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (!db)
             return;
-        addProduct("B100", "ยาสีฟัน");
-        addProduct("A200", "แปรงสีฟัน");
-        addProduct("885000000001", "ขนม");
-        addProduct("C300", "ยาสีฟัน"); // the same name as B100, later by code
-        addProduct("885000000001A", "ถุงผ้า");
+        addNamedProduct("B100", "ยาสีฟัน");
+        addNamedProduct("A200", "แปรงสีฟัน");
+        addNamedProduct("885000000001", "ขนม");
+        addNamedProduct("C300", "ยาสีฟัน"); // the same name as B100, later by code
+        addNamedProduct("885000000001A", "ถุงผ้า");
     }
     void TearDown() override
     {
