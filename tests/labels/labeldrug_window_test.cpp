@@ -45,12 +45,7 @@ protected:
         mWindow->show();
         return mWindow;
     }
-    template <class T = QLineEdit> T *child(const QString &name)
-    {
-        T *w = mWindow->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QLineEdit> T *child(const QString &name) { return childOf<T>(mWindow, name); }
     std::vector<bool> ticks()
     {
         std::vector<bool> t;

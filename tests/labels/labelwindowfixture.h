@@ -3,6 +3,7 @@
 #include "platform/report/preparedreport.h"
 #include "registers/productfixture.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -19,4 +20,11 @@ protected:
     static const PreparedReport *preview(QWidget *window);
     static int previews(QWidget *window);
     static void closePreviews(QWidget *window);
+    // A child of a window by name; nullptr (and a failure) when it has none.
+    template <class T = QLineEdit> static T *childOf(QWidget *window, const QString &name)
+    {
+        T *w = window->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
 };

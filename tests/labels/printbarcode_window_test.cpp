@@ -42,12 +42,7 @@ protected:
         mWindow->show();
         return mWindow;
     }
-    template <class T = QLineEdit> T *child(const QString &name)
-    {
-        T *w = mWindow->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QLineEdit> T *child(const QString &name) { return childOf<T>(mWindow, name); }
     QString text(const char *name) { return child(QLatin1String(name))->text(); }
     int option(const char *name) { return child<RadioGroup>(QLatin1String(name))->itemIndex(); }
     void choose(const char *name, int index)
