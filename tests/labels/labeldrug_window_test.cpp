@@ -1,6 +1,6 @@
 // The usage-label window, offscreen: opened from the product register for
 // its product, the label choice, the offsets and the sheet it previews.
-#include "labelwindowfixture.h"
+#include "printwindowfixture.h"
 
 #include "labels/cLabel_drug.h"
 #include "layouts/layouttestutil.h"
@@ -19,12 +19,12 @@
 
 namespace {
 
-class LabelDrugWindow : public LabelWindowTest
+class LabelDrugWindow : public PrintWindowTest
 {
 protected:
     void SetUp() override
     {
-        LabelWindowTest::SetUp();
+        PrintWindowTest::SetUp();
         if (!db)
             return;
         G.SysSettings.OF_NAME = QStringLiteral("ร้านยาตัวอย่าง");
@@ -37,7 +37,7 @@ protected:
     {
         delete mWindow.data();
         delete mRegister.data();
-        LabelWindowTest::TearDown();
+        PrintWindowTest::TearDown();
     }
     TLabel_drug *open(const QString &code)
     {

@@ -1,7 +1,7 @@
 // The barcode printing window, offscreen: the product list and its picks,
 // the options of each language, the print buttons' checks and the sheet
 // each one previews.
-#include "labelwindowfixture.h"
+#include "printwindowfixture.h"
 
 #include "labels/cprint_barcode.h"
 #include "layouts/layouttestutil.h"
@@ -17,12 +17,12 @@
 
 namespace {
 
-class PrintBarcodeWindow : public LabelWindowTest
+class PrintBarcodeWindow : public PrintWindowTest
 {
 protected:
     void SetUp() override
     {
-        LabelWindowTest::SetUp();
+        PrintWindowTest::SetUp();
         if (!db)
             return;
         addNamedProduct("B100", "ยาสีฟัน");
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         delete mWindow.data();
-        LabelWindowTest::TearDown();
+        PrintWindowTest::TearDown();
     }
     Tprint_barcode *open()
     {

@@ -1,27 +1,27 @@
-#include "labelwindowfixture.h"
+#include "printwindowfixture.h"
 
 #include "platform/ui/previewwindow.h"
 
 #include <QCoreApplication>
 
-void LabelWindowTest::TearDown()
+void PrintWindowTest::TearDown()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProductTest::TearDown();
 }
 
-void LabelWindowTest::addNamedProduct(const QString &code, const QString &name, const QString &howNo)
+void PrintWindowTest::addNamedProduct(const QString &code, const QString &name, const QString &howNo)
 {
     exec("insert into product (pro_no, pro_name, how_no) values (:c, :n, :h)",
          {{"c", code}, {"n", name}, {"h", howNo}});
 }
 
-int LabelWindowTest::previews(QWidget *window)
+int PrintWindowTest::previews(QWidget *window)
 {
     return int(window->findChildren<PreviewWindow *>().size());
 }
 
-const PreparedReport *LabelWindowTest::preview(QWidget *window)
+const PreparedReport *PrintWindowTest::preview(QWidget *window)
 {
     const QList<PreviewWindow *> all = window->findChildren<PreviewWindow *>();
     if (all.size() != 1) {
@@ -31,7 +31,7 @@ const PreparedReport *LabelWindowTest::preview(QWidget *window)
     return &all.front()->report();
 }
 
-void LabelWindowTest::closePreviews(QWidget *window)
+void PrintWindowTest::closePreviews(QWidget *window)
 {
     for (PreviewWindow *p : window->findChildren<PreviewWindow *>())
         p->close();

@@ -9,10 +9,10 @@
 
 // The product fixture with messages answered strictly, products named as
 // a test needs, and the previews a window opened.
-class LabelWindowTest : public ProductTest
+class PrintWindowTest : public ProductTest
 {
 protected:
-    LabelWindowTest() : ProductTest(ScriptedMessages::Strict) {}
+    PrintWindowTest() : ProductTest(ScriptedMessages::Strict) {}
     void TearDown() override;
 
     void addNamedProduct(const QString &code, const QString &name, const QString &howNo = QString());
