@@ -141,6 +141,31 @@ TEST_P(ChequeWindow, EveryPrintReadsTheOffsetsOfThePrintSettings)
     EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
 }
 
+// The English window prints the English words and, by its defaults, the
+// strike at the high place and the date in the form's boxes.
+TEST_P(ChequeWindow, TheEnglishDefaultsPrintTheStrikeHighAndTheDateBoxes)
+{
+    G.setLanguageFlag(QStringLiteral("1"));
+    open();
+    child<ThaiDateBox>("DateTimePicker1")->setDate(QDate(2024, 3, 5));
+    child("Edit2")->setText(QStringLiteral("1500"));
+    child<QPushButton>("Button2")->click();
+    const PreparedReport *r = preview(mWindow);
+    ASSERT_NE(r, nullptr);
+    const QStringList texts = r->texts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral(" one thousand  five hundred  Baht Only ")))
+        << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("05/03/2567")));
+    EXPECT_EQ(placeOf(*r, QStringLiteral("/  /  /  /  /  / ")), QPointF(151.1, 17.73));
+    QString boxes;
+    for (const PageElement *e : textElements(*r, 0))
+        if (e->text.size() == 1)
+            boxes += e->text;
+    EXPECT_EQ(boxes, "05032567");
+    closePreviews(mWindow);
+    EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+}
+
 TEST_P(ChequeWindow, AnAmountThatIsNoNumberPrintsNoCheque)
 {
     open();

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -114,8 +115,10 @@ TEST_P(PrintBarcodeWindow, TheFirstActivationListsByNameInThaiAndByCodeInEnglish
 TEST_P(PrintBarcodeWindow, SearchAndGridClickPickAProduct)
 {
     open();
-    // By name: a prefix finds the first row in name order.
-    search(QStringLiteral("แปรง"));
+    // By name: a prefix finds the first row in name order; Enter runs it.
+    child("Edit5")->setFocus();
+    child("Edit5")->setText(QStringLiteral("แปรง"));
+    QTest::keyClick(child("Edit5"), Qt::Key_Return);
     EXPECT_EQ(text("Edit1"), "A200");
     EXPECT_EQ(G.BarcodeText, "A200");
     // No match keeps the current row.
@@ -175,6 +178,11 @@ TEST_P(PrintBarcodeWindow, TheEan13ButtonsTakeThirteenDigitsOnly)
     EXPECT_EQ(G.BarcodeText, "8850000000010");
     child<QPushButton>("Button3")->click();
     EXPECT_TRUE(box.shown().empty()) << box.texts().join('\n').toStdString();
+    // Leaving the code box normalises what it holds the same way.
+    child("Edit1")->setText(QStringLiteral("885000000001"));
+    mWindow->Edit1Exit();
+    EXPECT_EQ(text("Edit1"), "8850000000010");
+    EXPECT_EQ(G.BarcodeText, "8850000000010");
     const PreparedReport *sheet = preview(mWindow);
     ASSERT_NE(sheet, nullptr);
     const auto barcodes = elementsOf(*sheet, 0, PageElement::Kind::Barcode);
