@@ -269,7 +269,8 @@ void TRef_Part_Sql::applyEnglishBarCaptions()
               {"Button8", "&Post"},
               {"BitBtn1", "search"},
               {"Button1", "Barcode EAN13"},
-              {"Button2", "Barcode Other"}});
+              {"Button2", "Barcode Other"},
+              {"Button9", "Label"}});
 }
 
 QString TRef_Part_Sql::exitCaption() const

@@ -164,6 +164,8 @@ TEST_P(LabelDrugWindow, AnOffsetThatIsNoNumberStopsThePrint)
 TEST_P(LabelDrugWindow, EnglishCaptionsAndChoices)
 {
     G.setLanguageFlag(QStringLiteral("1"));
+    mRegister = new TRef_Part_Sql;
+    EXPECT_EQ(mRegister->findChild<QPushButton *>("Button9")->text(), "Label");
     open(QStringLiteral("P1"));
     EXPECT_EQ(child<RadioGroup>("RadioGroup1")->itemIndex(), 3);
     EXPECT_EQ(child<RadioGroup>("RadioGroup1")->button(2)->text(), "Half of Buttom");
