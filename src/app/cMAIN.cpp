@@ -7,11 +7,11 @@
 #include "billing/chequemenu.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
+#include "labels/labelmenu.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/language.h"
 #include "platform/text/paths.h"
-#include "labels/labelmenu.h"
 #include "platform/ui/helppicture.h"
 #include "registers/registermenu.h"
 
