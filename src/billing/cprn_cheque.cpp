@@ -167,6 +167,9 @@ ChequeRequest Tprn_cheque::request() const
 
 void Tprn_cheque::print(ChequeForm form)
 {
+    // A date the box cannot read is told, never replaced by another.
+    if (!DateTimePicker1->checkedDate())
+        return;
     ChequeRequest r = request();
     if (!chequeWords(r.amountText, r.english)) {
         Messages::error(conversionError(r.amountText));

@@ -173,6 +173,14 @@ TEST_P(ChequeWindow, AnAmountThatIsNoNumberPrintsNoCheque)
     child<QPushButton>("Button2")->click();
     EXPECT_EQ(box.texts(), QStringList{"'15OO' is not a valid floating point value"});
     EXPECT_EQ(previews(mWindow), 0);
+
+    // Nor does a date the box cannot read.
+    box.clear();
+    child("Edit2")->setText(QStringLiteral("10"));
+    child<ThaiDateBox>("DateTimePicker1")->setDateText(QStringLiteral("31/02/2567"));
+    child<QPushButton>("Button3")->click();
+    EXPECT_EQ(box.texts().size(), 1);
+    EXPECT_EQ(previews(mWindow), 0);
 }
 
 KADRILO_ON_BOTH_BACKENDS(ChequeWindow);
