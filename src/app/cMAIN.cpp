@@ -5,8 +5,10 @@
 #include "app/quitquestion.h"
 #include "app/startup.h"
 #include "billing/billingmenu.h"
+#include "billing/chequemenu.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
+#include "labels/labelmenu.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/text/language.h"
@@ -245,6 +247,8 @@ void TMAIN::wireEffects()
     addAdminOpeners(openers);
     addRegisterOpeners(openers);
     addBillingOpeners(openers);
+    addChequeOpeners(openers);
+    addLabelOpeners(openers);
     for (const MenuItemDef &item : MainMenu::items())
         if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
             on(item.name, [this, open = *opener] { open(*this); });

@@ -55,12 +55,15 @@ std::unique_ptr<Report> makeStickerSheetReport(const StickerSheet &sheet, const 
         for (const StickerSheet::PositionLabel &l : sheet.labels) {
             if (l.content == StickerSheet::Content::Name && !request.printNames)
                 continue;
+            if (i < l.firstPosition || i > l.lastPosition)
+                continue;
             Qt::Alignment align = l.align;
             if (l.content == StickerSheet::Content::Name && request.nameAlign)
                 align = *request.nameAlign;
             Label *label =
                 band->addLabel({at + l.offset, l.size}, labelText(l.content, request), l.font, align);
             label->setBackground(Qt::white);
+            label->setWordWrap(l.wordWrap);
         }
     }
     if (sheet.title) {

@@ -39,6 +39,11 @@ struct StickerSheet
         QSizeF size;
         ReportFont font;
         Qt::Alignment align = Qt::AlignHCenter;
+        bool wordWrap = false;
+        // The positions (0-based, inclusive) that carry the label; a sheet
+        // whose later rows print the names smaller gives two name labels.
+        int firstPosition = 0;
+        int lastPosition = 1000;
     };
     struct Title
     {

@@ -1,6 +1,7 @@
 #include "registers/cRef_Part_Sql.h"
 
 #include "core/globals.h"
+#include "labels/cLabel_drug.h"
 #include "layouts/productstickers.h"
 #include "platform/messages.h"
 #include "platform/money/moneyformat.h"
@@ -190,6 +191,7 @@ void TRef_Part_Sql::build()
     // The usage-label window comes with the labels; nothing shows the button.
     Button9 = addRecordButton("Button9", QStringLiteral("พิมพ์ฉลากยา"));
     Button9->hide();
+    connect(Button9, &QPushButton::clicked, this, &TRef_Part_Sql::Button9Click);
 
     connect(ComboBox1, &QComboBox::activated, this, &TRef_Part_Sql::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TRef_Part_Sql::ComboBox2Change);
@@ -267,7 +269,8 @@ void TRef_Part_Sql::applyEnglishBarCaptions()
               {"Button8", "&Post"},
               {"BitBtn1", "search"},
               {"Button1", "Barcode EAN13"},
-              {"Button2", "Barcode Other"}});
+              {"Button2", "Barcode Other"},
+              {"Button9", "Label"}});
 }
 
 QString TRef_Part_Sql::exitCaption() const
@@ -659,4 +662,11 @@ void TRef_Part_Sql::Button1Click()
 void TRef_Part_Sql::Button2Click()
 {
     printSheet(false);
+}
+
+void TRef_Part_Sql::Button9Click()
+{
+    auto *labels = new TLabel_drug(session().shownText(QStringLiteral("pro_no")), this);
+    labels->setWindowModality(Qt::ApplicationModal);
+    labels->show();
 }

@@ -48,6 +48,8 @@ public:
     void SpeedButton7Click();
     void Button1Click();
     void Button2Click();
+    // The usage labels of the current product, in a modal window.
+    void Button9Click();
 
 protected:
     void ApplyEnglishCaptions() override;
