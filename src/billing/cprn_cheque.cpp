@@ -3,8 +3,10 @@
 #include "billing/chequelayout.h"
 #include "core/globals.h"
 #include "core/helpvideos.h"
+#include "core/inputchecks.h"
 #include "platform/messages.h"
 #include "platform/text/language.h"
+#include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
 #include "platform/ui/radiogroup.h"
@@ -21,18 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QString conversionError(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
 
 } // namespace
 
@@ -84,11 +74,11 @@ Tprn_cheque::Tprn_cheque(QWidget *parent) : QWidget(parent)
     RadioGroup3->setItemIndex(english ? 1 : 0);
     RadioGroup4->setItemIndex(english ? 1 : 0);
 
-    Button2 =
-        button("Button2", lang(QStringLiteral("พิมพ์เช็ค (แนวตั้ง)"), QStringLiteral("Print &Verticle")), this);
-    Button3 = button("Button3",
-                     lang(QStringLiteral("พิมพ์เช็ค 2 (แนวนอน)"), QStringLiteral("Print &Horizontal")), this);
-    Button1 = button("Button1", lang(QStringLiteral("เลิก"), QStringLiteral("E&xit")), this);
+    Button2 = namedButton("Button2",
+                          lang(QStringLiteral("พิมพ์เช็ค (แนวตั้ง)"), QStringLiteral("Print &Verticle")), this);
+    Button3 = namedButton(
+        "Button3", lang(QStringLiteral("พิมพ์เช็ค 2 (แนวนอน)"), QStringLiteral("Print &Horizontal")), this);
+    Button1 = namedButton("Button1", lang(QStringLiteral("เลิก"), QStringLiteral("E&xit")), this);
     auto *help = new HelpPicture([] { ShowHelpVideoPrintCheque(); }, this);
 
     auto *form = new QFormLayout;
@@ -145,7 +135,7 @@ void Tprn_cheque::Edit2Exit()
 {
     const std::optional<QString> words = chequeWords(Edit2->text(), Language::english());
     if (!words) {
-        Messages::error(conversionError(Edit2->text()));
+        Messages::error(notANumberMessage(Edit2->text()));
         return;
     }
     LabelWords->setText(*words);
@@ -172,7 +162,7 @@ void Tprn_cheque::print(ChequeForm form)
         return;
     ChequeRequest r = request();
     if (!chequeWords(r.amountText, r.english)) {
-        Messages::error(conversionError(r.amountText));
+        Messages::error(notANumberMessage(r.amountText));
         return;
     }
     // The print settings may have changed the offsets since the last print.

@@ -25,3 +25,8 @@ bool IsNumberText(const QString &text)
     Messages::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;
 }
+
+QString notANumberMessage(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}

@@ -13,3 +13,8 @@ std::optional<double> numberFromText(const QString &text);
 // "ตัวเลข...ไม่ถูกต้อง " and answers false. The line editors call it before
 // they take a quantity or a price.
 bool IsNumberText(const QString &text);
+
+// The conversion error a box that holds no number shows where the old
+// program let the toolkit report it: "'x' is not a valid floating point
+// value".
+QString notANumberMessage(const QString &text);

@@ -84,8 +84,3 @@ BarcodePrintResult requestBarcodeSheet(BarcodeSheetKind kind, const BarcodePrint
         handOver.StickerCells[size_t(k)] = ticks[size_t(k)];
     return BarcodePrintResult::Printed;
 }
-
-QString notANumberMessage(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}

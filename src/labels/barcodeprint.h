@@ -56,6 +56,3 @@ enum class BarcodePrintResult
 BarcodePrintResult requestBarcodeSheet(BarcodeSheetKind kind, const BarcodePrintOptions &options,
                                        const std::array<bool, 30> &ticks, AppGlobals &handOver,
                                        QString *failedText = nullptr);
-
-// The toolkit's words for a box that holds no number.
-QString notANumberMessage(const QString &text);

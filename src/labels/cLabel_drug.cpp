@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "labels/barcodeprint.h"
+#include "core/inputchecks.h"
 #include "platform/messages.h"
 #include "platform/text/language.h"
 #include "platform/ui/entersequence.h"

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/helpvideos.h"
+#include "core/inputchecks.h"
 #include "platform/messages.h"
 #include "platform/sql/keyeddatasetmodel.h"
 #include "platform/text/language.h"
