@@ -1,0 +1,527 @@
+// The sales window driven offscreen: activation per kind, a header added,
+// numbered, saved, browsed, edited, refused, deleted, the supervisor
+// override, the transfer of a partial registration and the Letter print.
+#include "documentfixture.h"
+#include "support/scriptedmessages.h"
+
+#include "core/bahttext.h"
+#include "core/globals.h"
+#include "documents/cmobile.h"
+#include "layouts/prndo8layout.h"
+#include "platform/report/preparedreport.h"
+#include "platform/security/passwordhash.h"
+#include "platform/sql/sqlconnection.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+namespace {
+
+class SalesWindow : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        if (!conn)
+            return;
+        resetGlobals();
+        G.ConnString = db->connString();
+        G.ProviderNo = providerNo(GetParam());
+        G.AppPath = db->folder();
+        G.setLanguageFlag(QStringLiteral("0"));
+        G.CurStaffName = QStringLiteral("สมชาย ใจดี");
+        setHaveVat("0");
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetGlobals();
+        DocumentTest::TearDown();
+    }
+
+    void setHaveVat(const char *haveVat)
+    {
+        run(QStringLiteral("update tarnsys set HAVE_VAT = '%1', TYPE_VAT = '0' where OF_ID = 1")
+                .arg(haveVat));
+    }
+    Tmobile *open(int kind)
+    {
+        G.DocKind = kind;
+        window = new Tmobile;
+        window->show();
+        return window;
+    }
+    template <class T = QWidget> T *child(const char *name)
+    {
+        auto *w = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char *name) { child<QAbstractButton>(name)->click(); }
+    QString boxText(const char *name) { return child<QLineEdit>(name)->text(); }
+    QString labelText(const char *name) { return child<QLabel>(name)->text(); }
+    bool shown(const char *name) { return !child(name)->isHidden(); }
+    bool enabled(const char *name) { return child(name)->isEnabled(); }
+
+    // Fills a new header the way a user does: the student from the
+    // register, the cash term and the staff box.
+    void fillHeader(const QString &staff = QStringLiteral("สมชาย ใจดี"))
+    {
+        PickedParty p;
+        p.CUST_NO = QStringLiteral("C0000001");
+        p.CUST_NAME = QStringLiteral("นักเรียน หนึ่ง");
+        p.CUST_CRE = QStringLiteral("สด");
+        window->takeParty(p);
+        window->SetDueDateFromTerm();
+        child<QComboBox>("ComboBox3")->setEditText(staff);
+    }
+    QString counter(const char *column) { return text(QStringLiteral("select %1 from que").arg(column)); }
+    qlonglong rows(const QString &sql) { return scalar(sql).toLongLong(); }
+
+    QPointer<Tmobile> window;
+};
+
+// The VAT labels follow the kind's VAT each time the totals are shown.
+struct KindCase
+{
+    const char *name;
+    int requested;
+    const char *haveVat;
+    const char *language;
+    int kind;
+    const char *title;
+    const char *deliveryCaption;
+    const char *partyCaption;
+    bool printButtons, headerDiscount, vatLabels, remark, deposit, transfer;
+};
+
+const KindCase kindCases[] = {
+    {"Sale", 1, "0", "0", 1, "ลงทะเบียนเรียน / ขายสินค้า ระบบเหมาจ่าย", "ใบส่งของ", "รหัสนักเรียน", true, true, false,
+     false, false, false},
+    {"SaleWithVat", 1, "1", "0", 2, "ลงทะเบียนเรียน / ขายสินค้า ระบบภาษีมูลค่าเพิ่ม", "ใบส่งสินค้า/กำกับ", "รหัสนักเรียน",
+     true, false, true, false, false, false},
+    {"SaleInEnglish", 1, "0", "1", 1, "Registration/Sale (no vat) ", "Delivery", "Student Id.", true, true,
+     false, false, false, false},
+    {"PurchaseWithVat", 3, "1", "0", 4, "ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "ใบนำเข้า", "รหัสผู้ขาย", false, true, true,
+     true, false, false},
+    {"Attendance", 7, "0", "0", 7, "ใบเข้าเรียน", "ใบเข้าเรียน", "รหัสนักเรียน", false, true, false, false, false,
+     false},
+    {"Quotation", 7, "1", "0", 8, "ใบเสนอราคา", "ใบเสนอราคา", "รหัสนักเรียน", false, true, true, false, false,
+     false},
+    {"Partial", 9, "0", "0", 9, "ลงทะเบียนบางส่วน", "", "รหัสนักเรียน", false, true, false, true, true, true},
+    {"PartialWithVat", 9, "1", "0", 0, "ลงทะเบียนบางส่วน", "", "รหัสนักเรียน", false, false, true, true, true,
+     true},
+};
+
+TEST_P(SalesWindow, ActivationResolvesTheKindAndShowsItsCaptionsAndParts)
+{
+    for (const KindCase &c : kindCases) {
+        SCOPED_TRACE(c.name);
+        setHaveVat(c.haveVat);
+        run(QStringLiteral("update tarnsys set LANGQUE = '%1' where OF_ID = 1").arg(c.language));
+        G.setLanguageFlag(QString::fromLatin1(c.language));
+        open(c.requested);
+        EXPECT_EQ(window->session().kind(), c.kind);
+        EXPECT_EQ(G.DocKind, c.kind);
+        EXPECT_TRUE(G.MobileOpen);
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(child<QAbstractButton>("SpeedButton9")->text(), QString::fromUtf8(c.deliveryCaption));
+        EXPECT_EQ(labelText("Label17"), QString::fromUtf8(c.partyCaption));
+        EXPECT_EQ(shown("SpeedButton9"), c.printButtons);
+        EXPECT_EQ(shown("SpeedButton10"), c.printButtons);
+        EXPECT_EQ(shown("Edit8"), c.headerDiscount);
+        EXPECT_EQ(shown("Label16"), c.vatLabels);
+        EXPECT_EQ(shown("Edit20"), c.remark);
+        EXPECT_EQ(shown("SpeedButton8"), c.deposit);
+        EXPECT_EQ(shown("SpeedButton11"), c.transfer);
+        // An empty kind: nothing to step to or delete, add is ready.
+        EXPECT_FALSE(enabled("SpeedButton3"));
+        EXPECT_FALSE(enabled("DBNavigator1"));
+        EXPECT_TRUE(enabled("SpeedButton1"));
+        EXPECT_FALSE(enabled("Button88"));
+        const QString firstTerm = child<QComboBox>("ComboBox1")->itemText(0);
+        EXPECT_EQ(firstTerm, c.language[0] == '1' ? QStringLiteral("Cash") : QStringLiteral("สด"));
+        delete window.data();
+        EXPECT_FALSE(G.MobileOpen);
+    }
+}
+
+TEST_P(SalesWindow, ASecondActivationChangesNothing)
+{
+    open(1);
+    const QString first = addHeader(1);
+    window->activate();
+    // The list was read once: the header saved since is not shown.
+    EXPECT_TRUE(boxText("DBEdit2").isEmpty());
+    EXPECT_FALSE(first.isEmpty());
+}
+
+TEST_P(SalesWindow, ANewHeaderIsNumberedAfterTheFirstNumberPromptAndSavedWithZeroTotals)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(1);
+    click("SpeedButton1");
+    EXPECT_TRUE(boxText("DBEdit2").startsWith(QStringLiteral("TEMP")));
+    EXPECT_EQ(window->session().modeWord(), "add");
+    EXPECT_TRUE(enabled("Button88"));
+    EXPECT_TRUE(enabled("SpeedButton6"));
+    EXPECT_FALSE(enabled("SpeedButton1"));
+    EXPECT_TRUE(enabled("Button10"));
+    EXPECT_FALSE(shown("BitBtn1"));
+    fillHeader();
+    child<QLineEdit>("Edit16")->setText(QStringLiteral("50"));
+    messages.answerInput(QStringLiteral("000005"));
+    click("Button88");
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(messages.shown().front().kind, Messages::Kind::Input);
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก")));
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000005");
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000005");
+    EXPECT_EQ(window->session().modeWord(), "normal");
+    EXPECT_EQ(text("select cust_no from invoice where inv_no = 'INV-1000005'"), "C0000001");
+    EXPECT_EQ(text("select sale_no from invoice where inv_no = 'INV-1000005'"), "S01");
+    EXPECT_EQ(number("select sum_total from invoice where inv_no = 'INV-1000005'"), 0);
+    EXPECT_EQ(number("select earn from invoice where inv_no = 'INV-1000005'"), 50);
+    EXPECT_EQ(number("select payable from invoice where inv_no = 'INV-1000005'"), -50);
+    EXPECT_EQ(text("select fg_ok from invoice where inv_no = 'INV-1000005'").toInt(), 1);
+    // The browse state after a save.
+    EXPECT_FALSE(enabled("Button88"));
+    EXPECT_FALSE(enabled("SpeedButton6"));
+    EXPECT_TRUE(enabled("SpeedButton1"));
+    EXPECT_TRUE(enabled("SpeedButton4"));
+    EXPECT_TRUE(shown("BitBtn1"));
+    EXPECT_FALSE(enabled("Button10"));
+    EXPECT_TRUE(child<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_EQ(G.PrnDocNo, "INV-1000005");
+
+    // The next one follows the counter without a prompt.
+    click("SpeedButton1");
+    fillHeader();
+    click("Button88");
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000006");
+}
+
+TEST_P(SalesWindow, AFirstNumberThatIsNoSixDigitNumberSavesNothing)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(1);
+    click("SpeedButton1");
+    fillHeader();
+    messages.answerInput(QStringLiteral("12"));
+    click("Button88");
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.")));
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+    EXPECT_EQ(rows("select count(*) from invoice"), 0);
+    EXPECT_EQ(window->session().modeWord(), "add");
+    EXPECT_TRUE(enabled("Button88"));
+}
+
+TEST_P(SalesWindow, ARefusedSaveKeepsTheTypedWorkAndTheButtons)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    open(1);
+    click("SpeedButton1");
+    const QString temp = boxText("DBEdit2");
+    fillHeader(QStringLiteral("ไม่มีคนนี้"));
+    child<QLineEdit>("DBEdit3")->setText(QStringLiteral("REF-1"));
+    click("Button88");
+    EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::StaffUnknown)});
+    EXPECT_EQ(window->session().modeWord(), "add");
+    EXPECT_EQ(boxText("DBEdit2"), temp);
+    EXPECT_EQ(boxText("Edit2"), "C0000001");
+    EXPECT_EQ(boxText("DBEdit3"), "REF-1");
+    EXPECT_TRUE(enabled("Button88"));
+    EXPECT_TRUE(enabled("SpeedButton6"));
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
+    // Mended, the same work saves.
+    child<QComboBox>("ComboBox3")->setEditText(QStringLiteral("สมชาย ใจดี"));
+    click("Button88");
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000002");
+    EXPECT_EQ(text("select ref_order from invoice where inv_no = 'INV-1000002'"), "REF-1");
+}
+
+TEST_P(SalesWindow, CancelReturnsToTheDocumentShownBeforeTheAdd)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    addHeader(1);
+    open(1);
+    click("NavFirst");
+    click("SpeedButton1");
+    click("SpeedButton6");
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000001");
+    EXPECT_EQ(window->session().modeWord(), "normal");
+    EXPECT_EQ(rows("select count(*) from invoice"), 2);
+    EXPECT_FALSE(enabled("Button88"));
+}
+
+TEST_P(SalesWindow, TheNavigatorBrowsesTheKindsNumbersOnly)
+{
+    addHeader(1);
+    addHeader(1);
+    addHeader(1);
+    addHeader(2); // another kind in the same table
+    open(1);
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000003");
+    EXPECT_EQ(boxText("Edit3"), QStringLiteral("นักเรียน หนึ่ง"));
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
+    const std::pair<const char *, const char *> moves[] = {
+        {"NavPrior", "INV-1000002"}, {"NavFirst", "INV-1000001"}, {"NavPrior", "INV-1000001"},
+        {"NavNext", "INV-1000002"},  {"NavLast", "INV-1000003"},  {"NavNext", "INV-1000003"}};
+    for (const auto &[button, expected] : moves) {
+        click(button);
+        EXPECT_EQ(boxText("DBEdit2"), expected) << button;
+    }
+}
+
+TEST_P(SalesWindow, AnEditedHeaderIsStoredUnderItsNumber)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    const QString no = addHeader(1);
+    const QString time = text("select inv_time from invoice");
+    open(1);
+    click("SpeedButton4");
+    EXPECT_EQ(window->session().modeWord(), "edit");
+    EXPECT_TRUE(enabled("Button88"));
+    child<QLineEdit>("DBEdit3")->setText(QStringLiteral("REF-9"));
+    child<QComboBox>("ComboBox1")->setEditText(QStringLiteral("30 ว."));
+    click("Button88");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(boxText("DBEdit2"), no);
+    EXPECT_EQ(rows("select count(*) from invoice"), 1);
+    EXPECT_EQ(text("select ref_order from invoice"), "REF-9");
+    EXPECT_EQ(text("select cust_cre from invoice"), QStringLiteral("30 ว."));
+    EXPECT_EQ(text("select fg_ok from invoice").toInt(), 0);
+    EXPECT_EQ(text("select due_date from invoice"), "15/07/2567");
+    EXPECT_EQ(text("select inv_time from invoice"), time);
+    EXPECT_EQ(window->session().modeWord(), "normal");
+}
+
+TEST_P(SalesWindow, DeletingTheNewestDocumentRebuildsTheCounter)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    addHeader(1);
+    open(1);
+    messages.answerYes();
+    messages.answerYes();
+    click("SpeedButton3");
+    EXPECT_EQ(rows("select count(*) from invoice where inv_no = 'INV-1000002'"), 0);
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000001");
+    EXPECT_TRUE(enabled("SpeedButton1"));
+
+    // No to the second question keeps the header; the counter is rebuilt.
+    run("update que set que_inv_n = 'INV-1000099'");
+    messages.answerYes();
+    messages.answerNo();
+    click("SpeedButton3");
+    EXPECT_EQ(rows("select count(*) from invoice"), 1);
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
+
+    // A document with lines is refused before the second question.
+    ASSERT_EQ(writeLine(context(), saleLine(1, "INV-1000001", "1")).outcome, LineWriteAnswer::Saved);
+    messages.clear();
+    messages.answerYes();
+    click("SpeedButton3");
+    EXPECT_EQ(messages.last(), QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
+    EXPECT_EQ(rows("select count(*) from invoice"), 1);
+}
+
+TEST_P(SalesWindow, TheLinesAndTotalsOfTheDocumentAreShown)
+{
+    setHaveVat("1");
+    const QString no = addHeader(2);
+    ASSERT_EQ(writeLine(context(), saleLine(2, no, "3")).outcome, LineWriteAnswer::Saved);
+    auto line = saleLine(2, no, "2", "P2", "");
+    line.unitPrice = QStringLiteral("1,500.00");
+    ASSERT_EQ(writeLine(context(), line).outcome, LineWriteAnswer::Saved);
+    open(2);
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->rowCount(), 2);
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->index(1, 6).data().toString(), "1,500.00");
+    // 30.00 + 3,000.00, VAT 2.10 + 210.00.
+    EXPECT_EQ(labelText("Label55"), "3,030.00");
+    EXPECT_EQ(labelText("Label16"), "212.10");
+    EXPECT_EQ(labelText("Panel3"), "3,242.10");
+    EXPECT_TRUE(shown("Label16"));
+    EXPECT_FALSE(shown("Edit8"));
+}
+
+TEST_P(SalesWindow, ALineIsDeletedOnlyWithTheLineRightAndTheHeaderFollows)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    const QString no = addHeader(1);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "5")).outcome, LineWriteAnswer::Saved);
+    EXPECT_EQ(text("select on_stock from order1"), "0");
+    open(1);
+    EXPECT_EQ(labelText("Panel3"), "50.00");
+    G.CanEditLines = false;
+    click("BitBtn2");
+    EXPECT_TRUE(shown("Panel17"));
+    EXPECT_EQ(rows("select count(*) from invoice1"), 1);
+
+    G.CanEditLines = true;
+    messages.answerYes();
+    click("BitBtn2");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("ลบรายการแล้ว...")}));
+    EXPECT_EQ(rows("select count(*) from invoice1"), 0);
+    EXPECT_EQ(text("select on_stock from order1"), "1");
+    EXPECT_EQ(number("select sum_total from invoice"), 0);
+    EXPECT_EQ(labelText("Panel3"), "0.00");
+    EXPECT_EQ(window->session().modeWord(), "normal");
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->rowCount(), 0);
+
+    // The line edit button of a document without lines.
+    click("BitBtn3");
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการแก้ไข..."));
+}
+
+TEST_P(SalesWindow, TheSupervisorOverrideNeedsTheLineRightAndTheRightPassword)
+{
+    run(QStringLiteral(
+            "insert into market (per_no, usrname, passwd, ac1, ac9) values ('S01', 'boss', '%1', 1, 1)")
+            .arg(PasswordHash::make(QStringLiteral("secret"))));
+    run(QStringLiteral(
+            "insert into market (per_no, usrname, passwd, ac1, ac9) values ('S02', 'clerk', '%1', 1, 0)")
+            .arg(PasswordHash::make(QStringLiteral("secret"))));
+    struct Case
+    {
+        const char *user, *password;
+        bool allowed;
+    };
+    const Case cases[] = {{"boss", "secret", true},
+                          {"boss", "wrong", false},
+                          {"clerk", "secret", false},
+                          {"nobody", "secret", false},
+                          {"bo'ss", "secret", false}};
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    open(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.user);
+        messages.clear();
+        G.CanEditLines = false;
+        click("BitBtn3");
+        ASSERT_TRUE(shown("Panel17"));
+        EXPECT_TRUE(boxText("Edit21").isEmpty());
+        child<QLineEdit>("Edit21")->setText(QString::fromUtf8(c.user));
+        child<QLineEdit>("Edit22")->setText(QString::fromUtf8(c.password));
+        click("Button15");
+        EXPECT_EQ(G.CanEditLines, c.allowed);
+        EXPECT_EQ(shown("Button17"), c.allowed);
+        EXPECT_EQ(messages.texts().isEmpty(), c.allowed);
+        if (!c.allowed) {
+            EXPECT_EQ(messages.last(), QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้..."));
+        }
+    }
+    // The withdraw button ends the override.
+    G.CanEditLines = false;
+    click("BitBtn3");
+    child<QLineEdit>("Edit21")->setText(QStringLiteral("boss"));
+    child<QLineEdit>("Edit22")->setText(QStringLiteral("secret"));
+    click("Button15");
+    ASSERT_TRUE(G.CanEditLines);
+    click("Button17");
+    EXPECT_FALSE(G.CanEditLines);
+    EXPECT_FALSE(shown("Panel17"));
+}
+
+TEST_P(SalesWindow, APartialRegistrationIsTransferredIntoAFullOne)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    const QString partial = addHeader(9);
+    for (const char *qty : {"1", "1", "2"})
+        ASSERT_EQ(writeLine(context(), saleLine(9, partial, QString::fromLatin1(qty))).outcome,
+                  LineWriteAnswer::Saved);
+    run("update invoice set p_bill = 'KEEP', fg_ok = 2, payable = 33, earn = 10 where inv_no = "
+        "'BOOK9000001'");
+    const QString bookCounter = counter("que_book_n");
+    open(9);
+    ASSERT_EQ(boxText("DBEdit2"), partial);
+    click("SpeedButton11");
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("โอนข้อมูลลงทะเบียนบางส่วนเป็นใบลงทะเบียนเต็ม เลขที่ INV-1000002 เรียบร้อยแล้ว ...")});
+    EXPECT_EQ(rows("select count(*) from invoice where inv_no = 'BOOK9000001'"), 0);
+    EXPECT_EQ(rows("select count(*) from invoice1 where inv_no = 'BOOK9000001'"), 0);
+    EXPECT_EQ(rows("select count(*) from invoice1 where inv_no = 'INV-1000002'"), 3);
+    const QString h = QStringLiteral(" from invoice where inv_no = 'INV-1000002'");
+    EXPECT_EQ(text("select ref_order" + h), partial);
+    EXPECT_EQ(text("select inv_type" + h), "1");
+    EXPECT_EQ(text("select cust_cre" + h), QStringLiteral("สด"));
+    EXPECT_EQ(text("select get_bill" + h), "9");
+    EXPECT_EQ(number("select earn" + h), 0);
+    EXPECT_EQ(text("select p_bill" + h), "KEEP");
+    EXPECT_EQ(text("select fg_ok" + h).toInt(), 2);
+    EXPECT_EQ(number("select payable" + h), 33);
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000002");
+    EXPECT_EQ(counter("que_book_n"), bookCounter);
+    // The window goes on in the full kind, on the new registration.
+    EXPECT_EQ(window->session().kind(), 1);
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000002");
+}
+
+TEST_P(SalesWindow, TheTransferOfNothingChangesNothing)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(9);
+    click("SpeedButton11");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่มีรายการ....")});
+    EXPECT_EQ(window->session().kind(), 9);
+}
+
+TEST_P(SalesWindow, TheDeliveryButtonPrintsTheLetterLayoutWithTheAmountInWords)
+{
+    setHaveVat("1");
+    run("update tarnsys set LINE5 = '3', VIEW1 = '0' where OF_ID = 1");
+    const QString no = addHeader(2);
+    ASSERT_EQ(writeLine(context(), saleLine(2, no, "3")).outcome, LineWriteAnswer::Saved);
+    std::vector<std::pair<std::unique_ptr<Report>, bool>> runs;
+    open(2);
+    window->setReportRunner([&runs](std::unique_ptr<Report> report, bool preview) {
+        runs.emplace_back(std::move(report), preview);
+    });
+    click("SpeedButton9");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs.front().second);
+    auto *layout = dynamic_cast<TfPrnDO8 *>(runs.front().first.get());
+    ASSERT_NE(layout, nullptr);
+    const PreparedReport pages = layout->preparePages();
+    ASSERT_GE(pages.pageCount(), 1) << layout->lastError().toStdString();
+    const QStringList texts = pages.texts(0);
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("<") + BahtTextThai(QStringLiteral("32.10")) + QStringLiteral(">")))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("32.10")));
+    EXPECT_EQ(G.PrnDocNo, no);
+    EXPECT_EQ(G.PrnDocType, 1);
+    EXPECT_EQ(G.PrnRowNo, "1");
+    EXPECT_EQ(G.PrnAttribLine, "0");
+
+    // A layout number whose layout is not built yet prints nothing and says so.
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    runs.clear();
+    run("update tarnsys set LINE5 = '0' where OF_ID = 1");
+    delete window.data();
+    open(2);
+    window->setReportRunner([&runs](std::unique_ptr<Report> report, bool preview) {
+        runs.emplace_back(std::move(report), preview);
+    });
+    click("SpeedButton10");
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
+} // namespace
+
+KADRILO_ON_BOTH_BACKENDS(SalesWindow);
