@@ -589,8 +589,11 @@ void Tmobile::showDocument()
     }
     lblPoint->setText(MoneyFormat::format(mSession->points(), QStringLiteral("###,###,###")));
     showTotals();
-    if (mSession->hasHeader())
+    if (mSession->hasHeader()) {
         G.PrnDocNo = mSession->number();
+        if (mSession->kind() == 1 || mSession->kind() == 2)
+            G.PrnPoints = mSession->points();
+    }
     applyToolbar();
 }
 

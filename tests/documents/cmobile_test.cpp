@@ -7,12 +7,18 @@
 #include "core/bahttext.h"
 #include "core/globals.h"
 #include "documents/cmobile.h"
+#include "documents/salelineeditor.h"
 #include "layouts/prndo8layout.h"
 #include "platform/report/preparedreport.h"
 #include "platform/security/passwordhash.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/ui/thaidatebox.h"
+#include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_Sale_Sql.h"
+#include "registers/cRef_Supply_Sql.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -520,6 +526,213 @@ TEST_P(SalesWindow, TheDeliveryButtonPrintsTheLetterLayoutWithTheAmountInWords)
     click("SpeedButton10");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+TEST_P(SalesWindow, TheRegistersOpenedFromTheHeaderHandTheirRowBack)
+{
+    ScriptedMessages messages;
+    open(1);
+    click("SpeedButton1");
+    click("Button10");
+    EXPECT_EQ(G.CustPickMode, "1");
+    QPointer<QWidget> students = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TRef_Cust_Sql *>(w))
+            students = w;
+    ASSERT_TRUE(students);
+    EXPECT_EQ(students->windowModality(), Qt::ApplicationModal);
+    students->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(students);
+    EXPECT_EQ(boxText("Edit2"), "C0000001");
+    EXPECT_EQ(boxText("Edit3"), QStringLiteral("นักเรียน หนึ่ง"));
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("สด"));
+    EXPECT_EQ(boxText("DBEdit4"), child<ThaiDateBox>("DBEdit1")->dateText());
+
+    child<QComboBox>("ComboBox3")->setEditText(QString());
+    click("Button27");
+    EXPECT_EQ(G.SalePickMode, "2");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TRef_Sale_Sql *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
+    // What the registers handed back saves as it is.
+    messages.answerInput(QStringLiteral("000001"));
+    click("Button88");
+    EXPECT_EQ(text("select sale_no from invoice"), "S01");
+    EXPECT_EQ(text("select cust_no from invoice"), "C0000001");
+}
+
+TEST_P(SalesWindow, APurchaseTakesItsSupplierAndIsStoredAmongThePurchases)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    run("insert into supply (cust_no, cust_name, cust_cre) values ('V01', 'ร้านส่ง', '30 ว.')");
+    open(3);
+    click("SpeedButton1");
+    click("Button10");
+    EXPECT_EQ(G.SupplyPickMode, "1");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TRef_Supply_Sql *>(w)) {
+            EXPECT_EQ(w->windowModality(), Qt::NonModal);
+            w->close();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxText("Edit3"), QStringLiteral("ร้านส่ง"));
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("30 ว."));
+    // The counter holds no purchase number yet: the series starts after the
+    // purchase already stored.
+    messages.answerInput(QStringLiteral("000002"));
+    click("Button88");
+    EXPECT_EQ(text("select inv_no from order0 where cust_no = 'V01'"), "ORD-3000002");
+    EXPECT_EQ(text("select fg_ok from order0 where cust_no = 'V01'").toInt(), 0);
+    EXPECT_EQ(counter("que_ord_n"), "ORD-3000002");
+    // Shown again from the list with the supplier's name.
+    EXPECT_EQ(boxText("DBEdit2"), "ORD-3000002");
+    EXPECT_EQ(boxText("Edit3"), QStringLiteral("ร้านส่ง"));
+}
+
+TEST_P(SalesWindow, TheLineEditorsSignalsReloadTheLinesAndStoreTheHeaderAgain)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    const QString no = addHeader(1);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "5")).outcome, LineWriteAnswer::Saved);
+    open(1);
+    // The header discount is typed in a header edit and stored by its save.
+    click("SpeedButton4");
+    child<QLineEdit>("Edit8")->setText(QStringLiteral("5"));
+    click("Button88");
+    EXPECT_EQ(number("select sum_total from invoice"), 45);
+    EXPECT_EQ(labelText("Panel3"), "45.00");
+
+    click("BitBtn1");
+    auto *editor = child<SaleLineEditor>("Panel8");
+    EXPECT_FALSE(enabled("SpeedButton1"));
+    EXPECT_FALSE(enabled("SpeedButton2"));
+    // The editor writes a line through the engine and tells the window.
+    auto line = saleLine(1, no, "1", "P2", "");
+    ASSERT_EQ(writeLine(context(), line).outcome, LineWriteAnswer::Saved);
+    emit editor->lineWritten(lastLineAuto("invoice1", no), true);
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->rowCount(), 2);
+    EXPECT_EQ(child<QTableView>("DBGrid2")->currentIndex().row(), 1);
+    EXPECT_EQ(labelText("Panel3"), "55.00");
+    // The save after the accept stores the header as the desk has it now.
+    G.OfficeNo = QStringLiteral("002");
+    emit editor->accepted();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(text("select of_no from invoice"), "002");
+    EXPECT_EQ(number("select sum_total from invoice"), 55);
+    EXPECT_EQ(number("select discount from invoice"), 5);
+    EXPECT_EQ(window->session().modeWord(), "normal");
+    emit editor->closed();
+    EXPECT_TRUE(enabled("SpeedButton1"));
+    EXPECT_TRUE(enabled("SpeedButton2"));
+}
+
+TEST_P(SalesWindow, AHeaderAnotherDeskChangedIsNotOverwritten)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    open(1);
+    click("SpeedButton4");
+    child<QLineEdit>("DBEdit3")->setText(QStringLiteral("MINE"));
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString()));
+    ASSERT_TRUE(other.exec(SqlText("update invoice set ref_order = 'THEIRS'")));
+    click("Button88");
+    EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::HeaderChanged)});
+    EXPECT_EQ(text("select ref_order from invoice"), "THEIRS");
+    EXPECT_EQ(window->session().modeWord(), "edit");
+    EXPECT_TRUE(enabled("Button88"));
+    EXPECT_EQ(boxText("DBEdit3"), "MINE");
+    click("SpeedButton6");
+    EXPECT_EQ(boxText("DBEdit3"), "THEIRS");
+}
+
+TEST_P(SalesWindow, TheAmountBoxesTakeOnlyAmountsOfZeroOrMore)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(1);
+    click("SpeedButton1");
+    auto *discount = child<QLineEdit>("Edit8");
+    const std::pair<const char *, const char *> cases[] = {
+        {"-5", "0.00"}, {"abc", "0.00"}, {"1,250.50", "1250.50"}};
+    for (const auto &[typed, shownText] : cases) {
+        SCOPED_TRACE(typed);
+        discount->setText(QString::fromLatin1(typed));
+        emit discount->editingFinished();
+        EXPECT_EQ(discount->text(), QString::fromLatin1(shownText));
+    }
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Data Error...")});
+}
+
+TEST_P(SalesWindow, TheRewardPointsOfTheCustomerAreShownWithTheDocument)
+{
+    const QString first = addHeader(1);
+    addHeader(1);
+    run("update invoice set after_discount = 1200.4");
+    open(1);
+    EXPECT_EQ(labelText("lblPoint"), "2,401");
+    EXPECT_DOUBLE_EQ(G.PrnPoints, 2400.8);
+    window->goToDocument(first);
+    EXPECT_EQ(boxText("DBEdit2"), first);
+    EXPECT_TRUE(shown("Panel2"));
+}
+
+struct PrintCase
+{
+    const char *name;
+    const char *button;
+    int kind;
+    const char *line5, *view1;
+    int jobs;
+    bool preview;
+    int docKind, docType;
+    const char *rowNo, *attribLine;
+    const char *message;
+};
+
+const PrintCase printCases[] = {
+    {"DeliveryPrintedAtOnce", "SpeedButton9", 1, "1", "1", 1, false, 1, 1, "0", "0", nullptr},
+    {"ReceiptWithLotLines", "SpeedButton10", 2, "5", "0", 1, true, 2, 2, "1", "1", nullptr},
+    {"SetPrintsAsKindTwo", "SpeedButton7", 2, "3", "0", 1, true, 2, 0, "1", "0", nullptr},
+    {"NoPrintingSetting", "SpeedButton9", 1, "1", "2", 0, false, 0, 0, "", "", nullptr},
+    {"SetOnTheSlipLayout", "SpeedButton7", 2, "8", "0", 0, false, 0, 0, "", "", "ไม่มีรายการนี้..."},
+};
+
+TEST_P(SalesWindow, ThePrintButtonsHandOverAndRunTheChosenLayout)
+{
+    for (const PrintCase &c : printCases) {
+        SCOPED_TRACE(c.name);
+        setHaveVat(c.kind == 2 ? "1" : "0");
+        run(QStringLiteral("update tarnsys set LINE5 = '%1', VIEW1 = '%2' where OF_ID = 1")
+                .arg(c.line5, c.view1));
+        resetGlobals();
+        G.ConnString = db->connString();
+        G.ProviderNo = providerNo(GetParam());
+        G.setLanguageFlag(QStringLiteral("0"));
+        const QString no =
+            text(QStringLiteral("select max(inv_no) from invoice where inv_type = '%1'").arg(c.kind));
+        if (no.isEmpty())
+            addHeader(c.kind);
+        ScriptedMessages messages(ScriptedMessages::Strict);
+        open(c.kind);
+        std::vector<bool> runs;
+        window->setReportRunner([&runs](std::unique_ptr<Report>, bool preview) { runs.push_back(preview); });
+        click(c.button);
+        ASSERT_EQ(int(runs.size()), c.jobs);
+        if (c.jobs) {
+            EXPECT_EQ(runs.front(), c.preview);
+            EXPECT_EQ(G.PrnDocKind, c.docKind);
+            EXPECT_EQ(G.PrnDocType, c.docType);
+            EXPECT_EQ(G.PrnDocNo, boxText("DBEdit2"));
+            EXPECT_EQ(G.PrnCust.CUST_NAME, QStringLiteral("นักเรียน หนึ่ง"));
+        }
+        EXPECT_EQ(G.PrnRowNo, QString::fromLatin1(c.rowNo));
+        EXPECT_EQ(G.PrnAttribLine, QString::fromLatin1(c.attribLine));
+        EXPECT_EQ(messages.texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        delete window.data();
+    }
 }
 
 } // namespace
