@@ -2,6 +2,7 @@
 
 #include "core/creditterm.h"
 #include "core/globals.h"
+#include "core/helpvideos.h"
 #include "documents/cfsuit.h"
 #include "documents/documentkind.h"
 #include "documents/salesprint.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/busycursor.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
+#include "platform/ui/helppicture.h"
 #include "platform/ui/navigator.h"
 #include "platform/ui/runreport.h"
 #include "platform/ui/thaidatebox.h"
@@ -138,6 +140,7 @@ QWidget *Tmobile::buildToolbar()
           SpeedButton10, SpeedButton7, SpeedButton8, SpeedButton11, SpeedButton2})
         row->addWidget(b);
     row->addStretch();
+    row->addWidget(new HelpPicture([] { ShowHelpVideoOutStock(); }, Panel2));
     connect(SpeedButton1, &QPushButton::clicked, this, &Tmobile::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QWidget::close);
     connect(SpeedButton3, &QPushButton::clicked, this, &Tmobile::SpeedButton3Click);

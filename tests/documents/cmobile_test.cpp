@@ -679,6 +679,27 @@ TEST_P(SalesWindow, TheRewardPointsOfTheCustomerAreShownWithTheDocument)
     EXPECT_TRUE(shown("Panel2"));
 }
 
+TEST_P(SalesWindow, InEnglishTheTermsAndTheFirstNumberPromptAreEnglish)
+{
+    run("update tarnsys set LANGQUE = '1' where OF_ID = 1");
+    G.setLanguageFlag(QStringLiteral("1"));
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(1);
+    click("SpeedButton1");
+    fillHeader();
+    child<ThaiDateBox>("DBEdit1")->setDateText(QStringLiteral("15/06/2567"));
+    auto *term = child<QComboBox>("ComboBox1");
+    term->setCurrentIndex(term->findText(QStringLiteral("30 D.")));
+    emit term->activated(term->currentIndex());
+    EXPECT_EQ(boxText("DBEdit4"), "15/07/2567");
+    messages.answerInput(QStringLiteral("000001"));
+    click("Button88");
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Set Number of The first Bill\nNumeric 6 Digit")));
+    EXPECT_EQ(text("select cust_cre from invoice"), "30 D.");
+    EXPECT_EQ(text("select due_date from invoice"), "15/07/2567");
+    EXPECT_EQ(text("select fg_ok from invoice").toInt(), 0);
+}
+
 struct PrintCase
 {
     const char *name;
