@@ -274,7 +274,6 @@ QWidget *Tmobile::buildHeader()
     new EnterSequence(this, {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit23, Edit14});
     new EnterSequence(this, {DBEdit2, DBEdit1, ComboBox1});
     new EnterSequence(this, {Edit20, ComboBox1});
-    new EnterSequence(this, {DBEdit4, ComboBox3, DBEdit3});
     return box;
 }
 
@@ -351,6 +350,10 @@ QWidget *Tmobile::buildLines()
     grid->addLayout(totals, 0, 2, 6, 1);
     connect(Edit8, &QLineEdit::editingFinished, this, [this] { amountBoxLeft(Edit8); });
     connect(Edit16, &QLineEdit::editingFinished, this, [this] { amountBoxLeft(Edit16); });
+    // The discount box is offered only by the kinds without VAT (hidden
+    // boxes are passed over); save ends both sequences, and keeps the focus
+    // where it is while browsing (save disabled).
+    new EnterSequence(this, {DBEdit4, ComboBox3, DBEdit3, Edit8}, Button88);
     new EnterSequence(this, {Edit16}, Button88);
     return box;
 }

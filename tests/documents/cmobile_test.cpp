@@ -700,6 +700,27 @@ TEST_P(SalesWindow, InEnglishTheTermsAndTheFirstNumberPromptAreEnglish)
     EXPECT_EQ(text("select fg_ok from invoice").toInt(), 0);
 }
 
+TEST_P(SalesWindow, ATransferWhileAnotherDeskHoldsTheCounterMovesNothing)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    const QString partial = addHeader(9);
+    ASSERT_EQ(writeLine(context(), saleLine(9, partial, "1")).outcome, LineWriteAnswer::Saved);
+    open(9);
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString()));
+    ASSERT_TRUE(other.begin());
+    ASSERT_TRUE(other.exec(SqlText("update que set que_inv_n = que_inv_n where que_id = 1")));
+    click("SpeedButton11");
+    other.rollback();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่สามารถโอนข้อมูลเป็นใบขายได้ ...")});
+    EXPECT_EQ(rows("select count(*) from invoice where inv_no = 'BOOK9000001'"), 1);
+    EXPECT_EQ(rows("select count(*) from invoice1 where inv_no = 'BOOK9000001'"), 1);
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
+    EXPECT_EQ(window->session().kind(), 9);
+    EXPECT_EQ(boxText("DBEdit2"), partial);
+}
+
 struct PrintCase
 {
     const char *name;
