@@ -71,13 +71,14 @@ QString timeNow()
 
 // Opens a register in pick mode over the window, modal or not; it frees
 // itself when it closes and hands its row back then.
-void showRegister(QWidget *reg, bool modal)
+QWidget *showRegister(QWidget *reg, bool modal)
 {
     reg->setAttribute(Qt::WA_DeleteOnClose);
     reg->setWindowFlag(Qt::Window);
     if (modal)
         reg->setWindowModality(Qt::ApplicationModal);
     reg->show();
+    return reg;
 }
 
 } // namespace
@@ -300,6 +301,7 @@ QWidget *Tmobile::buildLines()
     for (const char *column : {"pro_qty", "unit_price", "price"})
         mLineModel->setDisplayMask(QLatin1String(column), moneyMask);
     DBGrid2->setModel(mLineModel);
+    DBGrid2->installEventFilter(this);
     grid->addWidget(DBGrid2, 0, 0, 6, 1);
 
     auto *buttons = new QVBoxLayout;
@@ -337,6 +339,7 @@ QWidget *Tmobile::buildLines()
     Label11 = namedLabel("Label11", QString(), box);
     Label50 = namedLabel("Label50", QString(), box);
     Panel3 = namedLabel("Panel3", QString(), box);
+    Panel3->installEventFilter(this);
     totals->addRow(lang(QStringLiteral("รวมเงิน"), QStringLiteral("Total")), Label55);
     totals->addRow(Label31, Edit8);
     totals->addRow(Label59, lbl_after_discount);
@@ -393,6 +396,23 @@ void Tmobile::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     activate();
+}
+
+bool Tmobile::eventFilter(QObject *watched, QEvent *event)
+{
+    // Clicking the grand total hides it.
+    if (watched == Panel3 && event->type() == QEvent::MouseButtonPress) {
+        Panel3->hide();
+        return true;
+    }
+    // Enter in the line grid walks its first six columns and wraps.
+    if (watched == DBGrid2 && isEnterKey(event)) {
+        const QModelIndex at = DBGrid2->currentIndex();
+        if (at.isValid() && at.column() <= 5)
+            DBGrid2->setCurrentIndex(mLineModel->index(at.row(), at.column() == 5 ? 0 : at.column() + 1));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tmobile::closeEvent(QCloseEvent *event)
@@ -506,7 +526,7 @@ void Tmobile::applyToolbar()
     SpeedButton1->setVisible(b.addShown);
     SpeedButton2->setEnabled(b.exitOn);
     SpeedButton2->setVisible(b.exitShown);
-    SpeedButton4->setEnabled(b.editOn && (mSession->hasHeader() || !b.addOn));
+    SpeedButton4->setEnabled(b.editOn && mSession->hasHeader());
     SpeedButton5->setEnabled(b.searchOn);
     SpeedButton3->setEnabled(b.deleteOn && mSession->hasDocuments());
     SpeedButton6->setEnabled(b.discardOn);
@@ -662,9 +682,11 @@ void Tmobile::SpeedButton1Click()
     Edit16->setReadOnly(false);
     SpeedButton10->setEnabled(false);
     Edit2->setFocus();
+    // Automatic navigation: the student, then the staff member, each from
+    // its register.
     if (G.SysSettings.SKIN_RENT == QLatin1String("1")) {
-        Button10Click();
-        Button27Click();
+        QWidget *party = Button10Click();
+        connect(party, &QObject::destroyed, this, [this] { Button27Click(); });
     }
 }
 
@@ -726,16 +748,15 @@ void Tmobile::SpeedButton11Click()
     showDocument();
 }
 
-void Tmobile::Button10Click()
+QWidget *Tmobile::Button10Click()
 {
     ComboBox3->setFocus();
     if (documentKind(mSession->kind()).supplierParty) {
         G.SupplyPickMode = QStringLiteral("1");
-        showRegister(new TRef_Supply_Sql(this, nullptr), false);
-    } else {
-        G.CustPickMode = QStringLiteral("1");
-        showRegister(new TRef_Cust_Sql(this, nullptr), true);
+        return showRegister(new TRef_Supply_Sql(this, nullptr), false);
     }
+    G.CustPickMode = QStringLiteral("1");
+    return showRegister(new TRef_Cust_Sql(this, nullptr), true);
 }
 
 void Tmobile::Button27Click()

@@ -74,6 +74,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -108,7 +109,8 @@ private:
     void SpeedButton6Click();
     void SpeedButton11Click();
     void Button88Click();
-    void Button10Click();
+    // The party register it opened.
+    QWidget *Button10Click();
     void Button27Click();
     void BitBtn1Click();
     void BitBtn2Click();

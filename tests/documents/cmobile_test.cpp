@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -719,6 +720,47 @@ TEST_P(SalesWindow, ATransferWhileAnotherDeskHoldsTheCounterMovesNothing)
     EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
     EXPECT_EQ(window->session().kind(), 9);
     EXPECT_EQ(boxText("DBEdit2"), partial);
+}
+
+TEST_P(SalesWindow, EnterInTheLineGridWalksItsFirstSixColumns)
+{
+    const QString no = addHeader(1);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "1")).outcome, LineWriteAnswer::Saved);
+    open(1);
+    auto *grid = child<QTableView>("DBGrid2");
+    const std::pair<int, int> moves[] = {{0, 1}, {3, 4}, {4, 5}, {5, 0}, {7, 7}};
+    for (const auto &[from, to] : moves) {
+        grid->setCurrentIndex(grid->model()->index(0, from));
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->currentIndex().column(), to) << from;
+    }
+    // Clicking the grand total hides it.
+    QTest::mouseClick(child<QLabel>("Panel3"), Qt::LeftButton);
+    EXPECT_FALSE(shown("Panel3"));
+}
+
+TEST_P(SalesWindow, AutomaticNavigationOpensTheStudentThenTheStaffRegister)
+{
+    ScriptedMessages messages;
+    G.SysSettings.SKIN_RENT = QStringLiteral("1");
+    open(1);
+    click("SpeedButton1");
+    const auto closeOpen = [](const char *className) {
+        int closed = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits(className) && w->isVisible()) {
+                w->close();
+                ++closed;
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    };
+    EXPECT_EQ(closeOpen("TRef_Sale_Sql"), 0); // one at a time
+    EXPECT_EQ(closeOpen("TRef_Cust_Sql"), 1);
+    EXPECT_EQ(boxText("Edit2"), "C0000001");
+    child<QComboBox>("ComboBox3")->setEditText(QString());
+    EXPECT_EQ(closeOpen("TRef_Sale_Sql"), 1);
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
 }
 
 struct PrintCase
