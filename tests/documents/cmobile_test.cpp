@@ -390,6 +390,23 @@ TEST_P(SalesWindow, ALineIsDeletedOnlyWithTheLineRightAndTheHeaderFollows)
     // The line edit button of a document without lines.
     click("BitBtn3");
     EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการแก้ไข..."));
+    // A free-text line cannot be edited; a product line opens the editor
+    // with the toolbar off.
+    auto freeText = saleLine(1, no, "1", "", "");
+    freeText.freeName = QStringLiteral("ค่าเอกสาร");
+    ASSERT_EQ(writeLine(context(), freeText).outcome, LineWriteAnswer::Saved);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "1")).outcome, LineWriteAnswer::Saved);
+    click("Button22");
+    auto *grid = child<QTableView>("DBGrid2");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    click("BitBtn3");
+    EXPECT_EQ(messages.last(), QStringLiteral("รายการนี้ไม่สามารถแก้ไขได้ ต้องลบอกกแล้วเพิ่มใหม่..."));
+    EXPECT_FALSE(shown("Panel8"));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click("BitBtn3");
+    EXPECT_TRUE(shown("Panel8"));
+    EXPECT_FALSE(enabled("SpeedButton1"));
 }
 
 TEST_P(SalesWindow, TheSupervisorOverrideNeedsTheLineRightAndTheRightPassword)
@@ -761,6 +778,59 @@ TEST_P(SalesWindow, AutomaticNavigationOpensTheStudentThenTheStaffRegister)
     child<QComboBox>("ComboBox3")->setEditText(QString());
     EXPECT_EQ(closeOpen("TRef_Sale_Sql"), 1);
     EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
+}
+
+TEST_P(SalesWindow, TheFirstNumberPromptOffersTheNumberAfterTheStoredOnes)
+{
+    // The counter holds no purchase number, and ORD-3000001 is stored.
+    struct Case
+    {
+        const char *name;
+        const char *typed; // nullptr: cancelled
+        const char *saved; // nullptr: refused
+    } const cases[] = {{"CancelTakesTheProposal", nullptr, "ORD-3000002"},
+                       {"AStoredNumberIsRefused", "000001", nullptr},
+                       {"AFreeNumberIsTaken", "000010", "ORD-3000010"}};
+    run("insert into supply (cust_no, cust_name, cust_cre) values ('C0000001', 'ร้านส่ง', 'สด')");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from order0 where inv_no <> 'ORD-3000001'");
+        run("update que set que_ord_n = ''");
+        ScriptedMessages messages; // lenient: no answer cancels the input box
+        if (c.typed)
+            messages.answerInput(QString::fromLatin1(c.typed));
+        open(3);
+        click("SpeedButton1");
+        fillHeader();
+        click("Button88");
+        if (c.saved) {
+            EXPECT_EQ(boxText("DBEdit2"), QString::fromLatin1(c.saved));
+            EXPECT_EQ(counter("que_ord_n"), QString::fromLatin1(c.saved));
+        } else {
+            EXPECT_EQ(messages.last(), docMessageText(DocMessage::NumberExists));
+            EXPECT_EQ(rows("select count(*) from order0"), 1);
+            EXPECT_EQ(window->session().modeWord(), "add");
+        }
+        delete window.data();
+    }
+}
+
+TEST_P(SalesWindow, AWindowWithoutItsDatabaseOpensEmptyAndSavesNothing)
+{
+    ScriptedMessages messages;
+    G.ConnString = QStringLiteral("DRIVER=SQLite3;Database=") + db->folder() +
+                   QStringLiteral("missing/none/data.s3db;Timeout=300");
+    open(1);
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_TRUE(shown("PageControl1"));
+    EXPECT_TRUE(boxText("DBEdit2").isEmpty());
+    messages.clear();
+    click("SpeedButton1");
+    fillHeader();
+    click("Button88");
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(window->session().modeWord(), "add");
+    EXPECT_TRUE(enabled("Button88"));
 }
 
 struct PrintCase
