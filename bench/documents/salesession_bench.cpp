@@ -11,10 +11,9 @@
 #include "platform/sql/sqlscript.h"
 #include "support/benchcompare.h"
 #include "support/benchdatabase.h"
+#include "support/rawselect.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -90,33 +89,19 @@ Store &store(int postgres)
     return *s[postgres];
 }
 
-void select(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        qFatal("prepare: %s", qPrintable(sql));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    while (q.next()) {
-    }
-}
-
 // What showing one document reads, by key.
 void rawDocument(QSqlDatabase &db, const QString &number)
 {
-    select(db, QStringLiteral("select * from invoice where inv_no = ?"), {number});
-    select(db, QStringLiteral("select * from invoice1 where inv_no = ? order by auto"), {number});
-    select(db, QStringLiteral("select * from customer where cust_no = ?"), {QStringLiteral("C1")});
-    select(db, QStringLiteral("select sale_name from sale where sale_no = ?"), {QStringLiteral("S01")});
-    select(db, QStringLiteral("select sum(after_discount) from invoice where cust_no = ?"),
-           {QStringLiteral("C1")});
-    select(db,
-           QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? "
-                          "order by auto"),
-           {number});
+    rawSelect(db, QStringLiteral("select * from invoice where inv_no = ?"), {number});
+    rawSelect(db, QStringLiteral("select * from invoice1 where inv_no = ? order by auto"), {number});
+    rawSelect(db, QStringLiteral("select * from customer where cust_no = ?"), {QStringLiteral("C1")});
+    rawSelect(db, QStringLiteral("select sale_name from sale where sale_no = ?"), {QStringLiteral("S01")});
+    rawSelect(db, QStringLiteral("select sum(after_discount) from invoice where cust_no = ?"),
+              {QStringLiteral("C1")});
+    rawSelect(db,
+              QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? "
+                             "order by auto"),
+              {number});
 }
 
 const QString edge = QStringLiteral("select inv_no from invoice where inv_no >= ? and inv_no <= ? and "
@@ -140,8 +125,8 @@ void BM_OpenOnTheNewest(benchmark::State &state)
                 qFatal("open: %s", qPrintable(session.number()));
         },
         [&raw](int) {
-            select(raw, QStringLiteral("select * from tarnsys where OF_ID = 1"));
-            select(raw, edge.arg(QStringLiteral("desc")), kindRange);
+            rawSelect(raw, QStringLiteral("select * from tarnsys where OF_ID = 1"));
+            rawSelect(raw, edge.arg(QStringLiteral("desc")), kindRange);
             rawDocument(raw, newest);
         });
 }
@@ -162,9 +147,9 @@ void BM_FirstThenLast(benchmark::State &state)
                 qFatal("last: %s", qPrintable(session.number()));
         },
         [&raw](int) {
-            select(raw, edge.arg(QString()), kindRange);
+            rawSelect(raw, edge.arg(QString()), kindRange);
             rawDocument(raw, QStringLiteral("INV-1000001"));
-            select(raw, edge.arg(QStringLiteral("desc")), kindRange);
+            rawSelect(raw, edge.arg(QStringLiteral("desc")), kindRange);
             rawDocument(raw, newest);
         });
 }
