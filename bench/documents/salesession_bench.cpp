@@ -98,10 +98,6 @@ void rawDocument(QSqlDatabase &db, const QString &number)
     rawSelect(db, QStringLiteral("select sale_name from sale where sale_no = ?"), {QStringLiteral("S01")});
     rawSelect(db, QStringLiteral("select sum(after_discount) from invoice where cust_no = ?"),
               {QStringLiteral("C1")});
-    rawSelect(db,
-              QStringLiteral("select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? "
-                             "order by auto"),
-              {number});
 }
 
 const QString edge = QStringLiteral("select inv_no from invoice where inv_no >= ? and inv_no <= ? and "

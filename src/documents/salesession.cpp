@@ -224,10 +224,18 @@ void SaleSession::setParty(const PickedParty &party, const QString &email)
 
 const DocumentTotals &SaleSession::recalcTotals(const QString &headerDiscount, const QString &earn)
 {
+    // The figures of the lines shown: the lines are read once per document.
     std::vector<LineFigures> lines;
-    if (mHasHeader || mMode == HeaderMode::Edit) {
-        if (auto figures = DocumentLines::figures(mDb, mKind, mNumber))
-            lines = std::move(*figures);
+    if (mLines->isOpen()) {
+        const auto m = RoundingMode::HalfEven;
+        const int count = mLines->recordCount();
+        const int qty = mLines->fieldIndex(QStringLiteral("pro_qty"));
+        const int price = mLines->fieldIndex(QStringLiteral("unit_price"));
+        const int discount = mLines->fieldIndex(QStringLiteral("discount"));
+        const int rate = mLines->fieldIndex(QStringLiteral("tax_rate"));
+        for (int row = 0; row < count; ++row)
+            lines.push_back({mLines->moneyAt(row, qty, m), mLines->moneyAt(row, price, m),
+                             mLines->moneyAt(row, discount, m), mLines->moneyAt(row, rate, m)});
     }
     const Money discount = std::max(readNumberBox(headerDiscount).value_or(Money()), Money());
     mTotals = headerTotals(mKind, mSettings.TYPE_VAT, lines, discount, readNumberBox(earn));

@@ -86,9 +86,9 @@ public:
     void setParty(const PickedParty &party, const QString &email = {});
     void setStaffName(const QString &name) { mStaffName = name; }
 
-    // Recomputes the totals from the stored lines, the header discount and
-    // the amount paid as the boxes hold them (an unreadable or negative
-    // discount counts as 0).
+    // Recomputes the totals from the lines as last read (lines()), the
+    // header discount and the amount paid as the boxes hold them (an
+    // unreadable or negative discount counts as 0).
     const DocumentTotals &recalcTotals(const QString &headerDiscount, const QString &earn);
     // The reward points of a customer: the sum of after_discount of its
     // invoices; 0 when it has none or the select fails.
