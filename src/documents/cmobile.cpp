@@ -809,9 +809,17 @@ void Tmobile::BitBtn1Click()
     // Lines exist only under a saved header.
     if (!mSession->hasHeader() || mSession->mode() != SaleSession::HeaderMode::Normal)
         return;
+    openLineEditor();
+    Panel8->openForAdd(lineSetup());
+}
+
+// The editor lies over the line grid while it is open, with the toolbar off.
+void Tmobile::openLineEditor()
+{
     mToolbar = lineEditorToolbar(mToolbar, true);
     applyToolbar();
-    Panel8->openForAdd(lineSetup());
+    Panel8->setGeometry(DBGrid2->geometry());
+    Panel8->raise();
 }
 
 void Tmobile::showSupervisorPanel()
@@ -840,9 +848,9 @@ void Tmobile::BitBtn3Click()
         Messages::info(QStringLiteral("รายการนี้ไม่สามารถแก้ไขได้ ต้องลบอกกแล้วเพิ่มใหม่..."));
         return;
     }
-    mToolbar = lineEditorToolbar(mToolbar, true);
-    applyToolbar();
-    Panel8->openForEdit(lineSetup(), currentLineAuto());
+    const qint64 line = currentLineAuto();
+    openLineEditor();
+    Panel8->openForEdit(lineSetup(), line);
 }
 
 void Tmobile::BitBtn2Click()

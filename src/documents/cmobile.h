@@ -101,6 +101,7 @@ private:
     void goToLine(qint64 autoKey);
     SaleLineSetup lineSetup() const;
     void print(SalesPrintButton button);
+    void openLineEditor();
     void showSupervisorPanel();
 
     void SpeedButton1Click();
