@@ -712,6 +712,7 @@ void Tmobile::SpeedButton6Click()
 
 void Tmobile::Button88Click()
 {
+    PageControl1->setCurrentIndex(0);
     const auto result = mSession->save(headerBoxes(), G.OfficeNo, timeNow());
     // A refused or failed save keeps the typed boxes and the buttons.
     if (result != SaleSession::SaveResult::Saved)
