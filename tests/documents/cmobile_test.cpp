@@ -833,6 +833,31 @@ TEST_P(SalesWindow, AWindowWithoutItsDatabaseOpensEmptyAndSavesNothing)
     EXPECT_TRUE(enabled("Button88"));
 }
 
+TEST_P(SalesWindow, ASaveWhileAnotherDeskHoldsTheCounterFailsWholeAndCanBeRepeated)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    addHeader(1);
+    open(1);
+    click("SpeedButton1");
+    fillHeader();
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString()));
+    ASSERT_TRUE(other.begin());
+    ASSERT_TRUE(other.exec(SqlText("update que set que_inv_n = que_inv_n where que_id = 1")));
+    click("Button88");
+    other.rollback();
+    EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::Lock)});
+    EXPECT_EQ(rows("select count(*) from invoice"), 1);
+    EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
+    EXPECT_EQ(window->session().modeWord(), "add");
+    EXPECT_TRUE(enabled("Button88"));
+    EXPECT_TRUE(enabled("SpeedButton6"));
+    // Once the other desk is done, the same work saves under the next number.
+    click("Button88");
+    EXPECT_EQ(boxText("DBEdit2"), "INV-1000002");
+    EXPECT_EQ(rows("select count(*) from invoice"), 2);
+}
+
 struct PrintCase
 {
     const char *name;
