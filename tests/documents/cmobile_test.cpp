@@ -89,6 +89,15 @@ protected:
         window->SetDueDateFromTerm();
         child<QComboBox>("ComboBox3")->setEditText(staff);
     }
+    // Another desk inside a transaction that has written the counter row.
+    std::unique_ptr<SqlConnection> deskHoldingTheCounter()
+    {
+        auto other = std::make_unique<SqlConnection>();
+        if (!other->openOdbc(db->connString()) || !other->begin() ||
+            !other->exec(SqlText("update que set que_inv_n = que_inv_n where que_id = 1")))
+            return nullptr;
+        return other;
+    }
     QString counter(const char *column) { return text(QStringLiteral("select %1 from que").arg(column)); }
     qlonglong rows(const QString &sql) { return scalar(sql).toLongLong(); }
 
@@ -725,12 +734,10 @@ TEST_P(SalesWindow, ATransferWhileAnotherDeskHoldsTheCounterMovesNothing)
     const QString partial = addHeader(9);
     ASSERT_EQ(writeLine(context(), saleLine(9, partial, "1")).outcome, LineWriteAnswer::Saved);
     open(9);
-    SqlConnection other;
-    ASSERT_TRUE(other.openOdbc(db->connString()));
-    ASSERT_TRUE(other.begin());
-    ASSERT_TRUE(other.exec(SqlText("update que set que_inv_n = que_inv_n where que_id = 1")));
+    const auto other = deskHoldingTheCounter();
+    ASSERT_TRUE(other);
     click("SpeedButton11");
-    other.rollback();
+    other->rollback();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่สามารถโอนข้อมูลเป็นใบขายได้ ...")});
     EXPECT_EQ(rows("select count(*) from invoice where inv_no = 'BOOK9000001'"), 1);
     EXPECT_EQ(rows("select count(*) from invoice1 where inv_no = 'BOOK9000001'"), 1);
@@ -840,12 +847,10 @@ TEST_P(SalesWindow, ASaveWhileAnotherDeskHoldsTheCounterFailsWholeAndCanBeRepeat
     open(1);
     click("SpeedButton1");
     fillHeader();
-    SqlConnection other;
-    ASSERT_TRUE(other.openOdbc(db->connString()));
-    ASSERT_TRUE(other.begin());
-    ASSERT_TRUE(other.exec(SqlText("update que set que_inv_n = que_inv_n where que_id = 1")));
+    const auto other = deskHoldingTheCounter();
+    ASSERT_TRUE(other);
     click("Button88");
-    other.rollback();
+    other->rollback();
     EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::Lock)});
     EXPECT_EQ(rows("select count(*) from invoice"), 1);
     EXPECT_EQ(counter("que_inv_n"), "INV-1000001");
