@@ -100,6 +100,9 @@ Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
 
 Tmobile::~Tmobile()
 {
+    // The parts that work on the session and its connection (the line grid's
+    // model, the line editor, the shared pages) go before them.
+    qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
     G.MobileOpen = false;
 }
 

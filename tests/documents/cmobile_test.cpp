@@ -272,6 +272,11 @@ TEST_P(SalesWindow, CancelReturnsToTheDocumentShownBeforeTheAdd)
     open(1);
     click("NavFirst");
     click("SpeedButton1");
+    // Moving in the list while adding keeps the new document.
+    const QString temp = boxText("DBEdit2");
+    EXPECT_FALSE(window->session().next());
+    window->goToDocument(QStringLiteral("INV-1000002"));
+    EXPECT_EQ(boxText("DBEdit2"), temp);
     click("SpeedButton6");
     EXPECT_EQ(boxText("DBEdit2"), "INV-1000001");
     EXPECT_EQ(window->session().modeWord(), "normal");
