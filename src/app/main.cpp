@@ -1,4 +1,5 @@
 #include "app/cMAIN.h"
+#include "documents/cmobile.h"
 #include "platform/messages.h"
 #include "platform/ui/dialogtexts.h"
 #include "platform/ui/messageboxhandler.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     TMAIN main(QDir::currentPath());
     if (main.endRequested())
         return 1;
+    main.setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [] { return new Tmobile; });
     main.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "documents/partypages.h"
+#include "documents/salelineeditor.h"
+#include "documents/salesession.h"
+#include "documents/toolbarstate.h"
+#include "layouts/layoutchoice.h"
+#include "platform/sql/sqlconnection.h"
+#include "registers/pickmode.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class DataSetModel;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class Report;
+class SaleLineEditor;
+class ThaiDateBox;
+
+// The document-entry window of registrations and sales (kinds 1/2), partial
+// registrations (9/0), attendance records and quotations (7/8) and purchases
+// entered here (3/4). It exists at most once (`G.MobileOpen`); the menu sets
+// `G.DocKind` before it creates it, and the first activation resolves the
+// kind with the VAT setting. The work is SaleSession's; the window copies
+// its boxes into the session's requests and shows what it holds.
+//
+// Components: toolbar `Panel2` (`SpeedButton1` add, `SpeedButton2` exit,
+// `SpeedButton3` delete, `SpeedButton4` edit, `SpeedButton5` search,
+// `SpeedButton6` discard, `Button88` save, print buttons `SpeedButton9`,
+// `SpeedButton10`, `SpeedButton7`, deposit `SpeedButton8`, transfer
+// `SpeedButton11`), page control `PageControl1` (main page `TabSheet1`),
+// header boxes `Edit2` (party code) ... `DBEdit1` (date), `DBEdit2`
+// (number), `ComboBox1` (term), `ComboBox3` (staff), navigator
+// `DBNavigator1`, line grid `DBGrid2` with `BitBtn1`..`BitBtn6`, line
+// editor `Panel8`, supervisor panel `Panel17`.
+class Tmobile : public QWidget, public RegisterOpener, public PartyPagesHost
+{
+    Q_OBJECT
+public:
+    explicit Tmobile(QWidget *parent = nullptr);
+    ~Tmobile() override;
+
+    SaleSession &session() { return *mSession; }
+    // The first activation's set-up; later calls do nothing.
+    void activate();
+
+    // How a print button runs a layout; the program previews or prints it.
+    using ReportRunner = std::function<void(std::unique_ptr<Report>, bool preview)>;
+    void setReportRunner(ReportRunner runner) { mRunner = std::move(runner); }
+
+    void ReloadDocumentLines();
+    void RecalcHeaderTotals();
+    void SetToolbarState(int state);
+
+    // RegisterOpener
+    void takeParty(const PickedParty &party) override;
+    void takeStaff(const PickedStaff &staff) override;
+    void SetDueDateFromTerm() override;
+
+    // PartyPagesHost
+    QString headerMode() const override { return mSession->modeWord(); }
+    void takePartyFromPages(const PickedParty &party, bool fromSearchPage) override;
+    void setPartyCode(const QString &code) override;
+    void focusStaffBox() override;
+    void goToDocument(const QString &number) override;
+    void setToolbarShown(bool shown) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    QWidget *buildToolbar();
+    QWidget *buildHeader();
+    QWidget *buildLines();
+    QFrame *buildSupervisorPanel();
+    void applyCaptions();
+    void applyToolbar();
+
+    void LockHeaderEdits();
+    void UnlockHeaderEdits();
+    void ShowHeaderValues();
+    void showPartyBoxes(const PickedParty &party);
+    void showDocument();
+    void showTotals();
+    void browseMoved();
+    void backToBrowsing(int state);
+    SaleSession::HeaderBoxes headerBoxes() const;
+    bool saveHeaderAgain();
+    qint64 currentLineAuto() const;
+    QString currentLineText(const QString &column) const;
+    void goToLine(qint64 autoKey);
+    SaleLineSetup lineSetup() const;
+    void print(SalesPrintButton button);
+    void openLineEditor();
+    void showSupervisorPanel();
+
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void SpeedButton11Click();
+    void Button88Click();
+    // The party register it opened.
+    QWidget *Button10Click();
+    void Button27Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void Button15Click();
+    void amountBoxLeft(QLineEdit *box);
+
+    SqlConnection mDb;
+    std::unique_ptr<SaleSession> mSession;
+    bool mActivated = false;
+    QString mStockLot;
+    SaleToolbar mToolbar;
+    ReportRunner mRunner;
+
+    QWidget *Panel2;
+    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
+    QPushButton *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *SpeedButton11, *Button88;
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1;
+    QLabel *Label17, *Label2;
+    QLineEdit *Edit2, *Edit3, *Edit23, *Edit24, *Edit4, *Edit9, *Edit11, *Edit12, *Edit13, *Edit14;
+    ThaiDateBox *DBEdit1;
+    QLineEdit *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *Edit20, *Edit8, *Edit16;
+    QComboBox *ComboBox1, *ComboBox3;
+    QPushButton *Button10, *Button27, *Button22;
+    QWidget *DBNavigator1;
+    QLabel *Label31, *Label59, *lbl_after_discount, *Label16, *Label60, *Label62, *Label58;
+    QLabel *Label55, *Label50, *Label32, *Label11, *lblPoint, *Panel3;
+    QTableView *DBGrid2;
+    DataSetModel *mLineModel;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
+    QFrame *Panel17;
+    QLineEdit *Edit21, *Edit22;
+    QPushButton *Button15, *Button16, *Button17;
+    SaleLineEditor *Panel8 = nullptr;
+    PartyPages *mPages = nullptr;
+};

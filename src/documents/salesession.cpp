@@ -1,0 +1,457 @@
+#include "documents/salesession.h"
+
+#include "documents/documentdelete.h"
+#include "documents/documentkind.h"
+#include "documents/documentlines.h"
+#include "documents/documentnumber.h"
+#include "documents/linewrite.h"
+#include "documents/registrationtransfer.h"
+#include "platform/messages.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/text/language.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+void showAll(const DocMessages &messages)
+{
+    for (DocMessage m : messages)
+        Messages::warning(docMessageText(m));
+}
+
+} // namespace
+
+SaleSession::SaleSession(SqlConnection &db, const QString &providerNo)
+    : mDb(db), mProviderNo(providerNo), mLines(std::make_unique<DataSet>(db))
+{
+}
+
+SaleSession::~SaleSession() = default;
+
+int SaleSession::resolveKind(int requested, const QString &haveVat)
+{
+    const bool vat = haveVat == QLatin1String("1");
+    if (haveVat != QLatin1String("0") && !vat)
+        return requested;
+    switch (requested) {
+    case 1:
+        return vat ? 2 : 1;
+    case 3:
+        return vat ? 4 : 3;
+    case 7:
+        return vat ? 8 : 7;
+    case 9:
+        return vat ? 0 : 9;
+    default:
+        return requested;
+    }
+}
+
+DocumentContext SaleSession::context() const
+{
+    return DocumentContext{mDb, mSettings, mProviderNo};
+}
+
+QString SaleSession::modeWord() const
+{
+    switch (mMode) {
+    case HeaderMode::Add:
+        return QStringLiteral("add");
+    case HeaderMode::Edit:
+        return QStringLiteral("edit");
+    case HeaderMode::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+bool SaleSession::activate(int requestedKind)
+{
+    const auto settings = readSettingsRow(mDb, &mError);
+    if (!settings)
+        return false;
+    mSettings = *settings;
+    mKind = resolveKind(requestedKind, mSettings.HAVE_VAT);
+    mMode = HeaderMode::Normal;
+    return openList();
+}
+
+bool SaleSession::openList()
+{
+    mBrowse = std::make_unique<DocumentBrowse>(context(), mKind);
+    const bool opened = mBrowse->open();
+    if (!opened)
+        mError = mBrowse->lastError();
+    loadCurrent();
+    return opened;
+}
+
+bool SaleSession::hasDocuments() const
+{
+    return mBrowse && mBrowse->hasDocument();
+}
+
+int SaleSession::documentCount()
+{
+    return mBrowse ? mBrowse->count() : 0;
+}
+
+bool SaleSession::move(bool (DocumentBrowse::*step)())
+{
+    if (mMode != HeaderMode::Normal || !((*mBrowse).*step)())
+        return false;
+    loadCurrent();
+    return true;
+}
+
+bool SaleSession::first()
+{
+    return move(&DocumentBrowse::first);
+}
+
+bool SaleSession::last()
+{
+    return move(&DocumentBrowse::last);
+}
+
+bool SaleSession::next()
+{
+    return move(&DocumentBrowse::next);
+}
+
+bool SaleSession::prior()
+{
+    return move(&DocumentBrowse::prior);
+}
+
+bool SaleSession::goTo(const QString &number)
+{
+    if (mMode != HeaderMode::Normal || !mBrowse->locate(number))
+        return false;
+    loadCurrent();
+    return true;
+}
+
+bool SaleSession::refresh()
+{
+    // A new document has nothing stored to read again; an edit keeps what
+    // is typed.
+    if (mMode != HeaderMode::Normal)
+        return true;
+    const bool ok = mBrowse->refresh();
+    loadCurrent();
+    return ok;
+}
+
+void SaleSession::clearDocument()
+{
+    mHasHeader = false;
+    mHeader = {};
+    mParty = {};
+    mPartyEmail.clear();
+    mStaffName.clear();
+    mTotals = {};
+    mPoints = 0;
+}
+
+void SaleSession::reopenLines()
+{
+    const QString table = QString::fromLatin1(documentKind(mKind).lineTable);
+    mLines->open(
+        SqlText(QStringLiteral(" select * from %1 where inv_no = :pinv_no order by auto ").arg(table)),
+        {{QStringLiteral("pinv_no"), mNumber}});
+}
+
+void SaleSession::loadCurrent()
+{
+    clearDocument();
+    mNumber = mBrowse ? mBrowse->number() : QString();
+    if (!mNumber.isEmpty()) {
+        if (const auto row = loadHeader(mDb, mKind, mNumber)) {
+            mHeader = *row;
+            mHasHeader = true;
+        }
+    }
+    reopenLines();
+    if (!mHasHeader)
+        return;
+    const QString custNo = mHeader.text(QStringLiteral("cust_no"));
+    const bool supplier = documentKind(mKind).supplierParty;
+    DataSet party(mDb);
+    if (party.open(SqlText(QStringLiteral(" select * from %1 where cust_no = :pcust_no ")
+                               .arg(supplier ? QStringLiteral("supply") : QStringLiteral("customer"))),
+                   {{QStringLiteral("pcust_no"), custNo}}) &&
+        !party.isEmpty()) {
+        mParty = PickedParty::fromRecord(party.currentRecord(), supplier ? PickedParty::Source::Supplier
+                                                                         : PickedParty::Source::Student);
+        if (party.fieldIndex(QStringLiteral("cust_email")) >= 0)
+            mPartyEmail = party.text(QStringLiteral("cust_email"));
+    } else {
+        mParty.CUST_NO = custNo;
+    }
+    // The term and discount are the document's own.
+    mParty.CUST_CRE = mHeader.text(QStringLiteral("cust_cre"));
+    mParty.CUST_DISC =
+        Money::fromDouble(mHeader.value(QStringLiteral("cust_disc")).toDouble(), RoundingMode::HalfEven)
+            .value_or(Money());
+    DataSet staff(mDb);
+    if (staff.open(SqlText(" select sale_name from sale where sale_no = :psale_no "),
+                   {{QStringLiteral("psale_no"), mHeader.text(QStringLiteral("sale_no"))}}) &&
+        !staff.isEmpty())
+        mStaffName = staff.text(QStringLiteral("sale_name"));
+    if (mKind == 1 || mKind == 2)
+        mPoints = pointsOf(custNo);
+    const auto stored = [this](const char *column) {
+        return Money::fromDouble(mHeader.value(QLatin1String(column)).toDouble(), RoundingMode::HalfEven)
+            .value_or(Money())
+            .toPlainText();
+    };
+    recalcTotals(stored("discount"), stored("earn"));
+}
+
+int SaleSession::lineCount()
+{
+    return mLines->isOpen() ? mLines->recordCount() : 0;
+}
+
+void SaleSession::setParty(const PickedParty &party, const QString &email)
+{
+    mParty = party;
+    mPartyEmail = email;
+}
+
+const DocumentTotals &SaleSession::recalcTotals(const QString &headerDiscount, const QString &earn)
+{
+    // The figures of the lines shown: the lines are read once per document.
+    std::vector<LineFigures> lines;
+    if (mLines->isOpen()) {
+        const auto m = RoundingMode::HalfEven;
+        const int count = mLines->recordCount();
+        const int qty = mLines->fieldIndex(QStringLiteral("pro_qty"));
+        const int price = mLines->fieldIndex(QStringLiteral("unit_price"));
+        const int discount = mLines->fieldIndex(QStringLiteral("discount"));
+        const int rate = mLines->fieldIndex(QStringLiteral("tax_rate"));
+        for (int row = 0; row < count; ++row)
+            lines.push_back({mLines->moneyAt(row, qty, m), mLines->moneyAt(row, price, m),
+                             mLines->moneyAt(row, discount, m), mLines->moneyAt(row, rate, m)});
+    }
+    const Money discount = std::max(readNumberBox(headerDiscount).value_or(Money()), Money());
+    mTotals = headerTotals(mKind, mSettings.TYPE_VAT, lines, discount, readNumberBox(earn));
+    return mTotals;
+}
+
+double SaleSession::pointsOf(const QString &custNo)
+{
+    const QVariant sum =
+        mDb.scalar(SqlText(" select sum(after_discount) from invoice where cust_no = :pcust_no "),
+                   {{QStringLiteral("pcust_no"), custNo}});
+    return sum.isNull() ? 0 : sum.toDouble();
+}
+
+void SaleSession::beginAdd(QRandomGenerator &random, const QString &today, const QString &staffName)
+{
+    mBeforeNumber = mBrowse ? mBrowse->number() : QString();
+    // A new header carries the passive columns of the one shown before.
+    HeaderRow carried;
+    for (const QString &c : passiveHeaderColumns())
+        if (mHeader.values.contains(c))
+            carried.values.insert(c, mHeader.value(c));
+    clearDocument();
+    mHeader = carried;
+    mHeader.values.insert(QStringLiteral("inv_date"), today);
+    mHeader.values.insert(QStringLiteral("inv_type"), QString::number(mKind % 10));
+    mHeader.values.insert(QStringLiteral("tax_rate"), defaultTaxRate(mKind));
+    mStaffName = staffName;
+    mMode = HeaderMode::Add;
+    mNumber = DocumentNumber::temporaryNumber(random);
+    reopenLines();
+}
+
+bool SaleSession::beginEdit()
+{
+    if (!mHasHeader)
+        return false;
+    mBeforeNumber = mNumber;
+    mMode = HeaderMode::Edit;
+    return true;
+}
+
+void SaleSession::cancel()
+{
+    mMode = HeaderMode::Normal;
+    if (!mBeforeNumber.isEmpty())
+        mBrowse->locate(mBeforeNumber);
+    mBrowse->refresh();
+    loadCurrent();
+}
+
+std::optional<QString> SaleSession::askFirstNumber(const QString &proposal)
+{
+    const auto typed = Messages::input(SaleTexts::firstNumberTitle(english()),
+                                       SaleTexts::firstNumberPrompt(english()), proposal);
+    const QString text = typed.value_or(proposal);
+    const DocMessages wrong = DocumentNumber::checkFirstNumber(text);
+    if (wrong.empty())
+        return text;
+    showAll(wrong);
+    return std::nullopt;
+}
+
+SaleSession::SaveResult SaleSession::save(const HeaderBoxes &boxes, const QString &officeNo,
+                                          const QString &time)
+{
+    if (mMode == HeaderMode::Normal)
+        return SaveResult::Refused;
+    HeaderSaveRequest r;
+    r.mode = mMode == HeaderMode::Add ? HeaderSaveRequest::Add : HeaderSaveRequest::Edit;
+    r.kind = r.seriesKind = mKind;
+    r.loaded = mHeader;
+    r.date = boxes.date;
+    r.term = boxes.term;
+    r.staffName = boxes.staffName;
+    r.reference = boxes.reference;
+    r.remark = boxes.remark;
+    r.custNo = mParty.CUST_NO;
+    r.custDisc = mParty.CUST_DISC;
+    r.headerDiscount = boxes.headerDiscount;
+    r.earn = boxes.earn;
+    r.officeNo = officeNo;
+    r.time = time;
+    const DocumentContext ctx = context();
+    HeaderSaveAnswer a = saveHeader(ctx, r);
+    if (a.outcome == HeaderSaveAnswer::NeedsFirstNumber) {
+        r.firstRunning = askFirstNumber(a.proposal);
+        if (!r.firstRunning) {
+            Messages::warning(docMessageText(DocMessage::NumberingFailed));
+            return SaveResult::Refused;
+        }
+        a = saveHeader(ctx, r);
+    }
+    if (a.outcome != HeaderSaveAnswer::Saved) {
+        showAll(a.messages);
+        return a.outcome == HeaderSaveAnswer::Failed ? SaveResult::Failed : SaveResult::Refused;
+    }
+    mMode = HeaderMode::Normal;
+    mBrowse->refresh();
+    mBrowse->locate(a.number);
+    loadCurrent();
+    return SaveResult::Saved;
+}
+
+bool SaleSession::deleteDocument()
+{
+    if (mMode != HeaderMode::Normal || !mHasHeader)
+        return false;
+    if (!Messages::ask(SaleTexts::deleteQuestion()))
+        return false;
+    const DocumentContext ctx = context();
+    const auto lines = DocumentLines::count(mDb, mKind, mNumber);
+    if (!lines) {
+        Messages::warning(docMessageText(DocMessage::Lock));
+        return false;
+    }
+    if (*lines > 0) {
+        Messages::warning(docMessageText(DocMessage::HasLines));
+        return false;
+    }
+    if (!Messages::ask(SaleTexts::deleteConfirm())) {
+        // The counter row is rebuilt from the stored numbers whatever the answer.
+        if (!rebuildCounters(ctx))
+            Messages::warning(docMessageText(DocMessage::RebuildFailed));
+        return false;
+    }
+    const DocumentDeleteAnswer a = ::deleteDocument(ctx, mKind, mNumber);
+    if (a.outcome != DocumentDeleteAnswer::Deleted) {
+        showAll(a.messages);
+        return false;
+    }
+    openList();
+    return true;
+}
+
+SaleSession::LineDeleteResult SaleSession::deleteLine(qint64 autoKey)
+{
+    if (lineCount() == 0) {
+        Messages::info(docMessageText(DocMessage::LineMissing));
+        return LineDeleteResult::NotAsked;
+    }
+    if (!Messages::ask(SaleTexts::lineDeleteQuestion()))
+        return LineDeleteResult::Declined;
+    const LineDeleteAnswer a = ::deleteLine(context(), {mKind, mNumber, autoKey});
+    if (a.outcome != LineDeleteAnswer::Deleted) {
+        showAll(a.messages.empty() ? DocMessages{DocMessage::DeleteFailed} : a.messages);
+        reopenLines();
+        return LineDeleteResult::Failed;
+    }
+    Messages::info(docMessageText(DocMessage::LineDeleted));
+    reopenLines();
+    mTotals = a.totals;
+    return LineDeleteResult::Deleted;
+}
+
+bool SaleSession::transfer(const QString &today, const QString &time)
+{
+    refresh();
+    if (!mHasHeader) {
+        Messages::info(SaleTexts::noDocument());
+        return false;
+    }
+    TransferRequest r{mKind, mNumber, today, time, english(), std::nullopt};
+    TransferAnswer a = transferPartial(context(), r);
+    if (a.outcome == TransferAnswer::NeedsFirstNumber) {
+        r.firstRunning = askFirstNumber(a.proposal);
+        if (!r.firstRunning)
+            return false;
+        a = transferPartial(context(), r);
+    }
+    const bool done = a.outcome == TransferAnswer::Transferred;
+    if (done) {
+        mKind = transferredKind(mKind);
+        Messages::info(transferDoneText(a.number, english()));
+    } else if (a.outcome == TransferAnswer::Refused) {
+        showAll(a.messages);
+    } else {
+        Messages::warning(transferFailedText());
+    }
+    // The list of the window's kind, on its newest number: the new
+    // registration after a transfer.
+    openList();
+    return done;
+}
+
+namespace SaleTexts {
+
+QString deleteQuestion()
+{
+    return QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ");
+}
+
+QString deleteConfirm()
+{
+    return QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
+}
+
+QString lineDeleteQuestion()
+{
+    return lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Confirm Delete ?"));
+}
+
+QString firstNumberTitle(bool english)
+{
+    return english ? QStringLiteral("Set Number of The first Bill") : QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
+}
+
+QString firstNumberPrompt(bool english)
+{
+    return english ? QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001")
+                   : QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001");
+}
+
+QString noDocument()
+{
+    return QStringLiteral("ไม่มีรายการ....");
+}
+
+} // namespace SaleTexts

@@ -1,0 +1,47 @@
+#include "documents/salesprint.h"
+
+#include "core/globals.h"
+#include "core/settingsrow.h"
+
+namespace {
+
+std::unique_ptr<Report> makeLayout(LayoutId id, const DocumentPrintRequest &request)
+{
+    if (id == LayoutId::PrnDO8)
+        return std::make_unique<TfPrnDO8>(request);
+    return nullptr;
+}
+
+} // namespace
+
+SalesPrintPlan planSalesPrint(SalesPrintButton button, int kind, const SettingsRow &settings,
+                              const DocumentPrintRequest &base, int lines, bool english)
+{
+    SalesPrintPlan plan;
+    G.PrnDocNo = base.docNo;
+    G.PrnCust = base.customer;
+    G.PrnPoints = base.points;
+    const LayoutChoice choice = chooseLayout(button, kind, settings.LINE5, settings.VIEW1, lines, english);
+    plan.message = choice.message;
+    plan.notAvailable = choice.notAvailable;
+    for (const LayoutStep *step : {&choice.fixed, &choice.numbered}) {
+        if (step->layout == LayoutId::None)
+            continue;
+        G.PrnDocKind = step->docKind;
+        G.PrnDocType = step->docType;
+        // Layouts without numbering options leave the last ones handed over.
+        if (!step->rowNo.isEmpty())
+            G.PrnRowNo = step->rowNo;
+        if (!step->attribLine.isEmpty())
+            G.PrnAttribLine = step->attribLine;
+        DocumentPrintRequest request = base;
+        request.docKind = step->docKind;
+        request.docType = step->docType;
+        request.rowNo = G.PrnRowNo.isEmpty() ? QStringLiteral("0") : G.PrnRowNo;
+        request.attribLine = G.PrnAttribLine.isEmpty() ? QStringLiteral("0") : G.PrnAttribLine;
+        if (auto report = makeLayout(step->layout, request))
+            plan.jobs.push_back(
+                {std::move(report), step->alwaysPreview || settings.VIEW1 == QLatin1String("0")});
+    }
+    return plan;
+}
