@@ -12,6 +12,7 @@
 #include "platform/text/paths.h"
 #include "platform/ui/helppicture.h"
 #include "registers/registermenu.h"
+#include "reports/reportmenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -243,6 +244,7 @@ void TMAIN::wireEffects()
     MenuOpeners openers;
     addAdminOpeners(openers);
     addRegisterOpeners(openers);
+    addReportOpeners(openers);
     for (const MenuItemDef &item : MainMenu::items())
         if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
             on(item.name, [this, open = *opener] { open(*this); });
