@@ -14,9 +14,9 @@
 #include "reports/taxreport.h"
 #include "reports/taxreportlayout.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,7 +60,7 @@ RawResult raw(QSqlDatabase db, const QString &sql, const QVariantList &values, c
 
 struct Timing
 {
-    double layer = 0, statements = 0, raw = 0;
+    double layer = 0, statements = 0, prepare = 0, raw = 0;
     int runs = 0;
 };
 
@@ -70,6 +70,7 @@ void report(benchmark::State &state, const Timing &t, qint64 rows)
     state.counters["raw_ms"] = benchmark::Counter(t.raw * 1000 / t.runs);
     state.counters["query_ms"] = benchmark::Counter(t.statements * 1000 / t.runs);
     state.counters["query_ratio"] = benchmark::Counter(t.statements / t.raw);
+    state.counters["pages_ms"] = benchmark::Counter(t.prepare * 1000 / t.runs);
     state.counters["ratio"] = benchmark::Counter(t.layer / t.raw);
 }
 
@@ -122,6 +123,7 @@ void BM_LineListing(benchmark::State &state)
         const double statements = double(timer.nsecsElapsed()) / 1e9;
         LineListingPrint print{true, true, r.vatFlag, listing.totals()};
         benchmark::DoNotOptimize(makeLineListingReport(1, listing.rows(), print)->preparePages().pageCount());
+        t.prepare += double(timer.nsecsElapsed()) / 1e9 - statements;
         if (!ReportFrame::exportCsv(listing.rows(), LineListing::csvFileName(true, true), {}, {}))
             qFatal("csv");
         const double layer = double(timer.nsecsElapsed()) / 1e9;
@@ -166,13 +168,15 @@ void BM_TaxReport(benchmark::State &state)
             TaxReport report(s.f.db);
             if (!report.run(TaxReportRequest{true, mm, QStringLiteral("2567"), QString(), s.f.providerNo}))
                 qFatal("%s", qPrintable(report.error()));
-            statements += double(timer.nsecsElapsed()) / 1e9;
+            const double query = double(timer.nsecsElapsed()) / 1e9;
+            statements += query;
             benchmark::DoNotOptimize(
                 makeTaxReport(report.rows(),
                               TaxReportPrint{true, true, "Bench", "0105555000001", report.totals()})
                     ->preparePages()
                     .pageCount());
             layer += double(timer.nsecsElapsed()) / 1e9;
+            t.prepare += double(timer.nsecsElapsed()) / 1e9 - query;
             rows += report.rows().recordCount();
             timer.restart();
             benchmark::DoNotOptimize(raw(s.f.db.database(), rawSql,
@@ -197,9 +201,14 @@ BENCHMARK(BM_TaxReport)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(be
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The layouts measure their texts with the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // The connections close while the application still stands.
+    releaseReportBenchFixtures();
     benchmark::Shutdown();
     return 0;
 }

@@ -134,15 +134,22 @@ void make(ReportBenchFixture &f, bool postgres)
     f.ready = counted(f.db);
 }
 
+std::unique_ptr<ReportBenchFixture> fixtures[2];
+
 } // namespace
 
 ReportBenchFixture &reportBenchFixture(bool postgres)
 {
-    static std::unique_ptr<ReportBenchFixture> fixtures[2];
     auto &f = fixtures[postgres ? 1 : 0];
     if (!f) {
         f = std::make_unique<ReportBenchFixture>();
         make(*f, postgres);
     }
     return *f;
+}
+
+void releaseReportBenchFixtures()
+{
+    for (auto &f : fixtures)
+        f.reset();
 }

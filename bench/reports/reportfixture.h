@@ -27,3 +27,5 @@ struct ReportBenchFixture
 
 // The fixture of one backend, made on first use.
 ReportBenchFixture &reportBenchFixture(bool postgres);
+// Closes and frees the fixtures (before the application ends).
+void releaseReportBenchFixtures();

@@ -56,11 +56,15 @@ bool LineListing::run(const LineListingRequest &request)
 {
     mTotals = {};
     SqlParams params;
+    if (!ReportFrame::openRows(mRows, query(request, params), params, mError))
+        return false;
+    const int price = mRows.fieldIndex(QStringLiteral("Total_price"));
+    const int tax = mRows.fieldIndex(QStringLiteral("TAX_1"));
     if (!ReportFrame::walkRows(
-            mRows, query(request, params), params,
-            [this] {
-                mTotals.sum += ReportFrame::amountOf(mRows, QStringLiteral("Total_price"));
-                mTotals.tax += ReportFrame::amountOf(mRows, QStringLiteral("TAX_1")).roundedToCents();
+            mRows,
+            [&](int row) {
+                mTotals.sum += ReportFrame::amountAt(mRows, row, price);
+                mTotals.tax += ReportFrame::amountAt(mRows, row, tax).roundedToCents();
             },
             mError))
         return false;

@@ -63,9 +63,9 @@ QString shown(const Money &amount)
     return MoneyFormat::format(amount, windowMask);
 }
 
-Money amountOf(const DataSet &rows, const QString &column)
+Money amountAt(const DataSet &rows, int row, int column)
 {
-    return rows.money(column, RoundingMode::HalfEven);
+    return rows.moneyAt(row, column, RoundingMode::HalfEven);
 }
 
 SqlText &addConditions(SqlText &sql, const QStringList &conditions)
@@ -80,22 +80,24 @@ SqlText &addConditions(SqlText &sql, const QStringList &conditions)
     return sql;
 }
 
-bool walkRows(DataSet &rows, const SqlText &sql, const SqlParams &params,
-              const std::function<void()> &eachRow, QString &error)
+bool openRows(DataSet &rows, const SqlText &sql, const SqlParams &params, QString &error)
 {
     error.clear();
-    if (!rows.open(sql, params)) {
-        error = rows.lastError();
-        return false;
-    }
+    if (rows.open(sql, params))
+        return true;
+    error = rows.lastError();
+    return false;
+}
+
+bool walkRows(DataSet &rows, const std::function<void(int row)> &eachRow, QString &error)
+{
     for (rows.first(); !rows.eof(); rows.next())
-        eachRow();
+        eachRow(rows.recNo() - 1);
     rows.first();
-    if (rows.readFailed()) {
-        error = rows.lastError();
-        return false;
-    }
-    return true;
+    if (!rows.readFailed())
+        return true;
+    error = rows.lastError();
+    return false;
 }
 
 bool sumOf(SqlConnection &db, const SqlText &sql, const SqlParams &params, Money &sum, QString &error)

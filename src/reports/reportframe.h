@@ -57,18 +57,19 @@ inline const QString windowMask = QStringLiteral("###,###,##0.00");
 inline const QString layoutMask = QStringLiteral("##,###,##0.00");
 QString shown(const Money &amount);
 
-// A column of the current record as the report totals add it: the stored
-// double taken to four decimals (Currency), NULL as 0.
-Money amountOf(const DataSet &rows, const QString &column);
+// A column (by its index, looked up once per run) of a row as the report
+// totals add it: the stored double taken to four decimals (Currency), NULL
+// as 0.
+Money amountAt(const DataSet &rows, int row, int column);
 
 // "where" and "and" before the conditions that are not empty.
 SqlText &addConditions(SqlText &sql, const QStringList &conditions);
 
-// Opens the rows and calls `eachRow` on every record, then makes the first
-// current again; false with the reason in `error` when the statement or a
-// row fails.
-bool walkRows(DataSet &rows, const SqlText &sql, const SqlParams &params,
-              const std::function<void()> &eachRow, QString &error);
+// Opens the rows; false with the reason in `error`.
+bool openRows(DataSet &rows, const SqlText &sql, const SqlParams &params, QString &error);
+// Calls `eachRow` with the number (0-based) of every record, then makes the
+// first current again; false with the reason in `error` when a row fails.
+bool walkRows(DataSet &rows, const std::function<void(int row)> &eachRow, QString &error);
 
 // The first column of a sum statement as an amount into `sum` (NULL, no
 // rows: 0); false with the reason in `error` when the statement fails.

@@ -26,7 +26,7 @@ class ThaiDateBox;
 // The base of the report windows: the connection, the first activation, the
 // period boxes, the office list, the process button, the grid over the
 // result, the totals panel, the report and CSV buttons that follow the row
-// count, and the exit button. A report window adds its pieces in its
+// count, and the exit button. A report window adds its parts in its
 // constructor and gives the few hooks below; the work is its logic file's.
 //
 // The office filter stays in the window (officeFilter()); nothing
@@ -56,7 +56,7 @@ protected:
     bool english() const;
     SqlConnection &db() { return mConn; }
 
-    // Pieces, placed in the order added.
+    // Parts, placed in the order added.
     // The two period boxes with their labels, set to `begin` and `end`.
     void addPeriod(const QString &begin, const QString &end);
     ThaiDateBox *beginBox() const { return mBegin; }

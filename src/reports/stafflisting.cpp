@@ -145,14 +145,17 @@ bool StaffListing::run(const StaffListingRequest &request)
     mTotals = {};
     const bool teacher = request.kind == StaffListKind::TeacherIncome;
     const bool taxed = request.haveVat != QLatin1String("0");
-    const QString taxField = teacher ? QStringLiteral("TAX") : QStringLiteral("Total_rate_vat");
     SqlParams params;
+    if (!ReportFrame::openRows(mRows, query(request, params), params, mError))
+        return false;
+    const int price = mRows.fieldIndex(QStringLiteral("Total_price"));
+    const int tax = mRows.fieldIndex(teacher ? QStringLiteral("TAX") : QStringLiteral("Total_rate_vat"));
     if (!ReportFrame::walkRows(
-            mRows, query(request, params), params,
-            [&] {
-                mTotals.total += ReportFrame::amountOf(mRows, QStringLiteral("Total_price"));
+            mRows,
+            [&](int row) {
+                mTotals.total += ReportFrame::amountAt(mRows, row, price);
                 if (taxed)
-                    mTotals.tax += ReportFrame::amountOf(mRows, taxField);
+                    mTotals.tax += ReportFrame::amountAt(mRows, row, tax);
             },
             mError))
         return false;

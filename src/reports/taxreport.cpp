@@ -38,11 +38,15 @@ bool TaxReport::run(const TaxReportRequest &request)
 {
     mTotals = {};
     SqlParams params;
+    if (!ReportFrame::openRows(mRows, query(request, params), params, mError))
+        return false;
+    const int value = mRows.fieldIndex(QStringLiteral("total"));
+    const int vat = mRows.fieldIndex(QStringLiteral("tax"));
     const bool ok = ReportFrame::walkRows(
-        mRows, query(request, params), params,
-        [this] {
-            mTotals.value += ReportFrame::amountOf(mRows, QStringLiteral("total"));
-            mTotals.vat += ReportFrame::amountOf(mRows, QStringLiteral("tax"));
+        mRows,
+        [&](int row) {
+            mTotals.value += ReportFrame::amountAt(mRows, row, value);
+            mTotals.vat += ReportFrame::amountAt(mRows, row, vat);
         },
         mError);
     mTotals.grandTotal = mTotals.value + mTotals.vat;
