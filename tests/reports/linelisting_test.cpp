@@ -52,6 +52,9 @@ TEST_P(LineListingData, RowsAndTotalsByModeVatAndOffice)
          {"BKV-0000001", "BOOK9000001", "INV-1000002", "INV-1000002", "VAT-2000001", "VAT-2000001", "VAT-2000002"},
          "481.50|13.00|468.50|17.83|486.33"},
         {"office 002", true, "1", "002", {"VAT-2000002"}, "-100.00|0.00|-100.00|-7.00|-107.00"},
+        // The discount of office 001's document without lines still counts.
+        {"office 002 without VAT", true, "0", "002", {"INV-1000002", "INV-1000002"},
+         "181.50|13.00|168.50|0.33|168.83"},
         {"purchases without VAT", false, "0", "", {"ORD-3000001"}, "100.00|0.00|100.00|0.00|100.00"},
         {"purchases with VAT", false, "1", "", {"ORV-4000001", "ORV-4000002"}, "250.00|0.00|250.00|17.50|267.50"},
     };
