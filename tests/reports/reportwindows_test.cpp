@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "platform/sql/dataset.h"
 #include "platform/ui/menuopeners.h"
+#include "platform/ui/previewwindow.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
 #include "reports/c_sTax.h"
@@ -12,6 +13,7 @@
 #include "support/printqstring.h"
 #include "support/scriptedmessages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -223,6 +225,34 @@ TEST_P(ReportWindows, StaffListingOfficeStaysInTheWindow)
               (QStringList{"INV-1000001", "INV-1000002", "INV-1000002"}));
     EXPECT_EQ(G.BranchNo, "001");
     EXPECT_TRUE(enabled(w, {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtnCsv"}));
+}
+
+// Each report button previews its layout over the last run, with the grand
+// total the window shows.
+TEST_P(ReportWindows, StaffReportButtonsPreviewTheWindowsTotals)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    setHaveVat("0");
+    auto *w = open(new Trbuy_sale_name);
+    period(w, "01/01/2568", "31/01/2568");
+    w->process();
+    const QString grand = child<QLabel>(w, "LabelSumTotal")->text();
+    EXPECT_EQ(grand, "168.50");
+    for (const char *name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}) {
+        SCOPED_TRACE(name);
+        child<QPushButton>(w, name)->click();
+        PreviewWindow *preview = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<PreviewWindow *>(top); p && p->isVisible())
+                preview = p;
+        ASSERT_NE(preview, nullptr);
+        const QStringList texts = preview->report().texts(0);
+        EXPECT_TRUE(texts.contains("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
+        EXPECT_EQ(texts.value(int(texts.lastIndexOf(QStringLiteral("รวมสุทธิ"))) + 1), grand)
+            << texts.join("|").toStdString();
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The menu items open a new window for each click, after their mode.
