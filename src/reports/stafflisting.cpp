@@ -4,15 +4,6 @@
 
 namespace {
 
-QString vatKind(const QString &haveVat)
-{
-    if (haveVat == QLatin1String("0"))
-        return QStringLiteral("1");
-    if (haveVat == QLatin1String("1"))
-        return QStringLiteral("2");
-    return {};
-}
-
 // The search value of a choice: the code as typed, a name or course detail
 // as the beginning of the text.
 QString searchValue(const StaffListingRequest &r)
@@ -35,9 +26,11 @@ QStringList headerConditions(const StaffListingRequest &r, const SqlDialect &d, 
     const QString office = d.officeCondition(QStringLiteral("invoice.of_no"), r.office, params);
     if (!office.isEmpty())
         c << office;
-    const QString kind = vatKind(r.haveVat);
-    if (!kind.isEmpty())
-        c << d.kindTest(QStringLiteral("invoice.Inv_No"), kind.toInt(), SqlDialect::DigitQuote::Single);
+    // Sales of the VAT setting: "1" without VAT, "2" with it, in single
+    // quotes in every dialect.
+    const int kind = ReportFrame::listingKindDigit(true, r.haveVat);
+    if (kind >= 0)
+        c << d.kindTest(QStringLiteral("invoice.Inv_No"), kind, SqlDialect::DigitQuote::Single);
     return c;
 }
 
