@@ -15,6 +15,7 @@
 #include "platform/text/paths.h"
 #include "platform/ui/helppicture.h"
 #include "registers/registermenu.h"
+#include "reports/reportmenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -249,6 +250,7 @@ void TMAIN::wireEffects()
     addBillingOpeners(openers);
     addChequeOpeners(openers);
     addLabelOpeners(openers);
+    addReportOpeners(openers);
     for (const MenuItemDef &item : MainMenu::items())
         if (const MenuOpener *opener = openers.find(QString::fromLatin1(item.name)))
             on(item.name, [this, open = *opener] { open(*this); });

@@ -1,0 +1,146 @@
+#include "reports/reportframe.h"
+
+#include "core/csvexport.h"
+#include "core/globals.h"
+#include "platform/messages.h"
+#include "platform/money/moneyformat.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+
+#include <QSqlQuery>
+#include <exception>
+
+namespace ReportFrame {
+
+SqlDialect dialect(const QString &providerNo)
+{
+    return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Concat);
+}
+
+QString allOfficesText(bool english)
+{
+    return english ? QStringLiteral("All") : QStringLiteral("ทั้งหมด");
+}
+
+QString NormalizeOfficeChoice(const QString &comboText)
+{
+    if (comboText == QStringLiteral("ทั้งหมด") || comboText == QLatin1String("All"))
+        return QString();
+    return comboText.trimmed();
+}
+
+QStringList officeChoices(SqlConnection &db, const QString &headerTable, bool english, QString *error)
+{
+    QStringList items{allOfficesText(english)};
+    QSqlQuery q;
+    if (!db.select(
+            q, SqlText(QStringLiteral(" select distinct(of_no) from %1 order by of_no ").arg(headerTable)))) {
+        if (error)
+            *error = db.lastError();
+        return items;
+    }
+    while (q.next())
+        items << q.value(0).toString();
+    return items;
+}
+
+QString readHaveVat(SqlConnection &db)
+{
+    return db.scalar(SqlText(" select have_vat from tarnsys")).toString();
+}
+
+int listingKindDigit(bool sales, const QString &vatFlag)
+{
+    if (vatFlag == QLatin1String("0"))
+        return sales ? 1 : 3;
+    if (vatFlag == QLatin1String("1"))
+        return sales ? 2 : 4;
+    return -1;
+}
+
+QString shown(const Money &amount)
+{
+    return MoneyFormat::format(amount, windowMask);
+}
+
+Money amountAt(const DataSet &rows, int row, int column)
+{
+    return rows.moneyAt(row, column, RoundingMode::HalfEven);
+}
+
+SqlText &addConditions(SqlText &sql, const QStringList &conditions)
+{
+    bool first = true;
+    for (const QString &c : conditions) {
+        if (c.isEmpty())
+            continue;
+        sql << (first ? QStringLiteral("where ") : QStringLiteral("and ")) + c;
+        first = false;
+    }
+    return sql;
+}
+
+bool openRows(DataSet &rows, const SqlText &sql, const SqlParams &params, QString &error)
+{
+    error.clear();
+    if (rows.open(sql, params))
+        return true;
+    error = rows.lastError();
+    return false;
+}
+
+bool walkRows(DataSet &rows, const std::function<void(int row)> &eachRow, QString &error)
+{
+    for (rows.first(); !rows.eof(); rows.next())
+        eachRow(rows.recNo() - 1);
+    rows.first();
+    if (!rows.readFailed())
+        return true;
+    error = rows.lastError();
+    return false;
+}
+
+bool sumOf(SqlConnection &db, const SqlText &sql, const SqlParams &params, Money &sum, QString &error)
+{
+    sum = Money();
+    QSqlQuery q;
+    if (!db.select(q, sql, params)) {
+        error = db.lastError();
+        return false;
+    }
+    if (q.next() && !q.value(0).isNull())
+        sum = Money::fromDouble(q.value(0).toDouble(), RoundingMode::HalfEven).value_or(Money());
+    return true;
+}
+
+QString csvPath(const QString &fileName)
+{
+    return G.AppPath + QStringLiteral("CSV\\") + fileName;
+}
+
+QString thaiCsvConfirmation(const QString &fileName)
+{
+    return QStringLiteral("ดำเนินการสร้างแฟ้ม ") + csvPath(fileName) + QStringLiteral(" เรียบร้อยแล้ว...");
+}
+
+QString cannotProcessText(bool english)
+{
+    return english ? QStringLiteral("Cannot Process...") : QStringLiteral("ไม่สามารถดำเนินการได้...");
+}
+
+bool exportCsv(DataSet &rows, const QString &fileName, const QString &confirmation, const QString &failure)
+{
+    bool written = false;
+    try {
+        rows.first();
+        written = ExportDataSetToText(csvPath(fileName), rows);
+    } catch (const std::exception &) {
+        Messages::error(failure);
+    }
+    rows.first();
+    if (written && !confirmation.isEmpty())
+        Messages::info(confirmation);
+    return written;
+}
+
+} // namespace ReportFrame

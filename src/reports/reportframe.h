@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/money/money.h"
+#include "platform/sql/sqldialect.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class DataSet;
+class SqlConnection;
+
+// What every dated report's run takes from its window.
+struct ReportRequest
+{
+    QString beginDate; // Buddhist-era "dd/mm/yyyy", both days included
+    QString endDate;
+    QString office;  // the window's office filter; empty for all
+    QString haveVat; // the start-up copy of the settings
+    QString providerNo;
+};
+
+// What every report window shares and needs no screen: the dialect of the
+// report statements, the office list and its normalised choice, the VAT
+// flag source, the kind digit of a listing, totals in Money and the CSV
+// step. A report's own file gives its query, fields, totals and layouts on
+// top of these.
+namespace ReportFrame {
+
+// The dialect of the report statements: provider "1" writes the period in
+// concat( , ), as the report windows do.
+SqlDialect dialect(const QString &providerNo);
+
+// The first item of every office list: "ทั้งหมด" or "All".
+QString allOfficesText(bool english);
+// The office filter of a combo text: empty (all offices) for "ทั้งหมด" or
+// "All", otherwise the text trimmed of blanks. The window keeps it; nothing
+// program-wide is written.
+QString NormalizeOfficeChoice(const QString &comboText);
+// "ทั้งหมด" / "All", then every office code found in the header table, in
+// order. Only the first item when the statement fails (`error` tells why).
+QStringList officeChoices(SqlConnection &db, const QString &headerTable, bool english,
+                          QString *error = nullptr);
+
+// have_vat of the settings row, read at the window's first activation.
+QString readHaveVat(SqlConnection &db);
+
+// The kind digit a listing selects by its mode and VAT flag: purchases "3"
+// without VAT and "4" with it, sales "1" and "2"; -1 (no kind condition) for
+// any other flag.
+int listingKindDigit(bool sales, const QString &vatFlag);
+
+// The mask of totals on the window and of the grid's money columns, and the
+// mask of the layouts' fields and sums.
+inline const QString windowMask = QStringLiteral("###,###,##0.00");
+inline const QString layoutMask = QStringLiteral("##,###,##0.00");
+QString shown(const Money &amount);
+
+// A column (by its index, looked up once per run) of a row as the report
+// totals add it: the stored double taken to four decimals (Currency), NULL
+// as 0.
+Money amountAt(const DataSet &rows, int row, int column);
+
+// "where" and "and" before the conditions that are not empty.
+SqlText &addConditions(SqlText &sql, const QStringList &conditions);
+
+// Opens the rows; false with the reason in `error`.
+bool openRows(DataSet &rows, const SqlText &sql, const SqlParams &params, QString &error);
+// Calls `eachRow` with the number (0-based) of every record, then makes the
+// first current again; false with the reason in `error` when a row fails.
+bool walkRows(DataSet &rows, const std::function<void(int row)> &eachRow, QString &error);
+
+// The first column of a sum statement as an amount into `sum` (NULL, no
+// rows: 0); false with the reason in `error` when the statement fails.
+bool sumOf(SqlConnection &db, const SqlText &sql, const SqlParams &params, Money &sum, QString &error);
+
+// The CSV file of a report: AppPath + "CSV\" + name.
+QString csvPath(const QString &fileName);
+// "ดำเนินการสร้างแฟ้ม " + AppPath + "CSV\" + name + " เรียบร้อยแล้ว...": the
+// confirmation several windows add in Thai.
+QString thaiCsvConfirmation(const QString &fileName);
+// Writes the rows with ExportDataSetToText under csvPath(fileName). The
+// window's own confirmation (empty for none) is shown only when the file was
+// written; a failure raised on the way shows `failure`. The rows are on
+// their first record again afterwards. True when the file was written.
+bool exportCsv(DataSet &rows, const QString &fileName, const QString &confirmation, const QString &failure);
+// "ไม่สามารถดำเนินการได้..." / "Cannot Process...".
+QString cannotProcessText(bool english);
+
+} // namespace ReportFrame
