@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/sql/sqldialect.h"
+
+#include <QString>
+
+#include "platform/sql/sqltext.h"
+
+#include <QStringList>
+
+// Pieces the report listings share in their statements.
+namespace ListingSql {
+
+// Appends " where " and the conditions joined by "and", leaving out empty
+// ones (a dialect that adds no period or kind); nothing when none is left.
+void addWhere(SqlText &sql, QStringList conditions);
+// The kind test of the VAT setting: `withoutVat` for "0", `withVat` for
+// "1"; empty (every kind) for any other value.
+QString vatKindTest(const SqlDialect &dialect, const QString &column, const QString &vatFlag, int withoutVat,
+                    int withVat);
+
+// Rounding done by the server, so that a listing's per-row figure and a sum
+// over a year of documents come out as the fixed-point amount (Money) gives
+// them, without reading every row into the program.
+
+// `expression` rounded to a whole number, halves to the even neighbour. The
+// value is first read as its decimal digits (PostgreSQL's numeric, fifteen
+// significant digits of a double; SQLite four decimals), so that a double
+// that stands for 2.5 rounds as 2.5 does. An integer in SQLite, a whole
+// numeric in PostgreSQL.
+QString halfEvenWhole(const SqlDialect &dialect, const QString &expression);
+
+// An amount column (NULL as 0) as a whole number of ten-thousandths, halves
+// to even: Money::fromDouble(value, RoundingMode::HalfEven).units().
+QString amountUnits(const SqlDialect &dialect, const QString &column);
+
+// A whole number of ten-thousandths back as the amount, a double.
+QString unitsToAmount(const QString &units);
+
+} // namespace ListingSql
