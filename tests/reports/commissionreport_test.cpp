@@ -1,10 +1,8 @@
-#include "core/csvexport.h"
 #include "core/globals.h"
 #include "reportlistsfixture.h"
 #include "reports/commissionlayout.h"
 #include "reports/commissionreport.h"
 #include "support/printqstring.h"
-#include "support/scriptedmessages.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +62,6 @@ protected:
         SqlParams params;
         const SqlText sql = CommissionReport::listingSql(dialect(), r, params);
         open(data, sql, params);
-    }
-    static QStringList column(DataSet &data, const char *name)
-    {
-        QStringList out;
-        for (data.first(); !data.eof(); data.next())
-            out << data.text(name);
-        data.first();
-        return out;
     }
 };
 
@@ -192,13 +182,11 @@ TEST_P(CommissionTest, CsvHoldsEveryColumnInBothLanguages)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         G.SysSettings.LANGQUE = c.flag;
-        ScriptedMessages box(ScriptedMessages::Strict);
         DataSet data(*conn);
         openListing(data, request(DateColumn::DocumentDate, "T1"));
         const QString name = CommissionReport::csvFileName(c.english);
         EXPECT_EQ(name, QString::fromUtf8(c.file));
-        EXPECT_TRUE(ExportDataSetToText(csvPath(name), data));
-        EXPECT_EQ(csvBytes(name), want);
+        EXPECT_EQ(exportCsv(data, name), want);
     }
 }
 

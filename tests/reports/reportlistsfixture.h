@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
@@ -28,8 +29,20 @@ protected:
     void header(const char *table, const QString &invNo, const QString &office, const QString &date,
                 Values more = {});
     void line(const char *table, const QString &invNo, Values more);
+    // January 2568 and its neighbours, in offices "001" and "002": sales of
+    // kinds 1 and 2, a credit note (kind 2), partial registrations of kinds
+    // 9 and 0 (one for a student missing from the register), purchases and
+    // expenses of kinds 3 and 4, each with lines of products P1 to P3.
+    void addSalesAndPurchases();
     // Opens `sql`; fails the test when it does not.
     void open(DataSet &data, const SqlText &sql, const SqlParams &params);
+
+    // The values of `field` from the first row to the last; the data set is
+    // on its first row again after.
+    static QStringList column(DataSet &data, const char *field);
+    // Exports `data` as the CSV button does, under `name`, and gives the
+    // bytes written.
+    QByteArray exportCsv(DataSet &data, const QString &name);
 
     // The path the windows hand the export (AppPath + "CSV\" + name) and the
     // bytes of the file written there.
