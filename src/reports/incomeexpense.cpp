@@ -9,8 +9,10 @@ SqlText sumSql(const SqlDialect &dialect, const QString &table, const IncomeExpe
                SqlParams &params)
 {
     const QString units = ListingSql::amountUnits(dialect, table + QStringLiteral(".sum_total"));
+    // As text: the SQLite driver reads a whole number into 32 bits.
     SqlText sql(
-        QStringLiteral(" select cast(coalesce(sum(%1), 0) as bigint) as units from %2 ").arg(units, table));
+        QStringLiteral(" select cast(cast(coalesce(sum(%1), 0) as bigint) as varchar(20)) as units from %2 ")
+            .arg(units, table));
     ListingSql::addWhere(
         sql, {dialect.periodCondition(table + QStringLiteral(".inv_date"), request.from, request.to, params),
               dialect.officeCondition(table + QStringLiteral(".of_no"), request.office, params)});

@@ -30,7 +30,8 @@ struct IncomeExpenseTotals
 namespace IncomeExpense {
 
 // The sum of sum_total over `table` ("invoice" or "order0") in the period
-// and office, as a whole number of ten-thousandths in the column "units".
+// and office, as the text of a whole number of ten-thousandths in the
+// column "units".
 // Dialect: SqlDialect::fromProvider(G.ProviderNo, ReservedForm::Concat).
 SqlText sumSql(const SqlDialect &dialect, const QString &table, const IncomeExpenseRequest &request,
                SqlParams &params);

@@ -36,9 +36,13 @@ QString halfEvenWhole(const SqlDialect &dialect, const QString &expression)
         x = QStringLiteral("(%1)").arg(expression);
         f = QStringLiteral("floor(%1)").arg(x);
     }
-    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 "
-                          "else abs(%2 % 2) end)")
-        .arg(x, f);
+    // The parity of f: a remainder in SQLite and PostgreSQL, floor() where
+    // the remainder takes no decimal type.
+    const QString odd = dialect.code() == SqlDialect::Sqlite || dialect.code() == SqlDialect::Postgres
+                            ? QStringLiteral("abs(%1 % 2)").arg(f)
+                            : QStringLiteral("(%1 - 2 * floor(%1 / 2))").arg(f);
+    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 else %3 end)")
+        .arg(x, f, odd);
 }
 
 QString amountUnits(const SqlDialect &dialect, const QString &column)

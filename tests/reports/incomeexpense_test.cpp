@@ -64,6 +64,18 @@ TEST_P(IncomeExpenseTest, EachTotalIsRoundedToFourDecimalsBeforeItIsAdded)
     EXPECT_EQ(t.balance(), *Money::fromText("0.0004"));
 }
 
+// A year of a large school passes far beyond what 32 bits hold in
+// ten-thousandths.
+TEST_P(IncomeExpenseTest, LargeTotalsKeepEveryDigit)
+{
+    header("invoice", "25681000201", "001", "01/04/2568", {{"sum_total", 987654321.1234}});
+    header("invoice", "25681000202", "002", "30/04/2568", {{"sum_total", 987654321.1234}});
+    header("order0", "25683000201", "001", "15/04/2568", {{"sum_total", 250000.5}});
+    const IncomeExpenseTotals t = run("01/04/2568", "30/04/2568");
+    EXPECT_EQ(t.sales, *Money::fromText("1975308642.2468"));
+    EXPECT_EQ(t.balance(), *Money::fromText("1975058641.7468"));
+}
+
 KADRILO_ON_BOTH_BACKENDS(IncomeExpenseTest);
 
 } // namespace
