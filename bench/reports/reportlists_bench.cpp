@@ -13,8 +13,8 @@
 #include "reports/incomeexpense.h"
 #include "support/benchcompare.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
@@ -59,14 +59,26 @@ void rawRows(SqlConnection &c, const QString &sql)
 // each product's sums over all lines.
 QString rawBestSellers(const ReportListsFixture &f)
 {
+    // SQLite is kept off the product index, as the report does.
     const QString kind = f.postgres ? "'1'" : "\"1\"";
+    const QString plus = f.postgres ? "" : "+";
     return " select l.pro_no, l.pro_name, sum(l.pro_qty) as sqty, sum(l.total) as st, null as c, a.q, a.t "
            " from invoice h join invoice1 l on h.inv_no = l.inv_no "
-           " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from invoice1 group by pro_no) a "
-           "   on a.pro_no = l.pro_no "
-           " where " +
-           yearKey("h.inv_date") + " and substr(h.inv_no,5,1) = " + kind +
-           " group by l.pro_no, l.pro_name, a.q, a.t order by sqty desc ";
+           " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from invoice1 group by " +
+           plus + "pro_no) a on a.pro_no = l.pro_no where " + yearKey("h.inv_date") +
+           " and substr(h.inv_no,5,1) = " + kind + " group by " + plus +
+           "l.pro_no, l.pro_name, a.q, a.t order by sqty desc ";
+}
+
+const BestSellersRequest yearRanking{yearFrom, yearTo, BestSellersRequest::Mode::Sellers,
+                                     BestSellersRequest::RankBy::Quantity, "0"};
+
+// The year's ranking read to its end; its grand total.
+double runRanking(ReportListsFixture &f, DataSet &ranking)
+{
+    SqlParams params;
+    ranking.open(BestSellers::rankingSql(dialectOf(f), yearRanking, params), params);
+    return BestSellers::grandTotal(ranking);
 }
 
 #define FIXTURE_OR_SKIP                                                                                      \
@@ -82,15 +94,11 @@ QString rawBestSellers(const ReportListsFixture &f)
 void BM_BestSellersQuery(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
-    const BestSellersRequest request{yearFrom, yearTo, BestSellersRequest::Mode::Sellers,
-                                     BestSellersRequest::RankBy::Quantity, "0"};
     compareWithRaw(
         state,
         [&](int) {
-            SqlParams params;
             DataSet ranking(f.db);
-            ranking.open(BestSellers::rankingSql(dialectOf(f), request, params), params);
-            benchmark::DoNotOptimize(BestSellers::grandTotal(ranking));
+            benchmark::DoNotOptimize(runRanking(f, ranking));
         },
         [&](int) { rawRows(f.db, rawBestSellers(f)); });
     Messages::setHandler(nullptr);
@@ -101,20 +109,16 @@ void BM_BestSellersQuery(benchmark::State &state)
 void BM_BestSellersPreviewAndCsv(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
-    const BestSellersRequest request{yearFrom, yearTo, BestSellersRequest::Mode::Sellers,
-                                     BestSellersRequest::RankBy::Quantity, "0"};
     QDir().mkpath(f.dir.path() + "/CSV");
     compareWithRaw(
         state,
         [&](int) {
-            SqlParams params;
             DataSet ranking(f.db);
-            ranking.open(BestSellers::rankingSql(dialectOf(f), request, params), params);
-            const double total = BestSellers::grandTotal(ranking);
+            const double total = runRanking(f, ranking);
             const PreparedReport pages =
-                makeBestSellersReport(ranking, {request.mode, true, total})->preparePages();
+                makeBestSellersReport(ranking, {yearRanking.mode, true, total})->preparePages();
             benchmark::DoNotOptimize(pages.pageCount());
-            if (!ExportDataSetToText(G.AppPath + "CSV\\" + BestSellers::csvFileName(request.mode, true),
+            if (!ExportDataSetToText(G.AppPath + "CSV\\" + BestSellers::csvFileName(yearRanking.mode, true),
                                      ranking))
                 state.SkipWithError("export failed");
         },
@@ -163,7 +167,7 @@ BENCHMARK(BM_IncomeExpenseYear)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -37,7 +37,8 @@ ReportListsFixture::ReportListsFixture(bool pg) : postgres(pg)
     // A date of the three years from the row number.
     const QString date = padded("1 + i % 28", 2) + " || '/' || " + padded("1 + (i / 28) % 12", 2) +
                          " || '/' || (2566 + i % 3)";
-    const QString product = "'P' || " + padded("(i * 7919) % 20000 + 1", 5);
+    // Products in a scattered order (7919 is prime to 20,000).
+    const QString product = "'P' || " + padded("((i % 20000) * 7919) % 20000 + 1", 5);
 
     SqlText sqls[] = {
         series(products, "insert into product (pro_no, pro_name, pro_sprice, cut_stock) select " + product +
@@ -77,7 +78,8 @@ ReportListsFixture::ReportListsFixture(bool pg) : postgres(pg)
             QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, price, total) "
                            "select '%2' || %3 || ")
                 .arg(QLatin1String(t.table), QLatin1String(t.prefix), QLatin1String(t.kind)) +
-            padded("(i - 1) / 5 + 1", 6) + ", " + product + ", 'สินค้า ' || ((i * 7919) % 20000 + 1)" +
+            padded("(i - 1) / 5 + 1", 6) + ", " + product +
+            ", 'สินค้า ' || (((i % 20000) * 7919) % 20000 + 1)" +
             ", 1 + i % 4, (i % 100) * 1.25 + 10, (i % 100) * 1.25 + 10 from n";
         ok = ok && db.exec(series(t.documents * linesPerDocument, select));
     }

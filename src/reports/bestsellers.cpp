@@ -26,10 +26,11 @@ SqlText rankingSql(const SqlDialect &dialect, const BestSellersRequest &request,
                .arg(lines);
     sql << QStringLiteral(" from %1 join %2 on %1.inv_no = %2.inv_no ").arg(head, lines);
     ListingSql::addWhere(sql, conditions);
-    sql << QStringLiteral(" group by %1.pro_no, %1.pro_name) r ").arg(lines);
+    sql << QStringLiteral(" group by %1, %2.pro_name) r ")
+               .arg(ListingSql::groupedWithoutIndex(dialect, lines + ".pro_no"), lines);
     sql << QStringLiteral(
-               " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from %1 group by pro_no) a ")
-               .arg(lines);
+               " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from %1 group by %2) a ")
+               .arg(lines, ListingSql::groupedWithoutIndex(dialect, QStringLiteral("pro_no")));
     sql << " on a.pro_no = r.pro_no ";
     sql << (request.rankBy == BestSellersRequest::RankBy::Value ? " order by r.st desc "
                                                                 : " order by r.sqty desc ");

@@ -20,6 +20,11 @@ QString vatKindTest(const SqlDialect &dialect, const QString &column, const QStr
     return {};
 }
 
+QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column)
+{
+    return dialect.code() == SqlDialect::Sqlite ? QLatin1Char('+') + column : column;
+}
+
 QString halfEvenWhole(const SqlDialect &dialect, const QString &expression)
 {
     // x rounded down to f, then up when the rest is above one half, or is

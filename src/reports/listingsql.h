@@ -19,6 +19,12 @@ void addWhere(SqlText &sql, QStringList conditions);
 QString vatKindTest(const SqlDialect &dialect, const QString &column, const QString &vatFlag, int withoutVat,
                     int withVat);
 
+// A grouping column that SQLite must not reach through an index: it would
+// walk the index to save the grouping's sort and read every line at random
+// (seven times slower over a year of lines); the unary plus leaves it the
+// scan. Other dialects take the column as it is.
+QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column);
+
 // Rounding done by the server, so that a listing's per-row figure and a sum
 // over a year of documents come out as the fixed-point amount (Money) gives
 // them, without reading every row into the program.
