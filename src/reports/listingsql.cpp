@@ -25,29 +25,46 @@ QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column)
     return dialect.code() == SqlDialect::Sqlite ? QLatin1Char('+') + column : column;
 }
 
+QString fourDecimals(const SqlDialect &dialect, const QString &expression)
+{
+    if (dialect.code() == SqlDialect::Sqlite)
+        return QStringLiteral("round(%1, 4)").arg(expression);
+    return QStringLiteral("(round((%1) * 10000) / 10000)").arg(expression);
+}
+
+QString wholeBelow(const SqlDialect &dialect, const QString &value)
+{
+    // A cast cuts towards zero.
+    if (dialect.code() == SqlDialect::Sqlite)
+        return QStringLiteral("(cast(%1 as integer) - (%1 < cast(%1 as integer)))").arg(value);
+    return QStringLiteral("floor(%1)").arg(value);
+}
+
+QString halfEvenOf(const SqlDialect &dialect, const QString &value, const QString &below)
+{
+    const QString odd = dialect.code() == SqlDialect::Sqlite
+                            ? QStringLiteral("abs(%1 % 2)").arg(below)
+                            : QStringLiteral("(%1 - 2 * floor(%1 / 2))").arg(below);
+    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 else %3 end)")
+        .arg(value, below, odd);
+}
+
 QString halfEvenWhole(const SqlDialect &dialect, const QString &expression)
 {
-    // x rounded down to f, then up when the rest is above one half, or is
-    // one half and f is odd.
-    QString x, f;
-    if (dialect.code() == SqlDialect::Postgres) {
-        x = QStringLiteral("cast((%1) as numeric)").arg(expression);
-        f = QStringLiteral("floor(%1)").arg(x);
-    } else if (dialect.code() == SqlDialect::Sqlite) {
-        // No floor() in every build of the library: a cast cuts towards zero.
-        x = QStringLiteral("round(%1, 4)").arg(expression);
-        f = QStringLiteral("(cast(%1 as integer) - (%1 < cast(%1 as integer)))").arg(x);
-    } else {
-        x = QStringLiteral("(%1)").arg(expression);
-        f = QStringLiteral("floor(%1)").arg(x);
+    const QString value = fourDecimals(dialect, expression);
+    return halfEvenOf(dialect, value, wholeBelow(dialect, value));
+}
+
+QString fence(const SqlDialect &dialect)
+{
+    switch (dialect.code()) {
+    case SqlDialect::Sqlite:
+        return QStringLiteral(" limit -1 ");
+    case SqlDialect::Postgres:
+        return QStringLiteral(" offset 0 ");
+    default:
+        return {};
     }
-    // The parity of f: a remainder in SQLite and PostgreSQL, floor() where
-    // the remainder takes no decimal type.
-    const QString odd = dialect.code() == SqlDialect::Sqlite || dialect.code() == SqlDialect::Postgres
-                            ? QStringLiteral("abs(%1 % 2)").arg(f)
-                            : QStringLiteral("(%1 - 2 * floor(%1 / 2))").arg(f);
-    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 else %3 end)")
-        .arg(x, f, odd);
 }
 
 QString amountUnits(const SqlDialect &dialect, const QString &column)

@@ -27,14 +27,25 @@ QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column);
 
 // Rounding done by the server, so that a listing's per-row figure and a sum
 // over a year of documents come out as the fixed-point amount (Money) gives
-// them, without reading every row into the program.
+// them, without reading every row into the program. A value is first taken
+// to four decimals, so that a double standing for 2.5 rounds as 2.5 does;
+// then the whole number below it is raised when the rest is above one half,
+// or is one half and that number is odd.
 
-// `expression` rounded to a whole number, halves to the even neighbour. The
-// value is first read as its decimal digits (PostgreSQL's numeric, fifteen
-// significant digits of a double; SQLite four decimals), so that a double
-// that stands for 2.5 rounds as 2.5 does. An integer in SQLite, a whole
-// numeric in PostgreSQL.
+// `expression` to four decimals.
+QString fourDecimals(const SqlDialect &dialect, const QString &expression);
+// The whole number at or below `value` (SQLite has no floor() in every build).
+QString wholeBelow(const SqlDialect &dialect, const QString &value);
+// `value` (already to four decimals) rounded to a whole number, halves to
+// even, given `below`, its wholeBelow(); each may be a column of a derived
+// table, so that a sum over many rows computes them once per row.
+QString halfEvenOf(const SqlDialect &dialect, const QString &value, const QString &below);
+// The three steps in one expression.
 QString halfEvenWhole(const SqlDialect &dialect, const QString &expression);
+// What keeps a derived table from being merged into the select around it,
+// so that its columns are computed once per row: " limit -1 " in SQLite,
+// " offset 0 " in PostgreSQL.
+QString fence(const SqlDialect &dialect);
 
 // An amount column (NULL as 0) as a whole number of ten-thousandths, halves
 // to even: Money::fromDouble(value, RoundingMode::HalfEven).units().
