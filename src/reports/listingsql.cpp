@@ -25,46 +25,26 @@ QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column)
     return dialect.code() == SqlDialect::Sqlite ? QLatin1Char('+') + column : column;
 }
 
-QString fourDecimals(const SqlDialect &dialect, const QString &expression)
-{
-    if (dialect.code() == SqlDialect::Sqlite)
-        return QStringLiteral("round(%1, 4)").arg(expression);
-    return QStringLiteral("(round((%1) * 10000) / 10000)").arg(expression);
-}
-
-QString wholeBelow(const SqlDialect &dialect, const QString &value)
-{
-    // A cast cuts towards zero.
-    if (dialect.code() == SqlDialect::Sqlite)
-        return QStringLiteral("(cast(%1 as integer) - (%1 < cast(%1 as integer)))").arg(value);
-    return QStringLiteral("floor(%1)").arg(value);
-}
-
-QString halfEvenOf(const SqlDialect &dialect, const QString &value, const QString &below)
-{
-    const QString odd = dialect.code() == SqlDialect::Sqlite
-                            ? QStringLiteral("abs(%1 % 2)").arg(below)
-                            : QStringLiteral("(%1 - 2 * floor(%1 / 2))").arg(below);
-    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 else %3 end)")
-        .arg(value, below, odd);
-}
-
 QString halfEvenWhole(const SqlDialect &dialect, const QString &expression)
 {
-    const QString value = fourDecimals(dialect, expression);
-    return halfEvenOf(dialect, value, wholeBelow(dialect, value));
-}
-
-QString fence(const SqlDialect &dialect)
-{
-    switch (dialect.code()) {
-    case SqlDialect::Sqlite:
-        return QStringLiteral(" limit -1 ");
-    case SqlDialect::Postgres:
-        return QStringLiteral(" offset 0 ");
-    default:
-        return {};
+    const QString x = QStringLiteral("(%1)").arg(expression);
+    if (dialect.code() == SqlDialect::Sqlite) {
+        // t cuts towards zero; at a half the even one of t and its
+        // neighbour away from zero, else round() (halves away from zero,
+        // never reached). Plain arithmetic: SQLite's round() to decimals
+        // prints the number and would cost more than the whole select.
+        const QString t = QStringLiteral("cast(%1 as integer)").arg(x);
+        return QStringLiteral("(case when abs(abs(%1 - %2) - 0.5) < 0.000001 + abs(%1) * 0.000000000000005 "
+                              "then %2 + ((%1 > 0) - (%1 < 0)) * abs(%2 % 2) else cast(round(%1) as integer) end)")
+            .arg(x, t);
     }
+    // To four decimals, then the whole number below raised when the rest is
+    // above one half, or is one half and that number is odd.
+    const QString v = QStringLiteral("(round(%1 * 10000) / 10000)").arg(x);
+    const QString f = QStringLiteral("floor(%1)").arg(v);
+    return QStringLiteral("(%2 + case when %1 - %2 > 0.5 then 1 when %1 - %2 < 0.5 then 0 "
+                          "else %2 - 2 * floor(%2 / 2) end)")
+        .arg(v, f);
 }
 
 QString amountUnits(const SqlDialect &dialect, const QString &column)

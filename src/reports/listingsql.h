@@ -27,25 +27,14 @@ QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column);
 
 // Rounding done by the server, so that a listing's per-row figure and a sum
 // over a year of documents come out as the fixed-point amount (Money) gives
-// them, without reading every row into the program. A value is first taken
-// to four decimals, so that a double standing for 2.5 rounds as 2.5 does;
-// then the whole number below it is raised when the rest is above one half,
-// or is one half and that number is odd.
+// them, without reading every row into the program.
 
-// `expression` to four decimals.
-QString fourDecimals(const SqlDialect &dialect, const QString &expression);
-// The whole number at or below `value` (SQLite has no floor() in every build).
-QString wholeBelow(const SqlDialect &dialect, const QString &value);
-// `value` (already to four decimals) rounded to a whole number, halves to
-// even, given `below`, its wholeBelow(); each may be a column of a derived
-// table, so that a sum over many rows computes them once per row.
-QString halfEvenOf(const SqlDialect &dialect, const QString &value, const QString &below);
-// The three steps in one expression.
+// `expression` rounded to a whole number, halves to the even neighbour. A
+// double that stands for a half (2.5 written as 2.4999999999999996) counts
+// as the half: SQLite takes a value within a millionth (and fifteen
+// significant digits) of a half as one, the other dialects take the value
+// to four decimals first. An integer in SQLite, a whole double elsewhere.
 QString halfEvenWhole(const SqlDialect &dialect, const QString &expression);
-// What keeps a derived table from being merged into the select around it,
-// so that its columns are computed once per row: " limit -1 " in SQLite,
-// " offset 0 " in PostgreSQL.
-QString fence(const SqlDialect &dialect);
 
 // An amount column (NULL as 0) as a whole number of ten-thousandths, halves
 // to even: Money::fromDouble(value, RoundingMode::HalfEven).units().

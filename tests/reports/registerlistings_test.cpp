@@ -90,6 +90,11 @@ TEST_P(RegisterListingsTest, SearchModesAndSortOrders)
         search(byGroup, people, Mode::All, "", Sort::Group);
         EXPECT_EQ(column(byGroup, "CUST_GROUP"), QStringList({"A", "A", "B", "C"}));
     }
+    // The text reaches the server as a parameter, quotes and all.
+    insert("customer", {{"cust_no", "S009"}, {"cust_name", "O'Neil"}});
+    DataSet quoted(*conn);
+    search(quoted, PeopleRegister::Students, Mode::PartOfName, "'Ne");
+    EXPECT_EQ(column(quoted, "CUST_NO"), QStringList{"S009"});
 }
 
 TEST(RegisterAddress, EachPartOnlyWhenItIsThere)
