@@ -5,6 +5,11 @@
 
 namespace BookingListing {
 
+SqlDialect dialect(const QString &providerNo)
+{
+    return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::ConcatFromFor);
+}
+
 SqlText listingSql(const SqlDialect &dialect, const BookingRequest &request, SqlParams &params)
 {
     SqlText sql(" select invoice.inv_no as \"INV_NO\", invoice.ret_date as \"RET_DATE\", ");

@@ -36,9 +36,11 @@ struct BookingTotals
 
 namespace BookingListing {
 
+// The dialect for the provider number (G.ProviderNo): the reserved provider
+// "1" writes this listing's substrings with from and for.
+SqlDialect dialect(const QString &providerNo);
 // INV_NO, RET_DATE, CUST_NO, CUST_NAME, PRO_NO, PRO_NAME, PRO_QTY, PRICE in
-// the sort order, no further key. Dialect:
-// SqlDialect::fromProvider(G.ProviderNo, ReservedForm::ConcatFromFor).
+// the sort order, no further key.
 SqlText listingSql(const SqlDialect &dialect, const BookingRequest &request, SqlParams &params);
 // The sums of PRO_QTY and PRICE; the listing is on its first row again after.
 BookingTotals totals(DataSet &listing);

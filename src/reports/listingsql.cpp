@@ -2,6 +2,11 @@
 
 namespace ListingSql {
 
+SqlDialect dialect(const QString &providerNo)
+{
+    return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Concat);
+}
+
 void addWhere(SqlText &sql, QStringList conditions)
 {
     conditions.removeAll(QString());
@@ -34,8 +39,9 @@ QString halfEvenWhole(const SqlDialect &dialect, const QString &expression)
         // never reached). Plain arithmetic: SQLite's round() to decimals
         // prints the number and would cost more than the whole select.
         const QString t = QStringLiteral("cast(%1 as integer)").arg(x);
-        return QStringLiteral("(case when abs(abs(%1 - %2) - 0.5) < 0.000001 + abs(%1) * 0.000000000000005 "
-                              "then %2 + ((%1 > 0) - (%1 < 0)) * abs(%2 % 2) else cast(round(%1) as integer) end)")
+        return QStringLiteral(
+                   "(case when abs(abs(%1 - %2) - 0.5) < 0.000001 + abs(%1) * 0.000000000000005 "
+                   "then %2 + ((%1 > 0) - (%1 < 0)) * abs(%2 % 2) else cast(round(%1) as integer) end)")
             .arg(x, t);
     }
     // To four decimals, then the whole number below raised when the rest is

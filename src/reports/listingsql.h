@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/sql/sqldialect.h"
-
-#include <QString>
-
 #include "platform/sql/sqltext.h"
 
+#include <QString>
 #include <QStringList>
 
 // Pieces the report listings share in their statements.
 namespace ListingSql {
+
+// The dialect of the listings' statements for the provider number
+// (G.ProviderNo); the reserved provider "1" writes its period keys with
+// concat().
+SqlDialect dialect(const QString &providerNo);
 
 // Appends " where " and the conditions joined by "and", leaving out empty
 // ones (a dialect that adds no period or kind); nothing when none is left.

@@ -14,10 +14,7 @@ using Sort = BookingRequest::Sort;
 class BookingTest : public DocumentTest
 {
 protected:
-    SqlDialect dialect() const
-    {
-        return SqlDialect::fromProvider(providerNo(GetParam()), SqlDialect::ReservedForm::ConcatFromFor);
-    }
+    SqlDialect dialect() const { return BookingListing::dialect(providerNo(GetParam())); }
     void openListing(DataSet &data, const BookingRequest &r)
     {
         SqlParams params;
@@ -193,5 +190,41 @@ TEST_P(BookingTest, LayoutRepeatsTheTotalsAtTheFootOfEveryPage)
 }
 
 KADRILO_ON_BOTH_BACKENDS(BookingTest);
+
+// The reserved provider writes this listing's substrings with from and for.
+TEST(BookingSql, PeriodAndKindByDialect)
+{
+    struct Case
+    {
+        const char *provider, *period, *kind;
+    };
+    const Case cases[] = {
+        {"1",
+         "concat(substring(invoice.inv_date from 7 for 4), substring(invoice.inv_date from 4 for 2), "
+         "substring(invoice.inv_date from 1 for 2)) between :mBegin and :mEnd",
+         "substring(invoice.inv_no from 5 for 1) = \"6\""},
+        {"2",
+         "substring(invoice.inv_date,7,4) + substring(invoice.inv_date,4,2) + "
+         "substring(invoice.inv_date,1,2) "
+         "between :mBegin and :mEnd",
+         "substring(invoice.inv_no,5,1) = 6"},
+        {"4",
+         "substr(invoice.inv_date,7,4) || substr(invoice.inv_date,4,2) || substr(invoice.inv_date,1,2) "
+         "between :mBegin and :mEnd",
+         "substr(invoice.inv_no,5,1) = '6'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.provider);
+        SqlParams params;
+        const QString text =
+            BookingListing::listingSql(BookingListing::dialect(c.provider),
+                                       {"01/01/2568", "31/01/2568", Sort::Customer, "1"}, params)
+                .text();
+        EXPECT_TRUE(text.contains(c.period)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.kind));
+        EXPECT_TRUE(text.contains("order by customer.cust_name"));
+        EXPECT_EQ(params.values().size(), 2u);
+    }
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/csvexport.h"
 #include "core/globals.h"
 #include "platform/text/codepage874.h"
+#include "reports/listingsql.h"
 #include "support/scriptedmessages.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ void ReportListsTest::TearDown()
 
 SqlDialect ReportListsTest::dialect() const
 {
-    return SqlDialect::fromProvider(providerNo(GetParam()), SqlDialect::ReservedForm::Concat);
+    return ListingSql::dialect(providerNo(GetParam()));
 }
 
 namespace {
