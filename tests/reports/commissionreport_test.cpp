@@ -243,6 +243,29 @@ TEST_P(CommissionTest, LayoutPrintsTheRowsAndTheWindowsTotals)
     }
 }
 
+TEST_P(CommissionTest, LayoutRepeatsTheTotalsOnEveryPage)
+{
+    for (int i = 0; i < 60; ++i)
+        header("invoice", QStringLiteral("2568100%1").arg(i + 100, 4, 10, QLatin1Char('0')), "001",
+               "05/01/2568", {{"sale_no", "T2"}, {"total", 100.0}});
+    DataSet data(*conn);
+    openListing(data, request());
+    CommissionLayoutRequest r{"01/01/2568", "31/01/2568", DateColumn::DocumentDate, false,
+                              CommissionReport::totals(data)};
+    EXPECT_EQ(r.totals.sales, *Money::fromText("7534.57"));
+    const PreparedReport pages = makeCommissionReport(data, r)->preparePages();
+    ASSERT_GE(pages.pageCount(), 2);
+    for (int p = 0; p < pages.pageCount(); ++p) {
+        SCOPED_TRACE(p);
+        const QStringList texts = pages.texts(p);
+        EXPECT_TRUE(texts.contains(QStringLiteral("หน้า %1").arg(p + 1)));
+        const int total = int(texts.indexOf("รวมเงินที่ขายสินค้า"));
+        ASSERT_GE(total, 0);
+        EXPECT_EQ(texts.mid(total, 4),
+                  QStringList({"รวมเงินที่ขายสินค้า", "7,534.57", "รวมเงินค่าคอมมิสชั่น", "256.96"}));
+    }
+}
+
 KADRILO_ON_BOTH_BACKENDS(CommissionTest);
 
 // The kind conditions as the server receives them, in every dialect and mode.
