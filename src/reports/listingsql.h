@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Pieces the report listings share in their statements.
+// What the report listings share in their statements.
 namespace ListingSql {
 
 // The dialect of the listings' statements for the provider number
