@@ -253,13 +253,10 @@ double SaleSession::pointsOf(const QString &custNo)
 void SaleSession::beginAdd(QRandomGenerator &random, const QString &today, const QString &staffName)
 {
     mBeforeNumber = mBrowse ? mBrowse->number() : QString();
-    // A new header carries the passive columns of the one shown before.
-    HeaderRow carried;
-    for (const QString &c : passiveHeaderColumns())
-        if (mHeader.values.contains(c))
-            carried.values.insert(c, mHeader.value(c));
+    // A new header starts with empty billing and payment marks: those of
+    // the document shown before belong to that document.
     clearDocument();
-    mHeader = carried;
+    mHeader = HeaderRow{};
     mHeader.values.insert(QStringLiteral("inv_date"), today);
     mHeader.values.insert(QStringLiteral("inv_type"), QString::number(mKind % 10));
     mHeader.values.insert(QStringLiteral("tax_rate"), defaultTaxRate(mKind));

@@ -217,11 +217,19 @@ TEST_P(SalesWindow, ANewHeaderIsNumberedAfterTheFirstNumberPromptAndSavedWithZer
     EXPECT_TRUE(child<QLineEdit>("Edit2")->isReadOnly());
     EXPECT_EQ(G.PrnDocNo, "INV-1000005");
 
-    // The next one follows the counter without a prompt.
+    // The next one follows the counter without a prompt, and takes nothing
+    // of the billing and payment marks of the one shown before.
+    run("update invoice set get_bill = '15/01/2570', money_ok = '20/01/2570', fg_money = 1, fg_end = '1' "
+        "where inv_no = 'INV-1000005'");
+    click("Button22"); // refresh: the marks are loaded with the document
     click("SpeedButton1");
     fillHeader();
     click("Button88");
     EXPECT_EQ(boxText("DBEdit2"), "INV-1000006");
+    EXPECT_EQ(text("select get_bill from invoice where inv_no = 'INV-1000006'"), "");
+    EXPECT_EQ(text("select money_ok from invoice where inv_no = 'INV-1000006'"), "");
+    EXPECT_EQ(number("select fg_money from invoice where inv_no = 'INV-1000006'"), 0);
+    EXPECT_EQ(text("select fg_end from invoice where inv_no = 'INV-1000006'"), "0");
 }
 
 TEST_P(SalesWindow, AFirstNumberThatIsNoSixDigitNumberSavesNothing)
