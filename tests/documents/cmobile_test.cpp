@@ -934,4 +934,52 @@ TEST_P(SalesWindow, ThePrintButtonsHandOverAndRunTheChosenLayout)
 
 } // namespace
 
+// A sale from start to end as a desk enters it: the header, a line through
+// the line editor, the totals stored with the header, and the Letter print.
+TEST_P(SalesWindow, ASaleIsEnteredThroughTheLineEditorSavedAndPrinted)
+{
+    run("update tarnsys set LINE5 = '3', VIEW1 = '0', SKIN_RENT = '0' where OF_ID = 1");
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    std::vector<std::unique_ptr<Report>> printed;
+    open(1);
+    window->setReportRunner(
+        [&printed](std::unique_ptr<Report> report, bool) { printed.push_back(std::move(report)); });
+    click("SpeedButton1");
+    fillHeader();
+    messages.answerInput(QStringLiteral("000001"));
+    click("Button88");
+    const QString no = boxText("DBEdit2");
+    ASSERT_EQ(no, "INV-1000001");
+
+    click("BitBtn1");
+    auto *editor = child<SaleLineEditor>("Panel8");
+    ASSERT_TRUE(editor->isVisible());
+    auto *search = editor->findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
+    search->setFocus();
+    search->setText(QStringLiteral("P1"));
+    QTest::keyClick(search, Qt::Key_Return);
+    auto *qty = editor->findChild<QLineEdit *>(QStringLiteral("Edit5"));
+    qty->setText(QStringLiteral("2"));
+    editor->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
+
+    EXPECT_EQ(messages.shown().size(), 1u) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from invoice1 where inv_no = '%1'").arg(no)), 1);
+    EXPECT_EQ(number(QStringLiteral("select pro_qty from invoice1 where inv_no = '%1'").arg(no)), 2);
+    const double total = number(QStringLiteral("select sum_total from invoice where inv_no = '%1'").arg(no));
+    EXPECT_EQ(total, 2 * number("select unit_price from invoice1"));
+    EXPECT_GT(total, 0);
+    const QString shownTotal = labelText("Panel3");
+    EXPECT_EQ(shownTotal, QString::number(total, 'f', 2));
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->rowCount(), 1);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(enabled("SpeedButton1"));
+
+    click("SpeedButton9");
+    ASSERT_EQ(printed.size(), 1u);
+    const QStringList texts = printed.front()->preparePages().texts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("<") + BahtTextThai(shownTotal) + QStringLiteral(">")))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(shownTotal));
+}
+
 KADRILO_ON_BOTH_BACKENDS(SalesWindow);
