@@ -87,7 +87,16 @@ QString layoutClassName(LayoutId id)
 
 bool layoutAvailable(LayoutId id)
 {
-    return id == LayoutId::PrnDO8;
+    switch (id) {
+    case LayoutId::PrnDO8:
+    case LayoutId::PrnDO8b:
+    case LayoutId::PrnDO8x:
+    case LayoutId::PrnEARN8:
+    case LayoutId::PrnBOOK8:
+        return true;
+    default:
+        return false;
+    }
 }
 
 LayoutChoice chooseLayout(SalesPrintButton button, int kind, const QString &layoutNumber,

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "layouts/documentprintrequest.h"
+#include "layouts/printeddocument.h"
+#include "platform/report/report.h"
+
+#include <memory>
+
+class DataSet;
+class ImageBox;
+class SqlConnection;
+
+// The frame every document layout shares: it keeps a copy of the request,
+// opens its own connection unless handed one, and before the pages are
+// prepared reads the settings row, the header, the lines (the report's data
+// set) and, when the layout prints it, the party of the document's kind;
+// then the layout fills its bands from what was read. Hand it to
+// runReport(), which frees it after the preview or the print.
+class DocumentLayout : public Report
+{
+    Q_OBJECT
+public:
+    ~DocumentLayout() override;
+
+    // Why the last preparation failed, if it did.
+    QString lastError() const { return mError; }
+
+protected:
+    DocumentLayout(const DocumentPrintRequest &request, const QString &className, bool readsParty);
+
+    // Sets captions, values and visibility from what was read; false
+    // cancels the preparation (lastError() then tells why).
+    virtual bool fill(const PrintedDocument &doc) = 0;
+
+    const DocumentPrintRequest &request() const { return mRequest; }
+    DataSet *lines() const { return mLines.get(); }
+    SqlConnection &db() { return *mDb; }
+    void setError(const QString &error) { mError = error; }
+
+private:
+    bool setUp();
+
+    DocumentPrintRequest mRequest;
+    bool mReadsParty;
+    std::unique_ptr<SqlConnection> mOwnConnection;
+    SqlConnection *mDb = nullptr;
+    std::unique_ptr<DataSet> mLines;
+    QString mError;
+};
+
+// The logo rule of every layout: the picture "logo.bmp" of `appPath` is read
+// only when line4 shows it, and a file that cannot be read prints without
+// it. True when the logo is switched on.
+bool placeLogo(ImageBox &logo, const QString &line4, const QString &appPath);
+
+// The page geometry of the layouts: Letter keeps 12.5 mm, half letter 22 mm
+// of top and bottom margin together, so a top offset moves the page down.
+void setOffsetMargins(PageSetup &page, const SettingsRow &s, double topAndBottom, double right = 5.08);

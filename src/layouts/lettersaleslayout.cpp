@@ -1,0 +1,499 @@
+#include "layouts/lettersaleslayout.h"
+
+#include "layouts/layoutblocks.h"
+#include "layouts/salestitles.h"
+#include "platform/money/moneyformat.h"
+#include "platform/report/units.h"
+#include "platform/sql/dataset.h"
+
+namespace {
+
+const QString kThaiFont = QStringLiteral("EucrosiaUPC");
+const QString kFigureFont = QStringLiteral("CordiaUPC");
+
+// The band heights shared by every Letter layout and the usable width of
+// the band (Letter less both margins at the largest left offset).
+constexpr double kHeaderHeight = 91.0;
+constexpr double kFooterHeight = 81.8;
+constexpr double kWidth = 200;
+
+ReportFont thai(double points, ReportFont::Styles style = ReportFont::Plain)
+{
+    return {kThaiFont, points, style};
+}
+
+using Variant = LetterSalesLayout::Variant;
+
+// What the variants print differently.
+struct Design
+{
+    const char *className;
+    double dataPoints, captionPoints, detailPoints, figurePoints, amountPoints;
+    // Detail row heights with and without the attribute lines.
+    double rowHigh, rowLow;
+    // Captions the variant's form holds.
+    Caption custCode, custName, staff;
+    bool rowNumbers = false;        // the first column follows the row-number option
+    bool partyFromRow = false;      // name, branch and tax id from the party row
+    bool addressFromRow = false;    // the two address lines from the party row
+    bool points = false;            // reward points label
+    bool phoneLeadingBlank = false; // " Tel. " in the office phone line
+    bool receipt = false;           // paid and outstanding lines, fixed Thai signatures
+    bool englishTaxIdCaption = true;
+};
+
+const Design &designOf(Variant v)
+{
+    static const Design standard{.className = "TfPrnDO8", .dataPoints = 12, .captionPoints = 14,
+                                 .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 11.1,
+                                 .rowLow = 5.3, .custCode = {"รหัสนักเรียน", "Cust No"},
+                                 .custName = {"ชื่อนักเรียน", "Cust Name"}, .staff = {"พนักงาน", "Sale"},
+                                 .rowNumbers = true, .points = true};
+    static const Design big{.className = "TfPrnDO8b", .dataPoints = 14, .captionPoints = 14, .detailPoints = 14,
+                            .figurePoints = 14, .amountPoints = 14, .rowHigh = 17.7, .rowLow = 5.8,
+                            .custCode = {"รหัสลูกค้า", "Cust No"}, .custName = {"ชื่อลูกค้า", "Cust Name"},
+                            .staff = {"พนักงานขาย", "Sale"}, .partyFromRow = true, .addressFromRow = true,
+                            .phoneLeadingBlank = true};
+    static const Design extra{.className = "TfPrnDO8x", .dataPoints = 14, .captionPoints = 16,
+                              .detailPoints = 16, .figurePoints = 18, .amountPoints = 18, .rowHigh = 16.1,
+                              .rowLow = 8.5, .custCode = {"รหัสลูกค้า", "Cust No"},
+                              .custName = {"ชื่อลูกค้า", "Cust Name"}, .staff = {"พนักงานขาย", "Sale"},
+                              .addressFromRow = true, .phoneLeadingBlank = true, .englishTaxIdCaption = false};
+    static const Design deposit{.className = "TfPrnEARN8", .dataPoints = 12, .captionPoints = 14,
+                                .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
+                                .rowHigh = Units::fromPixels(64), .rowLow = Units::fromPixels(20),
+                                .custCode = {"รหัสลูกค้า", "Cust No"}, .custName = {"ชื่อลูกค้า", "Cust Name"},
+                                .staff = {"พนักงานขาย", "Sale"}, .addressFromRow = true,
+                                .phoneLeadingBlank = true, .receipt = true};
+    static const Design booking{.className = "TfPrnBOOK8", .dataPoints = 12, .captionPoints = 14,
+                                .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
+                                .rowHigh = Units::fromPixels(42), .rowLow = Units::fromPixels(20),
+                                .custCode = {"รหัสนักเรียน", "Student No"},
+                                .custName = {"ชื่อนักเรียน", "Student Name"}, .staff = {"ครู/พนักงาน", "Staff"},
+                                .rowNumbers = true, .receipt = true};
+    switch (v) {
+    case Variant::Standard:
+        return standard;
+    case Variant::BigFont:
+        return big;
+    case Variant::ExtraBigFont:
+        return extra;
+    case Variant::Deposit:
+        return deposit;
+    case Variant::Booking:
+        break;
+    }
+    return booking;
+}
+
+const Caption kNumber{"เลขที่", "No."};
+const Caption kDate{"วันที่", "Date"};
+const Caption kTaxId{"เลขประจำตัวผู้เสียภาษี", "Tax ID."};
+const Caption kAddress{"ที่อยู่", "Address"};
+const Caption kReference{"อ้างถึง", "Ref."};
+const Caption kTerm{"กำหนดชำระเงิน", "Term"};
+const Caption kDue{"วันครบกำหนด", "Due Date"};
+const Caption kDescription{"รายการ", "Description"};
+const Caption kQty{"จำนวน", "Qty"};
+const Caption kUnit{"หน่วย", "Unit"};
+const Caption kUnitPrice{"ราคา/หน่วย", "Unit Price"};
+const Caption kDiscPercent{"ลด%", "Disc %."};
+const Caption kAmount{"จำนวนเงิน", "Amount"};
+const Caption kTotal{"รวมเงิน ", "Total"};
+const Caption kDisc{"ส่วนลด", "Disc."};
+const Caption kAfter{"ราคาหลังหักส่วนลด", "After discount"};
+const Caption kTax{"ภาษี", "Tax"};
+const Caption kGrand{"รวมเงินทั้งสิ้น", "Grand Total"};
+const Caption kReceived{"** ได้รับสินค้าตามรายการข้างบนนี้แล้ว",
+                        "** Received above goods in good order and condition"};
+const Caption kSignatures[] = {
+    {"ผู้รับของ", "Receiver"}, {"ผู้ส่งของ", "Delivered By"}, {"ผู้รับเงิน", "Collector"}, {"ผู้จัดการ", "Manager"}};
+const Caption kReceiptTitle{"ใบรับเงินชั่วคราว", "Temp Reciepts"};
+const Caption kDepositPaid{"ได้ชำระมัดจำไว้เป็นจำนวนเงิน", "Paid"};
+const Caption kBookingPaid{"ได้ชำระไว้เป็นจำนวนเงิน", "Paid"};
+const Caption kOutstanding{"คงค้างชำระอีก", "Payable"};
+const Caption kBaht{"บาท", "Bath"};
+
+QStringList paymentLines(bool english)
+{
+    if (english)
+        return {QStringLiteral("Being paid for"), QStringLiteral("() Cash"), QStringLiteral("() Credit Card"),
+                QStringLiteral("() Cashier Cheque ") + QString(104, QLatin1Char('.')), QString()};
+    return {QStringLiteral("ชำระเงินโดย"), QStringLiteral("(  ) เงินสด"),
+            QStringLiteral("(  ) บัตรเครดิต  ") + QString(111, QLatin1Char('.')),
+            QStringLiteral("(  ) เช็คธนาคาร .................... สาขา .................... เลขที่ "
+                           ".................... ลงวันที่ ...................."),
+            QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )")};
+}
+
+// The two address lines of the big-font layouts and the deposit receipt:
+// street lines, then province, postal code, phone and fax.
+std::pair<QString, QString> twoAddressLines(const PrintCustomer &c)
+{
+    QString first = c.CUST_ADD1.trimmed();
+    if (!c.CUST_ADD2.trimmed().isEmpty())
+        first += QLatin1Char(' ') + c.CUST_ADD2.trimmed();
+    QString second = blankJoined({c.CUST_ADD4, c.CUST_ZIP});
+    second += partyPhone(c);
+    return {first, second};
+}
+
+} // namespace
+
+// The printables the set-up fills in.
+struct LetterSalesLayout::Parts
+{
+    ImageBox *logo = nullptr;
+    OfficeBlock office;
+    Label *title = nullptr, *subtitle = nullptr, *points = nullptr;
+    std::vector<Shape *> frames; // party box, divider, column row, words box
+    CaptionSet captions;         // every caption of the header and the totals
+    std::vector<Label *> taxIdCaption;
+    Label *firstColumnCaption = nullptr, *attnCaption = nullptr;
+    Label *custNo = nullptr, *custAttn = nullptr, *custCard = nullptr, *custName = nullptr;
+    Label *custAddress = nullptr, *custPhone = nullptr, *reference = nullptr;
+    Label *date = nullptr, *number = nullptr, *staff = nullptr, *term = nullptr, *dueDate = nullptr;
+    DataField *lineCode = nullptr;
+    SystemData *lineNumber = nullptr;
+    Label *attribLine = nullptr, *attribLine2 = nullptr;
+    Label *received = nullptr;
+    std::vector<Label *> payment;
+    TotalRow total, discount, afterDiscount, tax, grandTotal;
+    Label *taxRate = nullptr, *percent = nullptr;
+    WordsBox words;
+    // Paid and outstanding lines of the receipts: caption, amount, currency.
+    std::array<Label *, 3> paid{}, outstanding{};
+    SignatureBoxes signatures;
+};
+
+LetterSalesLayout::LetterSalesLayout(const DocumentPrintRequest &request, Variant variant)
+    : DocumentLayout(request, QString::fromLatin1(designOf(variant).className),
+                     designOf(variant).partyFromRow || designOf(variant).addressFromRow),
+      mVariant(variant), mParts(std::make_unique<Parts>())
+{
+    page().setPaper(PageSetup::Paper::Letter);
+    page().setMargins(0, 0, 12.5, 5.08);
+    setFont(thai(12));
+    build();
+}
+
+LetterSalesLayout::~LetterSalesLayout() = default;
+
+void LetterSalesLayout::build()
+{
+    const Design &d = designOf(mVariant);
+    Parts &p = *mParts;
+    const ReportFont data = thai(d.dataPoints);
+    const ReportFont caption = thai(d.captionPoints, ReportFont::Bold);
+    CaptionSet &cs = p.captions;
+
+    // Page header: logo, office lines, title, party box, right column, column row.
+    Band &h = *addBand(BandKind::PageHeader, kHeaderHeight);
+    p.logo = h.addImage({0, 0, 15.9, 15.9});
+    p.office = addOfficeBlock(h, 22.2, 0, 120, 6, thai(18, ReportFont::Bold), thai(12));
+    p.points = h.addLabel(textLine(kWidth - 55, 0, 55), {}, thai(12), Qt::AlignRight);
+    p.title = h.addLabel(textLine(40, 28, 120, 18), {}, thai(18, ReportFont::Bold), Qt::AlignHCenter);
+    p.subtitle = h.addLabel(textLine(40, 37, 120), {}, thai(12), Qt::AlignHCenter);
+
+    constexpr double boxTop = 44, boxHeight = 38, divider = 134;
+    const double rowStep = 6.2;
+    p.frames.push_back(h.addRectangle({0, boxTop, kWidth, boxHeight}));
+    p.frames.push_back(h.addVerticalLine(divider, boxTop, boxHeight));
+    const double cp = d.captionPoints, dp = d.dataPoints;
+    const double r0 = boxTop + 0.5;
+    cs.add(h, textLine(2, r0, 30, cp), d.custCode, caption);
+    p.custNo = h.addLabel(textLine(33, r0, 30, dp), {}, data);
+    p.attnCaption = h.addLabel(textLine(64, r0, 10, cp), QStringLiteral("Ref."), caption);
+    p.custAttn = h.addLabel(textLine(75, r0, 57, dp), {}, data);
+    Label *taxIdCaption = h.addLabel(textLine(2, r0 + rowStep, 40, cp), QString::fromUtf8(kTaxId.thai), caption);
+    p.taxIdCaption.push_back(taxIdCaption);
+    if (d.englishTaxIdCaption)
+        cs.add(taxIdCaption, kTaxId);
+    p.custCard = h.addLabel(textLine(43, r0 + rowStep, 89, dp), {}, data);
+    cs.add(h, textLine(2, r0 + 2 * rowStep, 30, cp), d.custName, caption);
+    p.custName = h.addLabel(textLine(33, r0 + 2 * rowStep, 99, dp), {}, data);
+    cs.add(h, textLine(2, r0 + 3 * rowStep, 30, cp), kAddress, caption);
+    p.custAddress = h.addLabel(textLine(33, r0 + 3 * rowStep, 99, dp), {}, data);
+    p.custPhone = h.addLabel(textLine(33, r0 + 4 * rowStep, 99, dp), {}, data);
+    cs.add(h, textLine(2, r0 + 5 * rowStep, 30, cp), kReference, caption);
+    p.reference = h.addLabel(textLine(33, r0 + 5 * rowStep, 99, dp), {}, data);
+
+    const double rc = divider + 2, rv = divider + 30, rw = kWidth - rv - 1;
+    cs.add(h, textLine(rc, r0, 27, cp), kDate, caption);
+    p.date = h.addLabel(textLine(rv, r0, rw, dp), {}, data);
+    cs.add(h, textLine(rc, r0 + rowStep, 27, cp), kNumber, caption);
+    p.number = h.addLabel(textLine(rv, r0 + rowStep, rw, dp), {}, data);
+    cs.add(h, textLine(rc, r0 + 2 * rowStep, 27, cp), d.staff, caption);
+    p.staff = h.addLabel(textLine(rv, r0 + 2 * rowStep, rw, dp), {}, data);
+    cs.add(h, textLine(rc, r0 + 3 * rowStep, 27, cp), kTerm, caption);
+    p.term = h.addLabel(textLine(rv, r0 + 3 * rowStep, rw, dp), {}, data);
+    cs.add(h, textLine(rc, r0 + 4 * rowStep, 27, cp), kDue, caption);
+    p.dueDate = h.addLabel(textLine(rv, r0 + 4 * rowStep, rw, dp), {}, data);
+
+    // Column row; the same columns as the detail rows.
+    struct Column
+    {
+        double left, width;
+        Qt::Alignment align;
+    };
+    const Column code{1, 22, Qt::AlignLeft}, desc{24, 80, Qt::AlignLeft}, qty{105, 22, Qt::AlignRight},
+        unit{129, 15, Qt::AlignLeft}, unitPrice{145, 22, Qt::AlignRight}, disc{168, 12, Qt::AlignRight},
+        amount{181, kWidth - 182, Qt::AlignRight};
+    constexpr double columnTop = 83;
+    p.frames.push_back(h.addRectangle({0, columnTop, kWidth, 7.5}));
+    auto columnCaption = [&](const Column &c, const Caption &text) {
+        return cs.add(h, textLine(c.left, columnTop + 0.5, c.width, cp), text, caption, c.align);
+    };
+    // The first column's caption follows the row numbers; set at fill.
+    p.firstColumnCaption = h.addLabel(textLine(code.left, columnTop + 0.5, code.width, cp), {}, caption);
+    columnCaption(desc, kDescription);
+    columnCaption(qty, kQty);
+    columnCaption(unit, kUnit);
+    columnCaption(unitPrice, kUnitPrice);
+    columnCaption(disc, kDiscPercent);
+    columnCaption(amount, kAmount);
+
+    // Detail rows: code and name in the detail font, figures in theirs.
+    Band &r = *addBand(BandKind::Detail, d.rowHigh);
+    DataSet *set = lines();
+    const ReportFont text = thai(d.detailPoints);
+    const ReportFont figure = mVariant == Variant::ExtraBigFont ? ReportFont(kFigureFont, d.figurePoints) : text;
+    const double rowLine = Units::fromPoints(d.detailPoints) * 1.2;
+    p.lineCode = r.addField(textLine(code.left, 0, code.width, d.detailPoints), set, QStringLiteral("pro_no"), text);
+    p.lineNumber = r.addSystemData(textLine(code.left, 0, code.width, d.detailPoints),
+                                   SystemData::Kind::DetailNumber, {}, ReportFont(kFigureFont, d.detailPoints));
+    r.addField(textLine(desc.left, 0, desc.width, d.detailPoints), set, QStringLiteral("pro_name"), text);
+    p.attribLine = r.addLabel(textLine(desc.left, rowLine, desc.width, d.detailPoints), {}, text);
+    p.attribLine2 = r.addLabel(textLine(desc.left, 2 * rowLine, desc.width, d.detailPoints), {}, text);
+    r.addField(textLine(qty.left, 0, qty.width, d.figurePoints), set, QStringLiteral("pro_qty"), figure, qty.align,
+               QStringLiteral("###,###,##0.00"));
+    r.addField(textLine(unit.left, 0, unit.width, d.detailPoints), set, QStringLiteral("pro_unit"), text);
+    r.addField(textLine(unitPrice.left, 0, unitPrice.width, d.figurePoints), set, QStringLiteral("unit_price"),
+               figure, unitPrice.align, QStringLiteral("##,###,##0.00"));
+    r.addField(textLine(disc.left, 0, disc.width, d.figurePoints), set, QStringLiteral("discount"), figure,
+               disc.align);
+    r.addField(textLine(amount.left, 0, amount.width, d.figurePoints), set, QStringLiteral("price"), figure,
+               amount.align, QStringLiteral("###,###,##0.00"));
+    r.onBeforePrint([this](Band &band, bool &) {
+        const Design &d = designOf(mVariant);
+        Parts &p = *mParts;
+        const QString attrib = lines()->text(QStringLiteral("attrib"));
+        const QString attrib2 = lines()->text(QStringLiteral("attrib2"));
+        bool high = false;
+        QString first, second;
+        switch (mVariant) {
+        case Variant::Standard:
+        case Variant::Booking:
+            // One line of both texts, by the attribute option.
+            high = request().attribLine == QLatin1String("1") && !attrib2.isEmpty();
+            first = attrib.isEmpty() ? attrib2 : attrib + QStringLiteral("  ") + attrib2;
+            break;
+        case Variant::BigFont:
+        case Variant::Deposit:
+            high = !attrib2.isEmpty();
+            first = attrib;
+            second = attrib2;
+            break;
+        case Variant::ExtraBigFont:
+            high = !attrib2.isEmpty();
+            first = attrib;
+            break;
+        }
+        band.setHeight(high ? d.rowHigh : d.rowLow);
+        p.attribLine->setText(first);
+        p.attribLine->setVisible(high);
+        p.attribLine2->setText(second);
+        p.attribLine2->setVisible(high && !second.isEmpty());
+    });
+
+    // Page footer: received line or the receipts' paid and outstanding
+    // lines, payment block, totals, words, signatures.
+    Band &f = *addBand(BandKind::PageFooter, kFooterHeight);
+    f.addHorizontalLine(0, 0, kWidth);
+    p.received = f.addLabel(textLine(1, 1, 125), {}, thai(12));
+    for (int i = 0; i < 5; ++i)
+        p.payment.push_back(f.addLabel(textLine(1, 7 + i * 4.8, 127, 11), {}, thai(11)));
+    for (int i = 0; i < 3; ++i) {
+        const double lefts[] = {1, 62, 100}, widths[] = {60, 37, 20};
+        p.paid[size_t(i)] = f.addLabel(textLine(lefts[i], 3, widths[i], 14), {}, thai(14),
+                                       i == 1 ? Qt::AlignRight : Qt::AlignLeft);
+        p.outstanding[size_t(i)] = f.addLabel(textLine(lefts[i], 12, widths[i], 14), {}, thai(14),
+                                              i == 1 ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    const ReportFont totalCaption = thai(16, ReportFont::Bold);
+    const ReportFont amountFont(kFigureFont, d.amountPoints);
+    constexpr double capLeft = 130, figLeft = 165, rowH = 7.5;
+    const auto captionBox = [&](int row, double width) { return textLine(capLeft, 1 + row * rowH, width, 16); };
+    const auto valueBox = [&](int row) { return textLine(figLeft, 1 + row * rowH, kWidth - figLeft - 1, d.amountPoints); };
+    p.total = addTotalRow(f, captionBox(0, 37), valueBox(0), kTotal, totalCaption, amountFont, cs);
+    p.discount = addTotalRow(f, captionBox(1, 37), valueBox(1), kDisc, totalCaption, amountFont, cs);
+    p.afterDiscount = addTotalRow(f, captionBox(2, 37), valueBox(2), kAfter, totalCaption, amountFont, cs);
+    p.tax = addTotalRow(f, captionBox(3, 14), valueBox(3), kTax, totalCaption, amountFont, cs);
+    p.taxRate = f.addLabel(textLine(capLeft + 14, 2 + 3 * rowH, 14, d.amountPoints), {}, amountFont, Qt::AlignRight);
+    p.percent = f.addLabel(textLine(capLeft + 29, 2 + 3 * rowH, 6, d.amountPoints), QStringLiteral("%"), amountFont);
+    p.grandTotal = addTotalRow(f, captionBox(4, 37), valueBox(4), kGrand, totalCaption, amountFont, cs);
+    p.words = addWordsBox(f, {0, 1 + 4 * rowH, 128, 7.5}, thai(12, ReportFont::Italic));
+    p.frames.push_back(p.words.frame);
+    p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thai(12));
+}
+
+bool LetterSalesLayout::fill(const PrintedDocument &doc)
+{
+    const Design &d = designOf(mVariant);
+    Parts &p = *mParts;
+    const DocumentPrintRequest &rq = request();
+    const SettingsRow &s = doc.settings;
+    const int kind = rq.docKind;
+    const int type = rq.docType;
+    const bool english = doc.english();
+
+    // Captions by language and the first column.
+    p.captions.apply(english);
+    const bool rowNumbers = d.rowNumbers && rq.rowNo != QLatin1String("0");
+    if (d.rowNumbers)
+        p.firstColumnCaption->setText(english && mVariant == Variant::Booking ? QStringLiteral("Code")
+                                      : pick(rowNumbers ? Caption{"ลำดับ", "Item"} : Caption{"รหัส", "Code"},
+                                             english));
+    else
+        p.firstColumnCaption->setText(pick({"รหัสสินค้า", "Code"}, english));
+    p.lineCode->setVisible(!rowNumbers);
+    p.lineNumber->setVisible(rowNumbers);
+
+    setOffsetMargins(page(), s, 12.5);
+
+    // Titles and the parts they show. The receipts have no rule for the
+    // kinds and types their buttons pass: their own title stands.
+    const PrintCustomer &party = d.addressFromRow ? doc.party : rq.customer;
+    const LetterTitles t = letterTitles(kind, type, english, fullTaxInvoice(party.CUST_ATTN, party.CUST_CARD));
+    const bool documentSet = !d.receipt && kind == 2 && type == 0;
+    const bool signatureRow = !d.receipt && t.known && !documentSet;
+    if (d.receipt) {
+        p.title->setText(pick(kReceiptTitle, english));
+        p.subtitle->setText({});
+    } else {
+        p.title->setText(t.title);
+        p.subtitle->setText(t.subtitle);
+    }
+    p.received->setText(signatureRow ? pick(kReceived, english) : QString());
+    const QStringList pay = paymentLines(english);
+    for (int i = 0; i < int(p.payment.size()); ++i) {
+        p.payment[size_t(i)]->setText(pay.value(i));
+        p.payment[size_t(i)]->setVisible(!d.receipt && t.payment && !(english && i == 4));
+    }
+
+    // Paper style: a pre-printed form carries frames and captions; a
+    // document set prints neither, nor its title.
+    const bool blankPaper = s.LINE1 == QLatin1String("1") && !documentSet;
+    for (Shape *f : p.frames)
+        f->setVisible(blankPaper);
+    p.captions.setVisible(blankPaper);
+    p.firstColumnCaption->setVisible(blankPaper);
+    for (Label *l : p.taxIdCaption)
+        l->setVisible(blankPaper && mVariant != Variant::Deposit);
+    p.attnCaption->setVisible(blankPaper && mVariant == Variant::Booking);
+    p.title->setVisible(!documentSet);
+    p.subtitle->setVisible(!documentSet);
+
+    for (size_t i = 0; i < 4; ++i) {
+        if (d.receipt) {
+            p.signatures.set(i, QString::fromUtf8(kSignatures[i].thai), true, blankPaper);
+            continue;
+        }
+        Caption c = kSignatures[i];
+        if (mVariant == Variant::ExtraBigFont && kind == 1 && type == 1 && (i == 0 || i == 2))
+            c = i == 0 ? Caption{"ผู้รับของ", "Reciever"} : Caption{"ผู้รับเงิน", "Payee"};
+        p.signatures.set(i, pick(c, english), signatureRow && (i != 2 || t.collector), blankPaper);
+    }
+    const bool taxAmount = d.receipt ? false : t.taxLines || (kind == 2 && documentSet);
+    p.tax.caption->setVisible(blankPaper && (d.receipt || t.taxLines));
+    p.percent->setVisible(blankPaper && !d.receipt && t.taxLines);
+    p.taxRate->setVisible(d.receipt || taxAmount);
+    p.tax.value->setVisible(d.receipt || taxAmount);
+
+    // Office lines and the logo.
+    p.office.set(officeLines(s, english, {true, d.phoneLeadingBlank}));
+    p.office.moveLeft(placeLogo(*p.logo, s.LINE4, rq.appPath) ? 22.2 : 2.6, true);
+
+    // Party lines: the customer handed over, or the party row.
+    const PrintCustomer &named = d.partyFromRow ? doc.party : rq.customer;
+    p.custName->setText(named.CUST_NAME);
+    const bool nameOnly = mVariant == Variant::Deposit;
+    p.custAttn->setText(nameOnly ? QString() : named.CUST_ATTN);
+    p.custCard->setText(nameOnly ? QString() : named.CUST_CARD);
+    if (d.addressFromRow) {
+        const auto [first, second] = twoAddressLines(doc.party);
+        p.custAddress->setText(first);
+        p.custPhone->setText(second);
+    } else {
+        p.custAddress->setText(partyAddress(rq.customer));
+        p.custPhone->setText(partyPhone(rq.customer));
+    }
+    p.custNo->setText(doc.text("cust_no"));
+    p.reference->setText(doc.text("ref_order"));
+    p.date->setText(doc.text("inv_date"));
+    p.staff->setText(doc.text("sale_no"));
+    p.term->setText(doc.text("cust_cre"));
+    p.dueDate->setText(doc.text("due_date"));
+    p.number->setText(printedNumber(rq.docNo));
+
+    fillAmounts(doc, english);
+
+    // Dates and points.
+    const bool dates = s.HIDE_DATE != QLatin1String("0");
+    p.date->setVisible(dates);
+    p.dueDate->setVisible(dates);
+    p.points->setVisible(d.points && s.HIDE_POINT != QLatin1String("0"));
+    p.points->setText(pointsText(rq.points, english));
+    return true;
+}
+
+void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
+{
+    const Design &d = designOf(mVariant);
+    Parts &p = *mParts;
+    const DocumentPrintRequest &rq = request();
+    const int kind = rq.docKind;
+    bool taxKind = kind == 2 || kind == 4 || kind == 0;
+    if (mVariant == Variant::Booking) {
+        // The booking receipt adds up in double precision, kinds 2, 4, 6
+        // and 0 with VAT, 1, 3, 5 and 9 with the header discount.
+        const PlainTotals t = computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
+                                                 doc.header.value(QStringLiteral("discount")).toDouble(),
+                                                 {{2, 4, 6, 0}, {1, 3, 5, 9}});
+        const auto cents = [](double v) { return Money::fromDouble(MoneyFormat::roundedByFormat(v, 2), RoundingMode::HalfEven).value_or(Money()); };
+        mTotals = {cents(t.total), cents(t.discount), cents(t.afterDiscount), cents(t.tax), cents(t.grandTotal)};
+        taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
+    } else {
+        mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"));
+    }
+    p.total.set(amountText(mTotals.total));
+    p.discount.set(mTotals.discount > Money() ? amountText(mTotals.discount) : QString());
+    p.afterDiscount.set(amountText(mTotals.afterDiscount));
+    p.tax.value->setText(taxKind ? amountText(mTotals.tax) : QString());
+    p.taxRate->setText(taxKind ? MoneyFormat::format(doc.money("tax_rate"), QStringLiteral("#0.##")) : QString());
+    p.grandTotal.set(amountText(mTotals.grandTotal));
+    p.words.words->setText(amountInWords(mTotals.grandTotal, english));
+
+    // The receipts' paid and outstanding lines: the deposit the window
+    // holds beside what the stored header still owes, or both from the
+    // window for the booking receipt.
+    const bool receipt = d.receipt;
+    Money paid, outstanding;
+    if (mVariant == Variant::Deposit) {
+        paid = rq.windowTotals.earn;
+        outstanding = doc.money("sum_total") - doc.money("earn");
+    } else {
+        paid = rq.windowTotals.earn;
+        outstanding = rq.windowTotals.payable;
+    }
+    const Caption &paidCaption = mVariant == Variant::Deposit ? kDepositPaid : kBookingPaid;
+    const std::array<QString, 3> paidTexts{pick(paidCaption, english), amountText(paid), pick(kBaht, english)};
+    const std::array<QString, 3> owedTexts{pick(kOutstanding, english), amountText(outstanding),
+                                           pick(kBaht, english)};
+    for (size_t i = 0; i < 3; ++i) {
+        p.paid[i]->setText(paidTexts[i]);
+        p.outstanding[i]->setText(owedTexts[i]);
+        p.paid[i]->setVisible(receipt);
+        p.outstanding[i]->setVisible(receipt);
+    }
+}

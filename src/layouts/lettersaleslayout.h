@@ -1,0 +1,66 @@
+#pragma once
+
+#include "layouts/documentlayout.h"
+#include "layouts/printedtotals.h"
+
+#include <memory>
+
+// The Letter sales layouts: registrations and sales as delivery note,
+// receipt, tax invoice or document set, in the standard, big or extra-big
+// font, and the deposit and booking receipts built on the same page. Every
+// page repeats the header and the totals.
+class LetterSalesLayout : public DocumentLayout
+{
+    Q_OBJECT
+public:
+    enum class Variant
+    {
+        Standard,     // TfPrnDO8
+        BigFont,      // TfPrnDO8b
+        ExtraBigFont, // TfPrnDO8x
+        Deposit,      // TfPrnEARN8
+        Booking       // TfPrnBOOK8
+    };
+
+    LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
+    ~LetterSalesLayout() override;
+
+    // What the last preparation computed (the booking receipt's double
+    // totals are kept to the cent of their print mask).
+    const PrintedTotals &totals() const { return mTotals; }
+
+    struct Parts;
+
+protected:
+    bool fill(const PrintedDocument &doc) override;
+
+private:
+    void build();
+    void fillAmounts(const PrintedDocument &doc, bool english);
+
+    Variant mVariant;
+    std::unique_ptr<Parts> mParts;
+    PrintedTotals mTotals;
+};
+
+// The Letter sales layout; the big and extra-big font ones.
+class TfPrnDO8 : public LetterSalesLayout
+{
+    Q_OBJECT
+public:
+    explicit TfPrnDO8(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::Standard) {}
+};
+
+class TfPrnDO8b : public LetterSalesLayout
+{
+    Q_OBJECT
+public:
+    explicit TfPrnDO8b(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::BigFont) {}
+};
+
+class TfPrnDO8x : public LetterSalesLayout
+{
+    Q_OBJECT
+public:
+    explicit TfPrnDO8x(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::ExtraBigFont) {}
+};
