@@ -1,0 +1,72 @@
+#include "layoutfixture.h"
+
+#include "layouts/documentlayout.h"
+#include "platform/sql/sqlconnection.h"
+
+#include <gtest/gtest.h>
+
+void LayoutTest::SetUp()
+{
+    DocumentTest::SetUp();
+    if (!conn)
+        return;
+    setSettings("OF_NAME = 'สถาบันกวดวิชา', OF_ADD1 = '12 ถนนสุขุมวิท', OF_TEL = '02-123-4567', "
+                "OF_TAXID = '0105551234567', LINE1 = '1', LINE4 = '1', HIDE_DATE = '1', HIDE_POINT = '1', "
+                "PRN_TOP = 0, PRN_LEFT = 0, LANGQUE = '0', TYPE_VAT = '0', HAVE_VAT = '1'");
+}
+
+QString LayoutTest::sale(int kind, const std::vector<Line> &lines, const QString &headerDiscount)
+{
+    HeaderSaveRequest h = newHeader(kind);
+    h.headerDiscount = headerDiscount;
+    const auto saved = saveHeader(context(), h);
+    EXPECT_EQ(saved.outcome, HeaderSaveAnswer::Saved);
+    for (const Line &l : lines) {
+        LineWriteRequest r = saleLine(kind, saved.number, l.qty, QStringLiteral("P2"), QString());
+        r.unitPrice = l.price;
+        EXPECT_EQ(writeLines(context(), {r}).outcome, LineWriteAnswer::Saved);
+        if (!l.attrib.isEmpty() || !l.attrib2.isEmpty())
+            EXPECT_TRUE(conn->exec(SqlText("update invoice1 set attrib = :a, attrib2 = :b where auto = :k"),
+                                   {{QStringLiteral("a"), l.attrib},
+                                    {QStringLiteral("b"), l.attrib2},
+                                    {QStringLiteral("k"), lastLineAuto(QStringLiteral("invoice1"), saved.number)}}))
+                << conn->lastError().toStdString();
+    }
+    run(QStringLiteral("update invoice set discount = %1 where inv_no = '%2'").arg(headerDiscount, saved.number));
+    return saved.number;
+}
+
+void LayoutTest::clearSales()
+{
+    run("delete from invoice1");
+    run("delete from invoice");
+    run("update que set que_inv_n = '', que_inv_v = '', que_book_n = '', que_book_v = ''");
+}
+
+void LayoutTest::setSettings(const QString &assignments)
+{
+    run(QStringLiteral("update tarnsys set %1 where OF_ID = 1").arg(assignments));
+}
+
+DocumentPrintRequest LayoutTest::request(const QString &no, int kind, int type)
+{
+    DocumentPrintRequest r;
+    r.docNo = no;
+    r.docKind = kind;
+    r.docType = type;
+    r.customer.CUST_NAME = QStringLiteral("นักเรียน หนึ่ง");
+    r.customer.CUST_ATTN = QStringLiteral("สำนักงานใหญ่");
+    r.customer.CUST_CARD = QStringLiteral("1234567890123");
+    r.customer.CUST_ADD1 = QStringLiteral("99 ถนนพระราม 4");
+    r.customer.CUST_ZIP = QStringLiteral("10500");
+    r.points = 1250;
+    r.connection = conn.get();
+    return r;
+}
+
+PreparedReport LayoutTest::prepare(DocumentLayout &layout)
+{
+    PreparedReport pages = layout.preparePages();
+    EXPECT_TRUE(layout.lastError().isEmpty()) << layout.lastError().toStdString();
+    return pages;
+}
