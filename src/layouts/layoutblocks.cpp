@@ -2,6 +2,16 @@
 
 #include "platform/report/units.h"
 
+ReportFont thaiFont(double points, ReportFont::Styles style)
+{
+    return {QStringLiteral("EucrosiaUPC"), points, style};
+}
+
+ReportFont figureFont(double points)
+{
+    return {QStringLiteral("CordiaUPC"), points};
+}
+
 QRectF textLine(double left, double top, double width, double points)
 {
     return {left, top, width, Units::fromPoints(points) * 1.5};

@@ -70,5 +70,9 @@ struct SignatureBoxes
 SignatureBoxes addSignatureBoxes(Band &band, int count, double left, double step, double width, double top,
                                  double frameHeight, const ReportFont &font);
 
+// The layouts' Thai text font and their figure font.
+ReportFont thaiFont(double points, ReportFont::Styles style = ReportFont::Plain);
+ReportFont figureFont(double points);
+
 // A line as tall as its font needs.
 QRectF textLine(double left, double top, double width, double points = 12);

@@ -88,6 +88,9 @@ QString layoutClassName(LayoutId id)
 bool layoutAvailable(LayoutId id)
 {
     switch (id) {
+    case LayoutId::PrnDO9s:
+    case LayoutId::PrnDO4sf:
+    case LayoutId::Paid9s:
     case LayoutId::PrnDO8:
     case LayoutId::PrnDO8b:
     case LayoutId::PrnDO8x:

@@ -1,5 +1,6 @@
 #include "layouts/layoutfactory.h"
 
+#include "layouts/halflettersaleslayout.h"
 #include "layouts/lettersaleslayout.h"
 #include "layouts/prndo8layout.h"
 
@@ -11,8 +12,13 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         request.rowNo = step.rowNo;
     if (!step.attribLine.isEmpty())
         request.attribLine = step.attribLine;
-    using V = LetterSalesLayout::Variant;
     switch (step.layout) {
+    case LayoutId::PrnDO9s:
+        return std::make_unique<TfprnDO9s>(request);
+    case LayoutId::PrnDO4sf:
+        return std::make_unique<TfprnDO4sf>(request);
+    case LayoutId::Paid9s:
+        return std::make_unique<Tfprn_paid9s>(request);
     case LayoutId::PrnDO8:
         return std::make_unique<TfPrnDO8>(request);
     case LayoutId::PrnDO8b:
@@ -20,9 +26,9 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
     case LayoutId::PrnDO8x:
         return std::make_unique<TfPrnDO8x>(request);
     case LayoutId::PrnEARN8:
-        return std::make_unique<LetterSalesLayout>(request, V::Deposit);
+        return std::make_unique<TfPrnEARN8>(request);
     case LayoutId::PrnBOOK8:
-        return std::make_unique<LetterSalesLayout>(request, V::Booking);
+        return std::make_unique<TfPrnBOOK8>(request);
     default:
         return nullptr;
     }

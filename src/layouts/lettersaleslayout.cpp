@@ -1,6 +1,7 @@
 #include "layouts/lettersaleslayout.h"
 
 #include "layouts/layoutblocks.h"
+#include "layouts/layoutcaptions.h"
 #include "layouts/salestitles.h"
 #include "platform/money/moneyformat.h"
 #include "platform/report/units.h"
@@ -8,19 +9,11 @@
 
 namespace {
 
-const QString kThaiFont = QStringLiteral("EucrosiaUPC");
-const QString kFigureFont = QStringLiteral("CordiaUPC");
-
 // The band heights shared by every Letter layout and the usable width of
 // the band (Letter less both margins at the largest left offset).
 constexpr double kHeaderHeight = 91.0;
 constexpr double kFooterHeight = 81.8;
 constexpr double kWidth = 200;
-
-ReportFont thai(double points, ReportFont::Styles style = ReportFont::Plain)
-{
-    return {kThaiFont, points, style};
-}
 
 using Variant = LetterSalesLayout::Variant;
 
@@ -86,21 +79,10 @@ const Design &designOf(Variant v)
     return booking;
 }
 
-const Caption kNumber{"เลขที่", "No."};
-const Caption kDate{"วันที่", "Date"};
 const Caption kTaxId{"เลขประจำตัวผู้เสียภาษี", "Tax ID."};
-const Caption kAddress{"ที่อยู่", "Address"};
 const Caption kReference{"อ้างถึง", "Ref."};
-const Caption kTerm{"กำหนดชำระเงิน", "Term"};
-const Caption kDue{"วันครบกำหนด", "Due Date"};
-const Caption kDescription{"รายการ", "Description"};
-const Caption kQty{"จำนวน", "Qty"};
-const Caption kUnit{"หน่วย", "Unit"};
-const Caption kUnitPrice{"ราคา/หน่วย", "Unit Price"};
 const Caption kDiscPercent{"ลด%", "Disc %."};
-const Caption kAmount{"จำนวนเงิน", "Amount"};
 const Caption kTotal{"รวมเงิน ", "Total"};
-const Caption kDisc{"ส่วนลด", "Disc."};
 const Caption kAfter{"ราคาหลังหักส่วนลด", "After discount"};
 const Caption kTax{"ภาษี", "Tax"};
 const Caption kGrand{"รวมเงินทั้งสิ้น", "Grand Total"};
@@ -173,7 +155,7 @@ LetterSalesLayout::LetterSalesLayout(const DocumentPrintRequest &request, Varian
 {
     page().setPaper(PageSetup::Paper::Letter);
     page().setMargins(0, 0, 12.5, 5.08);
-    setFont(thai(12));
+    setFont(thaiFont(12));
     build();
 }
 
@@ -183,17 +165,17 @@ void LetterSalesLayout::build()
 {
     const Design &d = designOf(mVariant);
     Parts &p = *mParts;
-    const ReportFont data = thai(d.dataPoints);
-    const ReportFont caption = thai(d.captionPoints, ReportFont::Bold);
+    const ReportFont data = thaiFont(d.dataPoints);
+    const ReportFont caption = thaiFont(d.captionPoints, ReportFont::Bold);
     CaptionSet &cs = p.captions;
 
     // Page header: logo, office lines, title, party box, right column, column row.
     Band &h = *addBand(BandKind::PageHeader, kHeaderHeight);
     p.logo = h.addImage({0, 0, 15.9, 15.9});
-    p.office = addOfficeBlock(h, 22.2, 0, 120, 6, thai(18, ReportFont::Bold), thai(12));
-    p.points = h.addLabel(textLine(kWidth - 55, 0, 55), {}, thai(12), Qt::AlignRight);
-    p.title = h.addLabel(textLine(40, 28, 120, 18), {}, thai(18, ReportFont::Bold), Qt::AlignHCenter);
-    p.subtitle = h.addLabel(textLine(40, 37, 120), {}, thai(12), Qt::AlignHCenter);
+    p.office = addOfficeBlock(h, 22.2, 0, 120, 6, thaiFont(18, ReportFont::Bold), thaiFont(12));
+    p.points = h.addLabel(textLine(kWidth - 55, 0, 55), {}, thaiFont(12), Qt::AlignRight);
+    p.title = h.addLabel(textLine(40, 28, 120, 18), {}, thaiFont(18, ReportFont::Bold), Qt::AlignHCenter);
+    p.subtitle = h.addLabel(textLine(40, 37, 120), {}, thaiFont(12), Qt::AlignHCenter);
 
     constexpr double boxTop = 44, boxHeight = 38, divider = 134;
     const double rowStep = 6.2;
@@ -212,22 +194,22 @@ void LetterSalesLayout::build()
     p.custCard = h.addLabel(textLine(43, r0 + rowStep, 89, dp), {}, data);
     cs.add(h, textLine(2, r0 + 2 * rowStep, 30, cp), d.custName, caption);
     p.custName = h.addLabel(textLine(33, r0 + 2 * rowStep, 99, dp), {}, data);
-    cs.add(h, textLine(2, r0 + 3 * rowStep, 30, cp), kAddress, caption);
+    cs.add(h, textLine(2, r0 + 3 * rowStep, 30, cp), LayoutCaptions::address, caption);
     p.custAddress = h.addLabel(textLine(33, r0 + 3 * rowStep, 99, dp), {}, data);
     p.custPhone = h.addLabel(textLine(33, r0 + 4 * rowStep, 99, dp), {}, data);
     cs.add(h, textLine(2, r0 + 5 * rowStep, 30, cp), kReference, caption);
     p.reference = h.addLabel(textLine(33, r0 + 5 * rowStep, 99, dp), {}, data);
 
     const double rc = divider + 2, rv = divider + 30, rw = kWidth - rv - 1;
-    cs.add(h, textLine(rc, r0, 27, cp), kDate, caption);
+    cs.add(h, textLine(rc, r0, 27, cp), LayoutCaptions::date, caption);
     p.date = h.addLabel(textLine(rv, r0, rw, dp), {}, data);
-    cs.add(h, textLine(rc, r0 + rowStep, 27, cp), kNumber, caption);
+    cs.add(h, textLine(rc, r0 + rowStep, 27, cp), LayoutCaptions::number, caption);
     p.number = h.addLabel(textLine(rv, r0 + rowStep, rw, dp), {}, data);
     cs.add(h, textLine(rc, r0 + 2 * rowStep, 27, cp), d.staff, caption);
     p.staff = h.addLabel(textLine(rv, r0 + 2 * rowStep, rw, dp), {}, data);
-    cs.add(h, textLine(rc, r0 + 3 * rowStep, 27, cp), kTerm, caption);
+    cs.add(h, textLine(rc, r0 + 3 * rowStep, 27, cp), LayoutCaptions::term, caption);
     p.term = h.addLabel(textLine(rv, r0 + 3 * rowStep, rw, dp), {}, data);
-    cs.add(h, textLine(rc, r0 + 4 * rowStep, 27, cp), kDue, caption);
+    cs.add(h, textLine(rc, r0 + 4 * rowStep, 27, cp), LayoutCaptions::due, caption);
     p.dueDate = h.addLabel(textLine(rv, r0 + 4 * rowStep, rw, dp), {}, data);
 
     // Column row; the same columns as the detail rows.
@@ -246,22 +228,22 @@ void LetterSalesLayout::build()
     };
     // The first column's caption follows the row numbers; set at fill.
     p.firstColumnCaption = h.addLabel(textLine(code.left, columnTop + 0.5, code.width, cp), {}, caption);
-    columnCaption(desc, kDescription);
-    columnCaption(qty, kQty);
-    columnCaption(unit, kUnit);
-    columnCaption(unitPrice, kUnitPrice);
+    columnCaption(desc, LayoutCaptions::description);
+    columnCaption(qty, LayoutCaptions::qty);
+    columnCaption(unit, LayoutCaptions::unit);
+    columnCaption(unitPrice, LayoutCaptions::unitPrice);
     columnCaption(disc, kDiscPercent);
-    columnCaption(amount, kAmount);
+    columnCaption(amount, LayoutCaptions::amount);
 
     // Detail rows: code and name in the detail font, figures in theirs.
     Band &r = *addBand(BandKind::Detail, d.rowHigh);
     DataSet *set = lines();
-    const ReportFont text = thai(d.detailPoints);
-    const ReportFont figure = mVariant == Variant::ExtraBigFont ? ReportFont(kFigureFont, d.figurePoints) : text;
+    const ReportFont text = thaiFont(d.detailPoints);
+    const ReportFont figure = mVariant == Variant::ExtraBigFont ? figureFont(d.figurePoints) : text;
     const double rowLine = Units::fromPoints(d.detailPoints) * 1.2;
     p.lineCode = r.addField(textLine(code.left, 0, code.width, d.detailPoints), set, QStringLiteral("pro_no"), text);
     p.lineNumber = r.addSystemData(textLine(code.left, 0, code.width, d.detailPoints),
-                                   SystemData::Kind::DetailNumber, {}, ReportFont(kFigureFont, d.detailPoints));
+                                   SystemData::Kind::DetailNumber, {}, figureFont(d.detailPoints));
     r.addField(textLine(desc.left, 0, desc.width, d.detailPoints), set, QStringLiteral("pro_name"), text);
     p.attribLine = r.addLabel(textLine(desc.left, rowLine, desc.width, d.detailPoints), {}, text);
     p.attribLine2 = r.addLabel(textLine(desc.left, 2 * rowLine, desc.width, d.detailPoints), {}, text);
@@ -310,31 +292,31 @@ void LetterSalesLayout::build()
     // lines, payment block, totals, words, signatures.
     Band &f = *addBand(BandKind::PageFooter, kFooterHeight);
     f.addHorizontalLine(0, 0, kWidth);
-    p.received = f.addLabel(textLine(1, 1, 125), {}, thai(12));
+    p.received = f.addLabel(textLine(1, 1, 125), {}, thaiFont(12));
     for (int i = 0; i < 5; ++i)
-        p.payment.push_back(f.addLabel(textLine(1, 7 + i * 4.8, 127, 11), {}, thai(11)));
+        p.payment.push_back(f.addLabel(textLine(1, 7 + i * 4.8, 127, 11), {}, thaiFont(11)));
     for (int i = 0; i < 3; ++i) {
         const double lefts[] = {1, 62, 100}, widths[] = {60, 37, 20};
-        p.paid[size_t(i)] = f.addLabel(textLine(lefts[i], 3, widths[i], 14), {}, thai(14),
+        p.paid[size_t(i)] = f.addLabel(textLine(lefts[i], 3, widths[i], 14), {}, thaiFont(14),
                                        i == 1 ? Qt::AlignRight : Qt::AlignLeft);
-        p.outstanding[size_t(i)] = f.addLabel(textLine(lefts[i], 12, widths[i], 14), {}, thai(14),
+        p.outstanding[size_t(i)] = f.addLabel(textLine(lefts[i], 12, widths[i], 14), {}, thaiFont(14),
                                               i == 1 ? Qt::AlignRight : Qt::AlignLeft);
     }
-    const ReportFont totalCaption = thai(16, ReportFont::Bold);
-    const ReportFont amountFont(kFigureFont, d.amountPoints);
+    const ReportFont totalCaption = thaiFont(16, ReportFont::Bold);
+    const ReportFont amountFont = figureFont(d.amountPoints);
     constexpr double capLeft = 130, figLeft = 165, rowH = 7.5;
     const auto captionBox = [&](int row, double width) { return textLine(capLeft, 1 + row * rowH, width, 16); };
     const auto valueBox = [&](int row) { return textLine(figLeft, 1 + row * rowH, kWidth - figLeft - 1, d.amountPoints); };
     p.total = addTotalRow(f, captionBox(0, 37), valueBox(0), kTotal, totalCaption, amountFont, cs);
-    p.discount = addTotalRow(f, captionBox(1, 37), valueBox(1), kDisc, totalCaption, amountFont, cs);
+    p.discount = addTotalRow(f, captionBox(1, 37), valueBox(1), LayoutCaptions::discount, totalCaption, amountFont, cs);
     p.afterDiscount = addTotalRow(f, captionBox(2, 37), valueBox(2), kAfter, totalCaption, amountFont, cs);
     p.tax = addTotalRow(f, captionBox(3, 14), valueBox(3), kTax, totalCaption, amountFont, cs);
     p.taxRate = f.addLabel(textLine(capLeft + 14, 2 + 3 * rowH, 14, d.amountPoints), {}, amountFont, Qt::AlignRight);
     p.percent = f.addLabel(textLine(capLeft + 29, 2 + 3 * rowH, 6, d.amountPoints), QStringLiteral("%"), amountFont);
     p.grandTotal = addTotalRow(f, captionBox(4, 37), valueBox(4), kGrand, totalCaption, amountFont, cs);
-    p.words = addWordsBox(f, {0, 1 + 4 * rowH, 128, 7.5}, thai(12, ReportFont::Italic));
+    p.words = addWordsBox(f, {0, 1 + 4 * rowH, 128, 7.5}, thaiFont(12, ReportFont::Italic));
     p.frames.push_back(p.words.frame);
-    p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thai(12));
+    p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thaiFont(12));
 }
 
 bool LetterSalesLayout::fill(const PrintedDocument &doc)

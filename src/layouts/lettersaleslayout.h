@@ -51,16 +51,13 @@ public:
     explicit TfPrnDO8(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::Standard) {}
 };
 
-class TfPrnDO8b : public LetterSalesLayout
+// A Letter layout under the class name it is known by.
+template <LetterSalesLayout::Variant V> class LetterLayoutOf : public LetterSalesLayout
 {
-    Q_OBJECT
 public:
-    explicit TfPrnDO8b(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::BigFont) {}
+    explicit LetterLayoutOf(const DocumentPrintRequest &request) : LetterSalesLayout(request, V) {}
 };
-
-class TfPrnDO8x : public LetterSalesLayout
-{
-    Q_OBJECT
-public:
-    explicit TfPrnDO8x(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::ExtraBigFont) {}
-};
+using TfPrnDO8b = LetterLayoutOf<LetterSalesLayout::Variant::BigFont>;
+using TfPrnDO8x = LetterLayoutOf<LetterSalesLayout::Variant::ExtraBigFont>;
+using TfPrnEARN8 = LetterLayoutOf<LetterSalesLayout::Variant::Deposit>;
+using TfPrnBOOK8 = LetterLayoutOf<LetterSalesLayout::Variant::Booking>;

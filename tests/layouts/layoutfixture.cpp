@@ -70,3 +70,17 @@ PreparedReport LayoutTest::prepare(DocumentLayout &layout)
     EXPECT_TRUE(layout.lastError().isEmpty()) << layout.lastError().toStdString();
     return pages;
 }
+
+void LayoutTest::expectPrinted(const PreparedReport &r, const std::vector<const char *> &texts, int page)
+{
+    for (const char *t : texts)
+        EXPECT_TRUE(printed(r, QString::fromUtf8(t), page)) << t << "\n"
+                                                             << r.texts(page).join('|').toStdString();
+}
+
+void LayoutTest::expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts)
+{
+    for (const char *t : texts)
+        for (int page = 0; page < r.pageCount(); ++page)
+            EXPECT_FALSE(printed(r, QString::fromUtf8(t), page)) << t << " on page " << page + 1;
+}

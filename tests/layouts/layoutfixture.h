@@ -34,6 +34,11 @@ protected:
     // Prepares the layout and checks that it reported no error.
     PreparedReport prepare(DocumentLayout &layout);
 
+    // Each text printed on `page` (the page's texts shown when one is not).
+    static void expectPrinted(const PreparedReport &r, const std::vector<const char *> &texts, int page = 0);
+    // None of the texts printed on any page.
+    static void expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts);
+
     static bool printed(const PreparedReport &r, const QString &text, int page = 0)
     {
         return findText(r, page, text) != nullptr;

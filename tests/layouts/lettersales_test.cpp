@@ -24,18 +24,6 @@ protected:
         return pages;
     }
 
-    void expectPrinted(const PreparedReport &r, const std::vector<const char *> &texts, int page = 0)
-    {
-        for (const char *t : texts)
-            EXPECT_TRUE(printed(r, QString::fromUtf8(t), page)) << t << "\n"
-                                                                 << r.texts(page).join('|').toStdString();
-    }
-    void expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts)
-    {
-        for (const char *t : texts)
-            EXPECT_FALSE(printed(r, QString::fromUtf8(t))) << t;
-    }
-
     PrintedTotals totals;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "layouts/documentlayout.h"
+#include "layouts/printedtotals.h"
+
+#include <memory>
+
+// The half-letter sales layouts (8.5 x 5.5 in): one compact header, a
+// one-row footer and two signature boxes, in the standard or big font, and
+// the temporary receipt built on the same page. Every page repeats the
+// header and the totals.
+class HalfLetterSalesLayout : public DocumentLayout
+{
+    Q_OBJECT
+public:
+    enum class Variant
+    {
+        Standard,     // TfprnDO9s
+        BigFont,      // TfprnDO4sf
+        TemporaryPaid // Tfprn_paid9s
+    };
+
+    HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
+    ~HalfLetterSalesLayout() override;
+
+    const PrintedTotals &totals() const { return mTotals; }
+
+    struct Parts;
+
+protected:
+    bool fill(const PrintedDocument &doc) override;
+
+private:
+    void build();
+    void fillFooter(const PrintedDocument &doc, bool english, bool blankPaper, bool documentSet);
+
+    Variant mVariant;
+    std::unique_ptr<Parts> mParts;
+    PrintedTotals mTotals;
+};
+
+// A half-letter layout under the class name it is known by.
+template <HalfLetterSalesLayout::Variant V> class HalfLetterLayoutOf : public HalfLetterSalesLayout
+{
+public:
+    explicit HalfLetterLayoutOf(const DocumentPrintRequest &request) : HalfLetterSalesLayout(request, V) {}
+};
+using TfprnDO9s = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::Standard>;
+using TfprnDO4sf = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::BigFont>;
+using Tfprn_paid9s = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::TemporaryPaid>;
