@@ -41,9 +41,8 @@ bool DocumentLayout::setUp()
     return fill(*doc);
 }
 
-bool placeLogo(ImageBox &logo, const QString &line4, const QString &appPath)
+bool placeLogo(ImageBox &logo, bool shown, const QString &appPath)
 {
-    const bool shown = line4 != QLatin1String("0");
     logo.clear();
     if (shown)
         logo.load(appPath + QStringLiteral("logo.bmp"));

@@ -2,6 +2,7 @@
 
 #include "layouts/documentprintrequest.h"
 #include "layouts/printeddocument.h"
+#include "layouts/printedtotals.h"
 #include "platform/report/report.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
 
     // Why the last preparation failed, if it did.
     QString lastError() const { return mError; }
+    // The totals the last preparation printed (zero for a layout without).
+    const PrintedTotals &totals() const { return mTotals; }
 
 protected:
     DocumentLayout(const DocumentPrintRequest &request, const QString &className, bool readsParty);
@@ -37,6 +40,8 @@ protected:
     SqlConnection &db() { return *mDb; }
     void setError(const QString &error) { mError = error; }
 
+    PrintedTotals mTotals;
+
 private:
     bool setUp();
 
@@ -49,9 +54,9 @@ private:
 };
 
 // The logo rule of every layout: the picture "logo.bmp" of `appPath` is read
-// only when line4 shows it, and a file that cannot be read prints without
-// it. True when the logo is switched on.
-bool placeLogo(ImageBox &logo, const QString &line4, const QString &appPath);
+// only when the logo is `shown` (by line4), and a file that cannot be read
+// prints without it. Gives `shown`.
+bool placeLogo(ImageBox &logo, bool shown, const QString &appPath);
 
 // The page geometry of the layouts: Letter keeps 12.5 mm, half letter 22 mm
 // of top and bottom margin together, so a top offset moves the page down.

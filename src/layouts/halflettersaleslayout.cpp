@@ -234,7 +234,7 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
 
     // Office lines move with the logo.
     p.office.set(officeLines(s, english, {false, false}));
-    p.office.moveLeft(placeLogo(*p.logo, s.LINE4, rq.appPath) ? 16.7 : 2.9, false);
+    p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 16.7 : 2.9, false);
 
     // Party lines.
     const PrintCustomer &c = rq.customer;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layouts/documentlayout.h"
-#include "layouts/printedtotals.h"
 
 #include <memory>
 
@@ -23,8 +22,6 @@ public:
     HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
     ~HalfLetterSalesLayout() override;
 
-    const PrintedTotals &totals() const { return mTotals; }
-
     struct Parts;
 
 protected:
@@ -36,7 +33,6 @@ private:
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
-    PrintedTotals mTotals;
 };
 
 // A half-letter layout under the class name it is known by.

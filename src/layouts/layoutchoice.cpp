@@ -81,6 +81,8 @@ QString layoutClassName(LayoutId id)
         return QStringLiteral("Tfprncover4s");
     case LayoutId::Cover8:
         return QStringLiteral("Tfprncover8");
+    case LayoutId::PosSlipReport:
+        return QStringLiteral("tPos_Slip_Detail_Vat");
     }
     return {};
 }
@@ -88,6 +90,8 @@ QString layoutClassName(LayoutId id)
 bool layoutAvailable(LayoutId id)
 {
     switch (id) {
+    case LayoutId::PosSlipDetailVat:
+    case LayoutId::PosSlipReport:
     case LayoutId::PrnDO9s:
     case LayoutId::PrnDO4sf:
     case LayoutId::Paid9s:

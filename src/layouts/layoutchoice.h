@@ -34,7 +34,9 @@ enum class LayoutId
     PrnEARN8,
     Paid9s,
     Cover4s,
-    Cover8
+    Cover8,
+    // Reached from the purchase window.
+    PosSlipReport // the purchase window's slip
 };
 
 // The class name a layout is known by.

@@ -3,6 +3,7 @@
 #include "layouts/halflettersaleslayout.h"
 #include "layouts/lettersaleslayout.h"
 #include "layouts/prndo8layout.h"
+#include "layouts/sliplayout.h"
 
 std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintRequest request)
 {
@@ -13,6 +14,10 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
     if (!step.attribLine.isEmpty())
         request.attribLine = step.attribLine;
     switch (step.layout) {
+    case LayoutId::PosSlipDetailVat:
+        return std::make_unique<TfPos_Slip_Detail_Vat>(request);
+    case LayoutId::PosSlipReport:
+        return std::make_unique<tPos_Slip_Detail_Vat>(request);
     case LayoutId::PrnDO9s:
         return std::make_unique<TfprnDO9s>(request);
     case LayoutId::PrnDO4sf:

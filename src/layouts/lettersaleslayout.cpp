@@ -394,7 +394,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
 
     // Office lines and the logo.
     p.office.set(officeLines(s, english, {true, d.phoneLeadingBlank}));
-    p.office.moveLeft(placeLogo(*p.logo, s.LINE4, rq.appPath) ? 22.2 : 2.6, true);
+    p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 22.2 : 2.6, true);
 
     // Party lines: the customer handed over, or the party row.
     const PrintCustomer &named = d.partyFromRow ? doc.party : rq.customer;
@@ -442,8 +442,7 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
         const PlainTotals t = computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
                                                  doc.header.value(QStringLiteral("discount")).toDouble(),
                                                  {{2, 4, 6, 0}, {1, 3, 5, 9}});
-        const auto cents = [](double v) { return Money::fromDouble(MoneyFormat::roundedByFormat(v, 2), RoundingMode::HalfEven).value_or(Money()); };
-        mTotals = {cents(t.total), cents(t.discount), cents(t.afterDiscount), cents(t.tax), cents(t.grandTotal)};
+        mTotals = printedCents(t);
         taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
     } else {
         mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layouts/documentlayout.h"
-#include "layouts/printedtotals.h"
 
 #include <memory>
 
@@ -25,10 +24,6 @@ public:
     LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
     ~LetterSalesLayout() override;
 
-    // What the last preparation computed (the booking receipt's double
-    // totals are kept to the cent of their print mask).
-    const PrintedTotals &totals() const { return mTotals; }
-
     struct Parts;
 
 protected:
@@ -40,7 +35,6 @@ private:
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
-    PrintedTotals mTotals;
 };
 
 // The Letter sales layout; the big and extra-big font ones.

@@ -1,6 +1,7 @@
 #include "layouts/printedtotals.h"
 
 #include "documents/documenttotals.h"
+#include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
 
 #include <algorithm>
@@ -80,4 +81,12 @@ PlainTotals computePlainTotals(DataSet &lines, int kind, const QString &typeVat,
     lines.first();
     finish(t, vatKind, typeVat, headerDiscount);
     return t;
+}
+
+PrintedTotals printedCents(const PlainTotals &t)
+{
+    const auto cents = [](double v) {
+        return Money::fromDouble(MoneyFormat::roundedByFormat(v, 2), RoundingMode::HalfEven).value_or(Money());
+    };
+    return {cents(t.total), cents(t.discount), cents(t.afterDiscount), cents(t.tax), cents(t.grandTotal)};
 }

@@ -32,5 +32,7 @@ struct PlainTotals
 {
     double total = 0, discount = 0, afterDiscount = 0, tax = 0, grandTotal = 0;
 };
+// The double totals as their print mask shows them, to the cent.
+PrintedTotals printedCents(const PlainTotals &t);
 PlainTotals computePlainTotals(DataSet &lines, int kind, const QString &typeVat, double headerDiscount,
                                const TotalsKinds &kinds);

@@ -13,11 +13,7 @@ using Variant = HalfLetterSalesLayout::Variant;
 class HalfLetterTest : public LayoutTest
 {
 protected:
-    PreparedReport print(Variant v, const DocumentPrintRequest &r)
-    {
-        HalfLetterSalesLayout layout(r, v);
-        return prepare(layout);
-    }
+    PreparedReport print(Variant v, const DocumentPrintRequest &r) { return printAs<HalfLetterSalesLayout>(v, r); }
 };
 
 TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)

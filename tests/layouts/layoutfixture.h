@@ -2,6 +2,7 @@
 
 #include "documents/documentfixture.h"
 #include "layouts/documentprintrequest.h"
+#include "layouts/printedtotals.h"
 #include "layouttestutil.h"
 
 #include <QString>
@@ -33,11 +34,21 @@ protected:
     DocumentPrintRequest request(const QString &no, int kind, int type);
     // Prepares the layout and checks that it reported no error.
     PreparedReport prepare(DocumentLayout &layout);
+    // The same for a layout of one design in `variant`; keeps its totals.
+    template <class Layout> PreparedReport printAs(typename Layout::Variant variant, const DocumentPrintRequest &r)
+    {
+        Layout layout(r, variant);
+        PreparedReport pages = prepare(layout);
+        totals = layout.totals();
+        return pages;
+    }
 
     // Each text printed on `page` (the page's texts shown when one is not).
     static void expectPrinted(const PreparedReport &r, const std::vector<const char *> &texts, int page = 0);
     // None of the texts printed on any page.
     static void expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts);
+
+    PrintedTotals totals; // of the last printAs()
 
     static bool printed(const PreparedReport &r, const QString &text, int page = 0)
     {

@@ -16,15 +16,7 @@ using Variant = LetterSalesLayout::Variant;
 class LetterSalesTest : public LayoutTest
 {
 protected:
-    PreparedReport print(Variant v, const DocumentPrintRequest &r)
-    {
-        LetterSalesLayout layout(r, v);
-        PreparedReport pages = prepare(layout);
-        totals = layout.totals();
-        return pages;
-    }
-
-    PrintedTotals totals;
+    PreparedReport print(Variant v, const DocumentPrintRequest &r) { return printAs<LetterSalesLayout>(v, r); }
 };
 
 TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
