@@ -33,7 +33,7 @@ bool DocumentLayout::setUp()
     }
     QString error;
     const std::optional<PrintedDocument> doc =
-        loadPrintedDocument(*mDb, mRequest.docKind, mRequest.docNo, *mLines, mReadsParty, &error);
+        loadPrintedDocument(*mDb, mRequest.docKind, mRequest.docNo, *mLines, mReadsParty, &error, mOnlyLine);
     if (!doc) {
         mError = error;
         return false;

@@ -39,6 +39,8 @@ protected:
     DataSet *lines() const { return mLines.get(); }
     SqlConnection &db() { return *mDb; }
     void setError(const QString &error) { mError = error; }
+    // Prints only the line of this `auto` key.
+    void readOnlyLine(qint64 autoKey) { mOnlyLine = autoKey; }
 
     PrintedTotals mTotals;
 
@@ -47,10 +49,19 @@ private:
 
     DocumentPrintRequest mRequest;
     bool mReadsParty;
+    std::optional<qint64> mOnlyLine;
     std::unique_ptr<SqlConnection> mOwnConnection;
     SqlConnection *mDb = nullptr;
     std::unique_ptr<DataSet> mLines;
     QString mError;
+};
+
+// A layout of one design in one of its variants, under the class name it is
+// known by.
+template <class Design, typename Design::Variant V> class LayoutOf : public Design
+{
+public:
+    explicit LayoutOf(const DocumentPrintRequest &request) : Design(request, V) {}
 };
 
 // The logo rule of every layout: the picture "logo.bmp" of `appPath` is read

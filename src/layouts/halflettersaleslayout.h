@@ -35,12 +35,6 @@ private:
     std::unique_ptr<Parts> mParts;
 };
 
-// A half-letter layout under the class name it is known by.
-template <HalfLetterSalesLayout::Variant V> class HalfLetterLayoutOf : public HalfLetterSalesLayout
-{
-public:
-    explicit HalfLetterLayoutOf(const DocumentPrintRequest &request) : HalfLetterSalesLayout(request, V) {}
-};
-using TfprnDO9s = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::Standard>;
-using TfprnDO4sf = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::BigFont>;
-using Tfprn_paid9s = HalfLetterLayoutOf<HalfLetterSalesLayout::Variant::TemporaryPaid>;
+using TfprnDO9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::Standard>;
+using TfprnDO4sf = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::BigFont>;
+using Tfprn_paid9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::TemporaryPaid>;

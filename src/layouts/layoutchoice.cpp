@@ -92,6 +92,10 @@ bool layoutAvailable(LayoutId id)
     switch (id) {
     case LayoutId::PosSlipDetailVat:
     case LayoutId::PosSlipReport:
+    case LayoutId::PrnSTORE9s:
+    case LayoutId::PrnSTORE8:
+    case LayoutId::Cover4s:
+    case LayoutId::Cover8:
     case LayoutId::PrnDO9s:
     case LayoutId::PrnDO4sf:
     case LayoutId::Paid9s:

@@ -4,6 +4,7 @@
 #include "layouts/lettersaleslayout.h"
 #include "layouts/prndo8layout.h"
 #include "layouts/sliplayout.h"
+#include "layouts/stocksheetlayout.h"
 
 std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintRequest request)
 {
@@ -18,6 +19,14 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return std::make_unique<TfPos_Slip_Detail_Vat>(request);
     case LayoutId::PosSlipReport:
         return std::make_unique<tPos_Slip_Detail_Vat>(request);
+    case LayoutId::PrnSTORE9s:
+        return std::make_unique<TfPrnSTORE9s>(request);
+    case LayoutId::PrnSTORE8:
+        return std::make_unique<TfPrnSTORE8>(request);
+    case LayoutId::Cover4s:
+        return std::make_unique<Tfprncover4s>(request);
+    case LayoutId::Cover8:
+        return std::make_unique<Tfprncover8>(request);
     case LayoutId::PrnDO9s:
         return std::make_unique<TfprnDO9s>(request);
     case LayoutId::PrnDO4sf:

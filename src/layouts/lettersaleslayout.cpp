@@ -64,7 +64,14 @@ const Design &designOf(Variant v)
                                 .custCode = {"รหัสนักเรียน", "Student No"},
                                 .custName = {"ชื่อนักเรียน", "Student Name"}, .staff = {"ครู/พนักงาน", "Staff"},
                                 .rowNumbers = true, .receipt = true};
+    static const Design requisition{.className = "TfPrnSTORE8", .dataPoints = 12, .captionPoints = 14,
+                                    .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 16.9,
+                                    .rowLow = 5.3, .custCode = {"รหัสลูกค้า", "Cust No"},
+                                    .custName = {"ชื่อลูกค้า", "Name"}, .staff = {"พนักงานขาย", "Sale"},
+                                    .addressFromRow = true, .phoneLeadingBlank = true};
     switch (v) {
+    case Variant::Requisition:
+        return requisition;
     case Variant::Standard:
         return standard;
     case Variant::BigFont:
@@ -145,6 +152,8 @@ struct LetterSalesLayout::Parts
     WordsBox words;
     // Paid and outstanding lines of the receipts: caption, amount, currency.
     std::array<Label *, 3> paid{}, outstanding{};
+    // What a requisition leaves out: prices, amounts, totals, words, terms.
+    std::vector<Printable *> money;
     SignatureBoxes signatures;
 };
 
@@ -207,9 +216,9 @@ void LetterSalesLayout::build()
     p.number = h.addLabel(textLine(rv, r0 + rowStep, rw, dp), {}, data);
     cs.add(h, textLine(rc, r0 + 2 * rowStep, 27, cp), d.staff, caption);
     p.staff = h.addLabel(textLine(rv, r0 + 2 * rowStep, rw, dp), {}, data);
-    cs.add(h, textLine(rc, r0 + 3 * rowStep, 27, cp), LayoutCaptions::term, caption);
+    p.money.push_back(cs.add(h, textLine(rc, r0 + 3 * rowStep, 27, cp), LayoutCaptions::term, caption));
     p.term = h.addLabel(textLine(rv, r0 + 3 * rowStep, rw, dp), {}, data);
-    cs.add(h, textLine(rc, r0 + 4 * rowStep, 27, cp), LayoutCaptions::due, caption);
+    p.money.push_back(cs.add(h, textLine(rc, r0 + 4 * rowStep, 27, cp), LayoutCaptions::due, caption));
     p.dueDate = h.addLabel(textLine(rv, r0 + 4 * rowStep, rw, dp), {}, data);
 
     // Column row; the same columns as the detail rows.
@@ -231,9 +240,9 @@ void LetterSalesLayout::build()
     columnCaption(desc, LayoutCaptions::description);
     columnCaption(qty, LayoutCaptions::qty);
     columnCaption(unit, LayoutCaptions::unit);
-    columnCaption(unitPrice, LayoutCaptions::unitPrice);
-    columnCaption(disc, kDiscPercent);
-    columnCaption(amount, LayoutCaptions::amount);
+    for (Label *l : {columnCaption(unitPrice, LayoutCaptions::unitPrice), columnCaption(disc, kDiscPercent),
+                     columnCaption(amount, LayoutCaptions::amount)})
+        p.money.push_back(l);
 
     // Detail rows: code and name in the detail font, figures in theirs.
     Band &r = *addBand(BandKind::Detail, d.rowHigh);
@@ -250,12 +259,12 @@ void LetterSalesLayout::build()
     r.addField(textLine(qty.left, 0, qty.width, d.figurePoints), set, QStringLiteral("pro_qty"), figure, qty.align,
                QStringLiteral("###,###,##0.00"));
     r.addField(textLine(unit.left, 0, unit.width, d.detailPoints), set, QStringLiteral("pro_unit"), text);
-    r.addField(textLine(unitPrice.left, 0, unitPrice.width, d.figurePoints), set, QStringLiteral("unit_price"),
-               figure, unitPrice.align, QStringLiteral("##,###,##0.00"));
-    r.addField(textLine(disc.left, 0, disc.width, d.figurePoints), set, QStringLiteral("discount"), figure,
-               disc.align);
-    r.addField(textLine(amount.left, 0, amount.width, d.figurePoints), set, QStringLiteral("price"), figure,
-               amount.align, QStringLiteral("###,###,##0.00"));
+    p.money.push_back(r.addField(textLine(unitPrice.left, 0, unitPrice.width, d.figurePoints), set, QStringLiteral("unit_price"),
+               figure, unitPrice.align, QStringLiteral("##,###,##0.00")));
+    p.money.push_back(r.addField(textLine(disc.left, 0, disc.width, d.figurePoints), set, QStringLiteral("discount"), figure,
+               disc.align));
+    p.money.push_back(r.addField(textLine(amount.left, 0, amount.width, d.figurePoints), set, QStringLiteral("price"), figure,
+               amount.align, QStringLiteral("###,###,##0.00")));
     r.onBeforePrint([this](Band &band, bool &) {
         const Design &d = designOf(mVariant);
         Parts &p = *mParts;
@@ -272,6 +281,7 @@ void LetterSalesLayout::build()
             break;
         case Variant::BigFont:
         case Variant::Deposit:
+        case Variant::Requisition:
             high = !attrib2.isEmpty();
             first = attrib;
             second = attrib2;
@@ -316,6 +326,13 @@ void LetterSalesLayout::build()
     p.grandTotal = addTotalRow(f, captionBox(4, 37), valueBox(4), kGrand, totalCaption, amountFont, cs);
     p.words = addWordsBox(f, {0, 1 + 4 * rowH, 128, 7.5}, thaiFont(12, ReportFont::Italic));
     p.frames.push_back(p.words.frame);
+    for (const TotalRow *row : {&p.total, &p.discount, &p.afterDiscount, &p.tax, &p.grandTotal}) {
+        p.money.push_back(row->caption);
+        p.money.push_back(row->value);
+    }
+    for (Printable *part : std::initializer_list<Printable *>{p.taxRate, p.percent, p.words.frame, p.words.words,
+                                                              p.points, p.term, p.dueDate})
+        p.money.push_back(part);
     p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thaiFont(12));
 }
 
@@ -393,7 +410,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.tax.value->setVisible(d.receipt || taxAmount);
 
     // Office lines and the logo.
-    p.office.set(officeLines(s, english, {true, d.phoneLeadingBlank}));
+    p.office.set(officeLines(s, english, {mVariant != Variant::Requisition, d.phoneLeadingBlank}));
     p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 22.2 : 2.6, true);
 
     // Party lines: the customer handed over, or the party row.
@@ -426,7 +443,35 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.dueDate->setVisible(dates);
     p.points->setVisible(d.points && s.HIDE_POINT != QLatin1String("0"));
     p.points->setText(pointsText(rq.points, english));
+    if (mVariant == Variant::Requisition)
+        fillRequisition(english, s.LINE1 == QLatin1String("1") && type != 0, type == 0);
     return true;
+}
+
+void LetterSalesLayout::fillRequisition(bool english, bool blankPaper, bool documentSet)
+{
+    Parts &p = *mParts;
+    // The same title whatever the kind; the set prints none.
+    p.title->setText(pick({"ใบเบิกสินค้า", "REQUISITION"}, english));
+    p.subtitle->setText({});
+    p.title->setVisible(!documentSet);
+    p.received->setText(pick(kReceived, english));
+    p.signatures.set(0, {}, false, false);
+    p.signatures.set(1, pick({"เจ้าหน้าที่", "Officer"}, english), true, blankPaper);
+    p.signatures.set(2, {}, false, false);
+    p.signatures.set(3, pick({"ผู้เบิก", "Predecessor"}, english), true, blankPaper);
+    for (Shape *f : p.frames)
+        f->setVisible(blankPaper);
+    p.captions.setVisible(blankPaper);
+    p.firstColumnCaption->setVisible(blankPaper);
+    for (Printable *part : p.money)
+        part->setVisible(false);
+    for (Label *l : {p.custAttn, p.custCard, p.attnCaption})
+        l->setVisible(false);
+    for (Label *l : p.taxIdCaption)
+        l->setVisible(false);
+    for (Label *l : p.payment)
+        l->setVisible(false);
 }
 
 void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)

@@ -18,7 +18,8 @@ public:
         BigFont,      // TfPrnDO8b
         ExtraBigFont, // TfPrnDO8x
         Deposit,      // TfPrnEARN8
-        Booking       // TfPrnBOOK8
+        Booking,      // TfPrnBOOK8
+        Requisition   // TfPrnSTORE8: what left the stock, without money
     };
 
     LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -32,6 +33,7 @@ protected:
 private:
     void build();
     void fillAmounts(const PrintedDocument &doc, bool english);
+    void fillRequisition(bool english, bool blankPaper, bool documentSet);
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
@@ -45,13 +47,8 @@ public:
     explicit TfPrnDO8(const DocumentPrintRequest &request) : LetterSalesLayout(request, Variant::Standard) {}
 };
 
-// A Letter layout under the class name it is known by.
-template <LetterSalesLayout::Variant V> class LetterLayoutOf : public LetterSalesLayout
-{
-public:
-    explicit LetterLayoutOf(const DocumentPrintRequest &request) : LetterSalesLayout(request, V) {}
-};
-using TfPrnDO8b = LetterLayoutOf<LetterSalesLayout::Variant::BigFont>;
-using TfPrnDO8x = LetterLayoutOf<LetterSalesLayout::Variant::ExtraBigFont>;
-using TfPrnEARN8 = LetterLayoutOf<LetterSalesLayout::Variant::Deposit>;
-using TfPrnBOOK8 = LetterLayoutOf<LetterSalesLayout::Variant::Booking>;
+using TfPrnDO8b = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::BigFont>;
+using TfPrnDO8x = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::ExtraBigFont>;
+using TfPrnEARN8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Deposit>;
+using TfPrnBOOK8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Booking>;
+using TfPrnSTORE8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Requisition>;

@@ -50,7 +50,8 @@ bool readParty(SqlConnection &db, int kind, const QString &custNo, PrintedDocume
 } // namespace
 
 std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, const QString &docNo,
-                                                   DataSet &lines, bool withParty, QString *error)
+                                                   DataSet &lines, bool withParty, QString *error,
+                                                   std::optional<qint64> onlyLine)
 {
     PrintedDocument doc;
     QString failure;
@@ -71,8 +72,15 @@ std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, 
         return std::nullopt;
     }
     SqlText sql(QStringLiteral(" select * from %1 ").arg(QString::fromLatin1(documentKind(kind).lineTable)));
-    sql << " where inv_no = :mInv_No order by auto ";
-    if (!lines.open(sql, {{QStringLiteral("mInv_No"), docNo}})) {
+    SqlParams params;
+    if (onlyLine) {
+        sql << " where auto = :mauto order by auto ";
+        params.set(QStringLiteral("mauto"), QVariant::fromValue(*onlyLine));
+    } else {
+        sql << " where inv_no = :mInv_No order by auto ";
+        params.set(QStringLiteral("mInv_No"), docNo);
+    }
+    if (!lines.open(sql, params)) {
         if (error)
             *error = lines.lastError();
         return std::nullopt;

@@ -31,10 +31,12 @@ struct PrintedDocument
 
 // Reads everything of document `docNo` of `kind` from the tables of that
 // kind (sales, purchases, orders, quotations), the lines into `lines` in
-// their stored order. The party row is read only when `withParty`.
-// Nothing when a statement fails (`error` then tells why).
+// their stored order, or only the line of `onlyLine` (its `auto` key). The
+// party row is read only when `withParty`. Nothing when a statement fails
+// (`error` then tells why).
 std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, const QString &docNo,
-                                                   DataSet &lines, bool withParty, QString *error);
+                                                   DataSet &lines, bool withParty, QString *error,
+                                                   std::optional<qint64> onlyLine = std::nullopt);
 
 // The table the party of `kind` is kept in: "supply" or "customer".
 QString partyTableOf(int kind);

@@ -34,13 +34,8 @@ private:
     std::unique_ptr<Parts> mParts;
 };
 
-template <SlipLayout::Variant V> class SlipLayoutOf : public SlipLayout
-{
-public:
-    explicit SlipLayoutOf(const DocumentPrintRequest &request) : SlipLayout(request, V) {}
-};
-using TfPos_Slip_Detail_Vat = SlipLayoutOf<SlipLayout::Variant::Sales>;
-using tPos_Slip_Detail_Vat = SlipLayoutOf<SlipLayout::Variant::Purchase>;
+using TfPos_Slip_Detail_Vat = LayoutOf<SlipLayout, SlipLayout::Variant::Sales>;
+using tPos_Slip_Detail_Vat = LayoutOf<SlipLayout, SlipLayout::Variant::Purchase>;
 
 // "ใบเสร็จ / ใบกำกับภาษีอย่างย่อ" and the other slip titles by kind, type and
 // language; `longName` is a customer row with branch text and tax id.
