@@ -29,6 +29,21 @@ struct Column
     Qt::Alignment align = Qt::AlignLeft;
 };
 
+QString classNameOf(Variant v)
+{
+    switch (v) {
+    case Variant::Standard:
+        return QStringLiteral("TfprnDO9s");
+    case Variant::BigFont:
+        return QStringLiteral("TfprnDO4sf");
+    case Variant::TemporaryPaid:
+        return QStringLiteral("Tfprn_paid9s");
+    case Variant::StockInOut:
+        break;
+    }
+    return QStringLiteral("TfprnIN4sf_page");
+}
+
 } // namespace
 
 struct HalfLetterSalesLayout::Parts
@@ -51,14 +66,14 @@ struct HalfLetterSalesLayout::Parts
     Label *points = nullptr;
     TotalRow paid, outstanding;
     SignatureBoxes signatures;
+    // The page label, and the amounts only the last page shows with the
+    // visibility the set-up gave them.
+    Label *pageLabel = nullptr;
+    std::vector<std::pair<Printable *, bool>> lastPageOnly;
 };
 
 HalfLetterSalesLayout::HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant)
-    : DocumentLayout(request,
-                     variant == Variant::Standard  ? QStringLiteral("TfprnDO9s")
-                     : variant == Variant::BigFont ? QStringLiteral("TfprnDO4sf")
-                                                   : QStringLiteral("Tfprn_paid9s"),
-                     variant == Variant::BigFont),
+    : DocumentLayout(request, classNameOf(variant), variant == Variant::BigFont || variant == Variant::StockInOut),
       mVariant(variant), mParts(std::make_unique<Parts>())
 {
     page().setPaper(PageSetup::Paper::HalfLetter);
@@ -74,6 +89,7 @@ void HalfLetterSalesLayout::build()
     Parts &p = *mParts;
     CaptionSet &cs = p.captions;
     const bool big = mVariant == Variant::BigFont;
+    const bool numbered = big || mVariant == Variant::StockInOut;
     const ReportFont data = thaiFont(12);
     const ReportFont caption = thaiFont(12, ReportFont::Bold);
 
@@ -103,7 +119,7 @@ void HalfLetterSalesLayout::build()
     p.dueDate = h.addLabel(textLine(rv, partyTop + 2 * step, rw), {}, data);
 
     // Columns: the description moves with the first column.
-    const Column desc = big ? Column{16.1, 87.0} : Column{31.8, 70.1};
+    const Column desc = numbered ? Column{16.1, 87.0} : Column{31.8, 70.1};
     const Column code{1, desc.left - 2}, qty{104, 19, Qt::AlignRight}, unit{125, 14},
         unitPrice{140, 22, Qt::AlignRight}, disc{163, 12, Qt::AlignRight}, amount{176, 23, Qt::AlignRight};
     constexpr double rowTop = 36.6;
@@ -117,7 +133,9 @@ void HalfLetterSalesLayout::build()
     columnCaption(qty, LayoutCaptions::qty);
     columnCaption(unit, LayoutCaptions::unit);
     columnCaption(unitPrice, LayoutCaptions::unitPrice);
-    columnCaption(disc, mVariant == Variant::TemporaryPaid ? Caption{"ลด %", "Disc %."} : Caption{"ลด%", "Disc %."});
+    columnCaption(disc, mVariant == Variant::TemporaryPaid || mVariant == Variant::StockInOut
+                            ? Caption{"ลด %", "Disc %."}
+                            : Caption{"ลด%", "Disc %."});
     columnCaption(amount, LayoutCaptions::amount);
 
     // Detail rows of a fixed height.
@@ -141,7 +159,7 @@ void HalfLetterSalesLayout::build()
         const QString name = lines()->text(QStringLiteral("pro_name"));
         const QString attrib2 = lines()->text(QStringLiteral("attrib2"));
         const DocumentPrintRequest &rq = request();
-        const bool appended = mVariant == Variant::BigFont ||
+        const bool appended = mVariant == Variant::BigFont || mVariant == Variant::StockInOut ||
                               (rq.attribLine == QLatin1String("1") && rq.rowNo == QLatin1String("1"));
         mParts->description->setText(appended ? name + QLatin1Char(' ') + attrib2 : name);
     });
@@ -169,6 +187,18 @@ void HalfLetterSalesLayout::build()
     p.paid = pair(0, 16, 30, kPaid, 14.4);
     p.outstanding = pair(50, 16, 30, kOutstanding, 14.4);
     p.signatures = addSignatureBoxes(f, 2, 112, 44, 42, 13.6, 0, data);
+    p.pageLabel = f.addLabel(textLine(150, 7.4, kWidth - 151), {}, data, Qt::AlignRight);
+    f.onBeforePrint([this](Band &, bool &) {
+        Parts &p = *mParts;
+        if (mVariant != Variant::StockInOut)
+            return;
+        const int total = request().pageTotal;
+        p.pageLabel->setText(QStringLiteral("Page %1/%2").arg(pageNumber()).arg(total));
+        // Nothing here changes a height: the first pass counts the pages.
+        const bool last = pageNumber() >= total;
+        for (const auto &[part, shown] : p.lastPageOnly)
+            part->setVisible(shown && last);
+    });
 }
 
 bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
@@ -181,18 +211,20 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     const bool english = doc.english();
     const bool big = mVariant == Variant::BigFont;
     const bool receipt = mVariant == Variant::TemporaryPaid;
+    const bool stock = mVariant == Variant::StockInOut;
+    const bool numbered = big || stock;
 
     setOffsetMargins(page(), s, 22);
     p.captions.apply(english);
 
     // First column: running numbers or the product code.
-    const bool rowNumbers = big || rq.rowNo != QLatin1String("0");
-    p.firstColumnCaption->setText(big          ? pick({"ลำดับ", "No"}, english)
+    const bool rowNumbers = numbered || rq.rowNo != QLatin1String("0");
+    p.firstColumnCaption->setText(numbered     ? pick({"ลำดับ", "No"}, english)
                                   : rowNumbers ? pick({"ลำดับ", "Item"}, english)
                                                : pick({"รหัส", "ID."}, english));
     p.lineCode->setVisible(!rowNumbers);
     p.lineNumber->setVisible(rowNumbers);
-    if (!big) {
+    if (!numbered) {
         const double left = rowNumbers ? 21.2 : 31.8, width = rowNumbers ? 80.7 : 70.1;
         p.description->setRect(textLine(left, 0, width, 12));
     }
@@ -213,13 +245,25 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
         t.rightSignature = pick({"นักเรียน", "Student"}, english);
         t.taxAmount = true;
     }
+    if (stock) {
+        // Purchases: the same Thai texts in both languages, but for the
+        // supplier's tax-id caption of kind 4.
+        t.title = kind == 4 ? QStringLiteral("ใบนำจ่าย") : QStringLiteral("ใบนำเข้า / ใบจ่าย");
+        t.nameCaption = QStringLiteral("ผู้ขาย");
+        t.cardCaption = kind == 4 ? pick({"เลขประจำตัวผู้เสียภาษี", "Tax ID."}, english)
+                                  : QStringLiteral("เลขประจำตัวผู้เสียภาษี");
+        t.taxCaption = kind == 4 ? QStringLiteral("ภาษี [VAT]") : QString();
+        t.leftSignature = QStringLiteral("ผู้รับเงิน");
+        t.rightSignature = QStringLiteral("พนักงาน");
+        p.total.caption->setText(pick({"รวม", "Total"}, english));
+    }
     p.title->setText(t.title);
     p.nameCaption->setText(t.nameCaption);
     p.cardCaption->setText(t.cardCaption);
     p.tax.caption->setText(t.taxCaption);
 
     // Paper style, then the document set.
-    const bool documentSet = !receipt && type == 0;
+    const bool documentSet = !receipt && !stock && type == 0;
     const bool blankPaper = s.LINE1 != QLatin1String("0") && !documentSet;
     for (Shape *f : p.frames)
         f->setVisible(blankPaper);
@@ -237,8 +281,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 16.7 : 2.9, false);
 
     // Party lines.
-    const PrintCustomer &c = rq.customer;
-    if (big) {
+    const PrintCustomer &c = stock ? doc.party : rq.customer;
+    if (numbered) {
         p.custName->setText(c.CUST_NAME);
         p.custCard->setText(c.CUST_CARD);
         p.custAddress->setText(partyAddress(doc.party).trimmed() + QStringLiteral("  (") + doc.party.CUST_ATTN +
@@ -249,7 +293,7 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
         p.custAddress->setText(partyAddress(c).trimmed());
     }
     const QString ref = doc.text("ref_order");
-    p.reference->setText(big || !ref.isEmpty() ? QStringLiteral("Ref. ") + ref : QString());
+    p.reference->setText(numbered || !ref.isEmpty() ? QStringLiteral("Ref. ") + ref : QString());
     p.number->setText(printedNumber(rq.docNo));
     p.date->setText(doc.text("inv_date"));
     p.term->setText(doc.text("cust_cre"));
@@ -258,9 +302,16 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     p.date->setVisible(dates);
     p.dueDate->setVisible(dates);
     p.points->setText(pointsText(rq.points, english));
-    p.points->setVisible(!big && s.HIDE_POINT != QLatin1String("0"));
+    p.points->setVisible(!numbered && s.HIDE_POINT != QLatin1String("0"));
+    p.pageLabel->setVisible(stock);
 
     fillFooter(doc, english, blankPaper, documentSet);
+    p.lastPageOnly.clear();
+    if (stock)
+        for (Printable *part : std::initializer_list<Printable *>{p.total.value, p.discount.value, p.net.value,
+                                                                  p.taxRate, p.tax.value, p.grandTotal.value,
+                                                                  p.words.words})
+            p.lastPageOnly.emplace_back(part, part->isVisible());
     return true;
 }
 
@@ -272,6 +323,7 @@ void HalfLetterSalesLayout::fillFooter(const PrintedDocument &doc, bool english,
     const SettingsRow &s = doc.settings;
     const int kind = rq.docKind;
     const bool receipt = mVariant == Variant::TemporaryPaid;
+    const bool stock = mVariant == Variant::StockInOut;
     const bool vat = s.HAVE_VAT == QLatin1String("1");
 
     // The receipt prints the window's totals; the sales layouts their own.
@@ -287,9 +339,9 @@ void HalfLetterSalesLayout::fillFooter(const PrintedDocument &doc, bool english,
     // Tax line by the VAT system of the settings.
     const bool taxKind = receipt || halfLetterTitles(kind, rq.docType, english, false).taxAmount;
     p.tax.value->setText(amountText(mTotals.tax));
-    p.tax.value->setVisible(receipt ? vat : taxKind);
+    p.tax.value->setVisible(receipt || stock ? vat : taxKind);
     p.taxRate->setText(MoneyFormat::format(doc.money("tax_rate"), QStringLiteral("#0.##")));
-    const bool taxCaptions = vat && blankPaper && (receipt || rq.docType == 1 || rq.docType == 2);
+    const bool taxCaptions = vat && blankPaper && (receipt || stock || rq.docType == 1 || rq.docType == 2);
     p.taxRate->setVisible(vat);
     p.tax.caption->setVisible(taxCaptions);
     p.percent->setVisible(taxCaptions);

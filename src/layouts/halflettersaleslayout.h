@@ -16,7 +16,11 @@ public:
     {
         Standard,     // TfprnDO9s
         BigFont,      // TfprnDO4sf
-        TemporaryPaid // Tfprn_paid9s
+        TemporaryPaid, // Tfprn_paid9s
+        // TfprnIN4sf_page: a purchase of kind 3 or 4 with "Page n/N" in
+        // every footer and the amounts on page N only; N is the request's
+        // pageTotal, counted by a first preparation.
+        StockInOut
     };
 
     HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -38,3 +42,4 @@ private:
 using TfprnDO9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::Standard>;
 using TfprnDO4sf = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::BigFont>;
 using Tfprn_paid9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::TemporaryPaid>;
+using TfprnIN4sf_page = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::StockInOut>;

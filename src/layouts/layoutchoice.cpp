@@ -83,6 +83,8 @@ QString layoutClassName(LayoutId id)
         return QStringLiteral("Tfprncover8");
     case LayoutId::PosSlipReport:
         return QStringLiteral("tPos_Slip_Detail_Vat");
+    case LayoutId::PrnIN4sfPage:
+        return QStringLiteral("TfprnIN4sf_page");
     }
     return {};
 }
@@ -92,6 +94,7 @@ bool layoutAvailable(LayoutId id)
     switch (id) {
     case LayoutId::PosSlipDetailVat:
     case LayoutId::PosSlipReport:
+    case LayoutId::PrnIN4sfPage:
     case LayoutId::PrnSTORE9s:
     case LayoutId::PrnSTORE8:
     case LayoutId::Cover4s:

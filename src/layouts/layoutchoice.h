@@ -36,7 +36,8 @@ enum class LayoutId
     Cover4s,
     Cover8,
     // Reached from the purchase window.
-    PosSlipReport // the purchase window's slip
+    PosSlipReport, // the purchase window's slip
+    PrnIN4sfPage   // stock in/out with page numbers
 };
 
 // The class name a layout is known by.

@@ -33,6 +33,12 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return std::make_unique<TfprnDO4sf>(request);
     case LayoutId::Paid9s:
         return std::make_unique<Tfprn_paid9s>(request);
+    case LayoutId::PrnIN4sfPage: {
+        // A first preparation counts the pages the footers number.
+        TfprnIN4sf_page first(request);
+        request.pageTotal = first.prepare();
+        return std::make_unique<TfprnIN4sf_page>(request);
+    }
     case LayoutId::PrnDO8:
         return std::make_unique<TfPrnDO8>(request);
     case LayoutId::PrnDO8b:

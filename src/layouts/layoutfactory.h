@@ -9,5 +9,7 @@ class Report;
 
 // The layout a step of the dispatch names, built from the button's request
 // with the kind, print type and numbering options of the step (empty
-// options leave the request's). Nothing for a layout not built.
+// options leave the request's). Nothing for a layout not built. The stock
+// in/out layout is prepared once first, to count the pages its footers
+// number.
 std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintRequest request);

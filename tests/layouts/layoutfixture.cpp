@@ -1,5 +1,6 @@
 #include "layoutfixture.h"
 
+#include "documents/documentkind.h"
 #include "layouts/documentlayout.h"
 #include "platform/sql/sqlconnection.h"
 
@@ -21,18 +22,21 @@ QString LayoutTest::sale(int kind, const std::vector<Line> &lines, const QString
     h.headerDiscount = headerDiscount;
     const auto saved = saveHeader(context(), h);
     EXPECT_EQ(saved.outcome, HeaderSaveAnswer::Saved);
+    const QString lineTable = QString::fromLatin1(documentKind(kind).lineTable);
     for (const Line &l : lines) {
         LineWriteRequest r = saleLine(kind, saved.number, l.qty, QStringLiteral("P2"), QString());
         r.unitPrice = l.price;
         EXPECT_EQ(writeLines(context(), {r}).outcome, LineWriteAnswer::Saved);
         if (!l.attrib.isEmpty() || !l.attrib2.isEmpty())
-            EXPECT_TRUE(conn->exec(SqlText("update invoice1 set attrib = :a, attrib2 = :b where auto = :k"),
+            EXPECT_TRUE(conn->exec(SqlText(QStringLiteral("update %1 set attrib = :a, attrib2 = :b where auto = :k")
+                                               .arg(lineTable)),
                                    {{QStringLiteral("a"), l.attrib},
                                     {QStringLiteral("b"), l.attrib2},
-                                    {QStringLiteral("k"), lastLineAuto(QStringLiteral("invoice1"), saved.number)}}))
+                                    {QStringLiteral("k"), lastLineAuto(lineTable, saved.number)}}))
                 << conn->lastError().toStdString();
     }
-    run(QStringLiteral("update invoice set discount = %1 where inv_no = '%2'").arg(headerDiscount, saved.number));
+    run(QStringLiteral("update %1 set discount = %2 where inv_no = '%3'")
+            .arg(QString::fromLatin1(documentKind(kind).headerTable), headerDiscount, saved.number));
     return saved.number;
 }
 
@@ -40,7 +44,9 @@ void LayoutTest::clearSales()
 {
     run("delete from invoice1");
     run("delete from invoice");
-    run("update que set que_inv_n = '', que_inv_v = '', que_book_n = '', que_book_v = ''");
+    run("delete from order1");
+    run("delete from order0");
+    run("update que set que_inv_n = '', que_inv_v = '', que_book_n = '', que_book_v = '', que_ord_n = '', que_ord_v = ''");
 }
 
 void LayoutTest::setSettings(const QString &assignments)
