@@ -5,8 +5,9 @@
 #include "platform/sql/sqlconnection.h"
 
 DocumentLayout::DocumentLayout(const DocumentPrintRequest &request, const QString &className, bool readsParty)
-    : mRequest(request), mReadsParty(readsParty)
+    : mRequest(request)
 {
+    mOptions.withParty = readsParty;
     if (request.connection) {
         mDb = request.connection;
     } else {
@@ -33,7 +34,7 @@ bool DocumentLayout::setUp()
     }
     QString error;
     const std::optional<PrintedDocument> doc =
-        loadPrintedDocument(*mDb, mRequest.docKind, mRequest.docNo, *mLines, mReadsParty, &error, mOnlyLine);
+        loadPrintedDocument(*mDb, mRequest.docKind, mRequest.docNo, *mLines, mOptions, &error);
     if (!doc) {
         mError = error;
         return false;

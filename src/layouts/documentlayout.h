@@ -40,7 +40,9 @@ protected:
     SqlConnection &db() { return *mDb; }
     void setError(const QString &error) { mError = error; }
     // Prints only the line of this `auto` key.
-    void readOnlyLine(qint64 autoKey) { mOnlyLine = autoKey; }
+    void readOnlyLine(qint64 autoKey) { mOptions.onlyLine = autoKey; }
+    // Reads the settings row of the header's office.
+    void readOfficeSettings() { mOptions.officeSettings = true; }
 
     PrintedTotals mTotals;
 
@@ -48,8 +50,7 @@ private:
     bool setUp();
 
     DocumentPrintRequest mRequest;
-    bool mReadsParty;
-    std::optional<qint64> mOnlyLine;
+    LoadOptions mOptions;
     std::unique_ptr<SqlConnection> mOwnConnection;
     SqlConnection *mDb = nullptr;
     std::unique_ptr<DataSet> mLines;

@@ -42,6 +42,15 @@ void CaptionSet::setVisible(bool visible)
         e.label->setVisible(visible);
 }
 
+std::vector<Label *> CaptionSet::labelsOf(const Caption &caption) const
+{
+    std::vector<Label *> out;
+    for (const Entry &e : mEntries)
+        if (qstrcmp(e.caption.thai, caption.thai) == 0)
+            out.push_back(e.label);
+    return out;
+}
+
 void OfficeBlock::set(const OfficeLines &lines)
 {
     name->setText(lines.name);

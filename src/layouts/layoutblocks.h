@@ -20,6 +20,8 @@ public:
     // Thai as the form holds them, or the English replacements.
     void apply(bool english);
     void setVisible(bool visible);
+    // The labels holding `caption`.
+    std::vector<Label *> labelsOf(const Caption &caption) const;
 
 private:
     struct Entry

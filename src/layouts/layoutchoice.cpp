@@ -85,6 +85,8 @@ QString layoutClassName(LayoutId id)
         return QStringLiteral("tPos_Slip_Detail_Vat");
     case LayoutId::PrnIN4sfPage:
         return QStringLiteral("TfprnIN4sf_page");
+    case LayoutId::PrnORD3Report:
+        return QStringLiteral("TPrnORD3");
     }
     return {};
 }
@@ -95,6 +97,8 @@ bool layoutAvailable(LayoutId id)
     case LayoutId::PosSlipDetailVat:
     case LayoutId::PosSlipReport:
     case LayoutId::PrnIN4sfPage:
+    case LayoutId::PrnORD3:
+    case LayoutId::PrnORD3Report:
     case LayoutId::PrnSTORE9s:
     case LayoutId::PrnSTORE8:
     case LayoutId::Cover4s:

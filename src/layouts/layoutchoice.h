@@ -37,7 +37,8 @@ enum class LayoutId
     Cover8,
     // Reached from the purchase window.
     PosSlipReport, // the purchase window's slip
-    PrnIN4sfPage   // stock in/out with page numbers
+    PrnIN4sfPage,  // stock in/out with page numbers
+    PrnORD3Report  // the order-import window's purchase order
 };
 
 // The class name a layout is known by.

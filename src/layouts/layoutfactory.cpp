@@ -19,6 +19,10 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return std::make_unique<TfPos_Slip_Detail_Vat>(request);
     case LayoutId::PosSlipReport:
         return std::make_unique<tPos_Slip_Detail_Vat>(request);
+    case LayoutId::PrnORD3:
+        return std::make_unique<TfPrnORD3>(request);
+    case LayoutId::PrnORD3Report:
+        return std::make_unique<TPrnORD3>(request);
     case LayoutId::PrnSTORE9s:
         return std::make_unique<TfPrnSTORE9s>(request);
     case LayoutId::PrnSTORE8:

@@ -17,8 +17,8 @@ QString printedNumber(const QString &docNo)
 OfficeLines officeLines(const SettingsRow &s, bool english, OfficeStyle style)
 {
     OfficeLines o;
-    o.name = s.OF_NAME.trimmed();
-    if (style.nameTrailingBlank)
+    o.name = style.nameAsStored ? s.OF_NAME : s.OF_NAME.trimmed();
+    if (style.nameTrailingBlank && !style.nameAsStored)
         o.name += QLatin1Char(' ');
     for (const QString &part : {s.OF_ADD1, s.OF_ADD2, s.OF_ADD4, s.OF_ZIP})
         o.address += part.trimmed() + QLatin1Char(' ');
@@ -30,7 +30,7 @@ OfficeLines officeLines(const SettingsRow &s, bool english, OfficeStyle style)
     if (!s.OF_EMAIL.trimmed().isEmpty())
         o.phone += QStringLiteral(" Email : ") + s.OF_EMAIL.trimmed();
     if (!s.OF_TAXID.isEmpty())
-        o.taxId = (english ? QStringLiteral("Tax Id.  ") : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + s.OF_TAXID;
+        o.taxId = (english ? QString::fromLatin1(style.englishTaxId) : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + s.OF_TAXID;
     return o;
 }
 

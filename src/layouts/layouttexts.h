@@ -33,8 +33,10 @@ struct OfficeLines
 
 struct OfficeStyle
 {
-    bool nameTrailingBlank = true; // "name " (Letter) or "name" (half letter)
+    bool nameTrailingBlank = true;  // "name " (Letter) or "name" (half letter)
     bool phoneLeadingBlank = false; // " Tel. " (big-font and deposit layouts)
+    bool nameAsStored = false;      // the name untrimmed (purchase orders)
+    const char *englishTaxId = "Tax Id.  ";
 };
 
 OfficeLines officeLines(const SettingsRow &s, bool english, OfficeStyle style = {});

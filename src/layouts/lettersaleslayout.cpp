@@ -69,7 +69,22 @@ const Design &designOf(Variant v)
                                     .rowLow = 5.3, .custCode = {"รหัสลูกค้า", "Cust No"},
                                     .custName = {"ชื่อลูกค้า", "Name"}, .staff = {"พนักงานขาย", "Sale"},
                                     .addressFromRow = true, .phoneLeadingBlank = true};
+    static const Design order{.className = "TfPrnORD3", .dataPoints = 12, .captionPoints = 14, .detailPoints = 12,
+                              .figurePoints = 12, .amountPoints = 12, .rowHigh = Units::fromPixels(23),
+                              .rowLow = Units::fromPixels(23), .custCode = {"รหัสผู้ขาย", "Vendor No"},
+                              .custName = {"ชื่อผู้ขาย", "Vendor Name"}, .staff = {"พนักงานขาย", "Sale"},
+                              .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
+    static const Design orderReport{.className = "TPrnORD3", .dataPoints = 12, .captionPoints = 14,
+                                    .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
+                                    .rowHigh = Units::fromPixels(69), .rowLow = Units::fromPixels(25),
+                                    .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"}, .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
+                                    .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
+                                    .addressFromRow = true, .phoneLeadingBlank = true};
     switch (v) {
+    case Variant::PurchaseOrder:
+        return order;
+    case Variant::PurchaseOrderReport:
+        return orderReport;
     case Variant::Requisition:
         return requisition;
     case Variant::Standard:
@@ -165,6 +180,8 @@ LetterSalesLayout::LetterSalesLayout(const DocumentPrintRequest &request, Varian
     page().setPaper(PageSetup::Paper::Letter);
     page().setMargins(0, 0, 12.5, 5.08);
     setFont(thaiFont(12));
+    if (variant == Variant::PurchaseOrderReport)
+        readOfficeSettings();
     build();
 }
 
@@ -290,8 +307,19 @@ void LetterSalesLayout::build()
             high = !attrib2.isEmpty();
             first = attrib;
             break;
+        case Variant::PurchaseOrder:
+            break;
+        case Variant::PurchaseOrderReport:
+            // Two lines under a detail text, one under a lot alone.
+            high = !attrib.isEmpty() || !attrib2.isEmpty();
+            first = attrib;
+            second = attrib2;
+            break;
         }
-        band.setHeight(high ? d.rowHigh : d.rowLow);
+        double height = high ? d.rowHigh : d.rowLow;
+        if (mVariant == Variant::PurchaseOrderReport && attrib2.isEmpty() && high)
+            height = Units::fromPixels(51);
+        band.setHeight(height);
         p.attribLine->setText(first);
         p.attribLine->setVisible(high);
         p.attribLine2->setText(second);
@@ -344,7 +372,8 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     const SettingsRow &s = doc.settings;
     const int kind = rq.docKind;
     const int type = rq.docType;
-    const bool english = doc.english();
+    // The report-class order prints Thai whatever the flag.
+    const bool english = doc.english() && mVariant != Variant::PurchaseOrderReport;
 
     // Captions by language and the first column.
     p.captions.apply(english);
@@ -410,7 +439,12 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.tax.value->setVisible(d.receipt || taxAmount);
 
     // Office lines and the logo.
-    p.office.set(officeLines(s, english, {mVariant != Variant::Requisition, d.phoneLeadingBlank}));
+    OfficeStyle officeStyle{mVariant != Variant::Requisition, d.phoneLeadingBlank};
+    if (mVariant == Variant::PurchaseOrder || mVariant == Variant::PurchaseOrderReport) {
+        officeStyle.nameAsStored = true;
+        officeStyle.englishTaxId = "Tax ID  ";
+    }
+    p.office.set(officeLines(s, english, officeStyle));
     p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 22.2 : 2.6, true);
 
     // Party lines: the customer handed over, or the party row.
@@ -445,7 +479,49 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.points->setText(pointsText(rq.points, english));
     if (mVariant == Variant::Requisition)
         fillRequisition(english, s.LINE1 == QLatin1String("1") && type != 0, type == 0);
+    if (mVariant == Variant::PurchaseOrder || mVariant == Variant::PurchaseOrderReport)
+        fillPurchaseOrder(english, s.LINE1 != QLatin1String("0"));
     return true;
+}
+
+void LetterSalesLayout::fillPurchaseOrder(bool english, bool blankPaper)
+{
+    Parts &p = *mParts;
+    const int kind = request().docKind;
+    const bool report = mVariant == Variant::PurchaseOrderReport;
+    const bool vat = kind == 6;
+    // Paper style: the order is never a document set.
+    for (Shape *f : p.frames)
+        f->setVisible(blankPaper);
+    p.captions.setVisible(blankPaper);
+    p.firstColumnCaption->setVisible(blankPaper);
+    p.title->setVisible(true);
+    p.subtitle->setVisible(true);
+    p.title->setText(report ? QStringLiteral("ใบสั่งซื้อ") : pick({"ใบสั่งซื้อ", "Purchase Order"}, english));
+    p.subtitle->setText({});
+    for (Label *l : p.captions.labelsOf(kReference))
+        l->setText(kind == 5 && !report ? QStringLiteral("Ref.") : pick(kReference, english));
+    p.tax.caption->setText(vat ? (report ? QStringLiteral("ภาษี [VAT]") : pick({"ภาษี [VAT]", "VAT"}, english))
+                               : QString());
+    p.tax.caption->setVisible(blankPaper);
+    p.tax.value->setVisible(vat);
+    p.taxRate->setVisible(vat);
+    p.percent->setVisible(vat && blankPaper);
+    p.received->setText(report ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้")
+                               : (vat ? QString() : QStringLiteral("*** ")));
+    for (Label *l : p.payment)
+        l->setVisible(false);
+    for (Label *l : {p.custAttn, p.custCard, p.attnCaption})
+        l->setVisible(false);
+    for (Label *l : p.taxIdCaption)
+        l->setVisible(false);
+    p.points->setVisible(false);
+    p.signatures.set(0, report ? QStringLiteral("ผู้สั่งซื้อ") : pick({"ผู้สั่งซื้อ", "Order by"}, english), true,
+                     blankPaper);
+    p.signatures.set(1, {}, false, false);
+    p.signatures.set(2, {}, false, false);
+    p.signatures.set(3, report ? QStringLiteral("ผู้จัดการ") : pick({"ผู้จัดการ", "Manager"}, english), true,
+                     blankPaper);
 }
 
 void LetterSalesLayout::fillRequisition(bool english, bool blankPaper, bool documentSet)
@@ -489,6 +565,13 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
                                                  {{2, 4, 6, 0}, {1, 3, 5, 9}});
         mTotals = printedCents(t);
         taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
+    } else if (mVariant == Variant::PurchaseOrderReport) {
+        mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
+                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {{6}, {5}}));
+        taxKind = kind == 6;
+    } else if (mVariant == Variant::PurchaseOrder) {
+        mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"), {{6}, {5}});
+        taxKind = kind == 6;
     } else {
         mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"));
     }

@@ -19,7 +19,12 @@ public:
         ExtraBigFont, // TfPrnDO8x
         Deposit,      // TfPrnEARN8
         Booking,      // TfPrnBOOK8
-        Requisition   // TfPrnSTORE8: what left the stock, without money
+        Requisition,  // TfPrnSTORE8: what left the stock, without money
+        // Purchase orders of kinds 5 and 6 to a supplier: TfPrnORD3 in
+        // either language on four decimals, TPrnORD3 in Thai on doubles
+        // with the attribute lines of each line.
+        PurchaseOrder,
+        PurchaseOrderReport
     };
 
     LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -34,6 +39,7 @@ private:
     void build();
     void fillAmounts(const PrintedDocument &doc, bool english);
     void fillRequisition(bool english, bool blankPaper, bool documentSet);
+    void fillPurchaseOrder(bool english, bool blankPaper);
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
@@ -52,3 +58,5 @@ using TfPrnDO8x = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::ExtraB
 using TfPrnEARN8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Deposit>;
 using TfPrnBOOK8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Booking>;
 using TfPrnSTORE8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Requisition>;
+using TfPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::PurchaseOrder>;
+using TPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::PurchaseOrderReport>;

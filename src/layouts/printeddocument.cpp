@@ -47,11 +47,30 @@ bool readParty(SqlConnection &db, int kind, const QString &custNo, PrintedDocume
     return true;
 }
 
+bool readOfficeSettings(SqlConnection &db, const QString &officeNo, PrintedDocument &doc, QString *error)
+{
+    DataSet set(db);
+    if (!set.open(SqlText(" select OF_ID from tarnsys where of_no = :pof_no "),
+                  {{QStringLiteral("pof_no"), officeNo}})) {
+        if (error)
+            *error = set.lastError();
+        return false;
+    }
+    if (set.isEmpty()) {
+        doc.settings = SettingsRow{};
+        return true;
+    }
+    std::optional<SettingsRow> row = readSettingsRow(db, error, set.value(QStringLiteral("OF_ID")).toInt());
+    if (!row)
+        return false;
+    doc.settings = std::move(*row);
+    return true;
+}
+
 } // namespace
 
 std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, const QString &docNo,
-                                                   DataSet &lines, bool withParty, QString *error,
-                                                   std::optional<qint64> onlyLine)
+                                                   DataSet &lines, const LoadOptions &options, QString *error)
 {
     PrintedDocument doc;
     QString failure;
@@ -73,9 +92,9 @@ std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, 
     }
     SqlText sql(QStringLiteral(" select * from %1 ").arg(QString::fromLatin1(documentKind(kind).lineTable)));
     SqlParams params;
-    if (onlyLine) {
+    if (options.onlyLine) {
         sql << " where auto = :mauto order by auto ";
-        params.set(QStringLiteral("mauto"), QVariant::fromValue(*onlyLine));
+        params.set(QStringLiteral("mauto"), QVariant::fromValue(*options.onlyLine));
     } else {
         sql << " where inv_no = :mInv_No order by auto ";
         params.set(QStringLiteral("mInv_No"), docNo);
@@ -85,7 +104,9 @@ std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, 
             *error = lines.lastError();
         return std::nullopt;
     }
-    if (withParty && doc.headerFound && !readParty(db, kind, doc.text("cust_no"), doc, error))
+    if (options.withParty && doc.headerFound && !readParty(db, kind, doc.text("cust_no"), doc, error))
+        return std::nullopt;
+    if (options.officeSettings && !readOfficeSettings(db, doc.text("of_no").trimmed(), doc, error))
         return std::nullopt;
     return doc;
 }

@@ -29,14 +29,23 @@ struct PrintedDocument
     Money money(const char *column) const;
 };
 
+// What a layout reads besides the header and the lines.
+struct LoadOptions
+{
+    bool withParty = false;
+    // Only the line of this `auto` key, else every line of the document.
+    std::optional<qint64> onlyLine;
+    // The settings row of the header's office (of_no), else the first one;
+    // an office without a row leaves the settings empty.
+    bool officeSettings = false;
+};
+
 // Reads everything of document `docNo` of `kind` from the tables of that
 // kind (sales, purchases, orders, quotations), the lines into `lines` in
-// their stored order, or only the line of `onlyLine` (its `auto` key). The
-// party row is read only when `withParty`. Nothing when a statement fails
-// (`error` then tells why).
+// their stored order. Nothing when a statement fails (`error` then tells
+// why).
 std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, const QString &docNo,
-                                                   DataSet &lines, bool withParty, QString *error,
-                                                   std::optional<qint64> onlyLine = std::nullopt);
+                                                   DataSet &lines, const LoadOptions &options, QString *error);
 
 // The table the party of `kind` is kept in: "supply" or "customer".
 QString partyTableOf(int kind);

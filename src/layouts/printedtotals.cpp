@@ -32,11 +32,12 @@ void finish(Totals &t, bool vatKind, const QString &typeVat, Amount headerDiscou
 
 } // namespace
 
-PrintedTotals computePrintedTotals(DataSet &lines, int kind, const QString &typeVat, Money headerDiscount)
+PrintedTotals computePrintedTotals(DataSet &lines, int kind, const QString &typeVat, Money headerDiscount,
+                                   const TotalsKinds &kinds)
 {
     PrintedTotals t;
-    const bool vatKind = kind == 2 || kind == 4;
-    if (!vatKind && kind != 1 && kind != 3)
+    const bool vatKind = among(kinds.vat, kind);
+    if (!vatKind && !among(kinds.plain, kind))
         return t;
     for (lines.first(); !lines.eof(); lines.next()) {
         const auto money = [&](const char *column) {
@@ -45,7 +46,8 @@ PrintedTotals computePrintedTotals(DataSet &lines, int kind, const QString &type
         // A discount or a rate of 0 or less counts as none.
         const Money discount = std::max(Money(), money("discount"));
         const Money rate = std::max(Money(), money("tax_rate"));
-        const LineAmounts a = lineAmounts(kind, vatKind ? typeVat : QString(), money("pro_qty"),
+        // The line rule of a VAT kind or of a kind without (2 and 1 stand for them).
+        const LineAmounts a = lineAmounts(vatKind ? 2 : 1, vatKind ? typeVat : QString(), money("pro_qty"),
                                           money("unit_price"), discount, rate, LineVatRounding::FourDecimals);
         t.tax += a.tax;
         t.total += a.price;

@@ -24,7 +24,8 @@ struct TotalsKinds
 
 // Four decimals at every step, halves to even (the sales, deposit and
 // purchase-order layouts). `lines` has its current record moved.
-PrintedTotals computePrintedTotals(DataSet &lines, int kind, const QString &typeVat, Money headerDiscount);
+PrintedTotals computePrintedTotals(DataSet &lines, int kind, const QString &typeVat, Money headerDiscount,
+                                   const TotalsKinds &kinds = {});
 
 // The same rule in double precision, rounded only by the print mask (the
 // booking receipt and the report-class layouts), with their own VAT kinds.

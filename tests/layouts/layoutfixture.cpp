@@ -46,7 +46,12 @@ void LayoutTest::clearSales()
     run("delete from invoice");
     run("delete from order1");
     run("delete from order0");
-    run("update que set que_inv_n = '', que_inv_v = '', que_book_n = '', que_book_v = '', que_ord_n = '', que_ord_v = ''");
+    run("delete from tmpord1");
+    run("delete from tmpord");
+    QStringList counters;
+    for (const char *c : {"srv", "ord", "quo", "inv", "quo2", "book"})
+        counters << QStringLiteral("que_%1_n = '', que_%1_v = ''").arg(QLatin1String(c));
+    run("update que set " + counters.join(", "));
 }
 
 void LayoutTest::setSettings(const QString &assignments)

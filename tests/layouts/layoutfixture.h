@@ -25,7 +25,7 @@ protected:
     // A document of `kind` with lines of the product without stock keeping;
     // the header discount as the window's box leaves it in the header.
     QString sale(int kind, const std::vector<Line> &lines, const QString &headerDiscount = QStringLiteral("0"));
-    // Empties the sales tables and their counters.
+    // Empties the document tables and their counters.
     void clearSales();
     // `assignments` of the settings row ("LINE1 = '0', LANGQUE = '1'").
     void setSettings(const QString &assignments);
