@@ -87,6 +87,8 @@ QString layoutClassName(LayoutId id)
         return QStringLiteral("TfprnIN4sf_page");
     case LayoutId::PrnORD3Report:
         return QStringLiteral("TPrnORD3");
+    case LayoutId::PrnQUO3Report:
+        return QStringLiteral("TPrnQUO3");
     }
     return {};
 }
@@ -99,6 +101,8 @@ bool layoutAvailable(LayoutId id)
     case LayoutId::PrnIN4sfPage:
     case LayoutId::PrnORD3:
     case LayoutId::PrnORD3Report:
+    case LayoutId::PrnQUO3:
+    case LayoutId::PrnQUO3Report:
     case LayoutId::PrnSTORE9s:
     case LayoutId::PrnSTORE8:
     case LayoutId::Cover4s:

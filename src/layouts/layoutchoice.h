@@ -38,7 +38,8 @@ enum class LayoutId
     // Reached from the purchase window.
     PosSlipReport, // the purchase window's slip
     PrnIN4sfPage,  // stock in/out with page numbers
-    PrnORD3Report  // the order-import window's purchase order
+    PrnORD3Report, // the order-import window's purchase order
+    PrnQUO3Report  // the order-import window's quotation
 };
 
 // The class name a layout is known by.

@@ -23,6 +23,10 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return std::make_unique<TfPrnORD3>(request);
     case LayoutId::PrnORD3Report:
         return std::make_unique<TPrnORD3>(request);
+    case LayoutId::PrnQUO3:
+        return std::make_unique<TfPrnQUO3>(request);
+    case LayoutId::PrnQUO3Report:
+        return std::make_unique<TPrnQUO3>(request);
     case LayoutId::PrnSTORE9s:
         return std::make_unique<TfPrnSTORE9s>(request);
     case LayoutId::PrnSTORE8:

@@ -17,6 +17,63 @@ constexpr double kWidth = 200;
 
 using Variant = LetterSalesLayout::Variant;
 
+// The orders and quotations: a party of their own, kinds 5 to 8.
+bool orderLayout(Variant v)
+{
+    return v == Variant::PurchaseOrder || v == Variant::PurchaseOrderReport || v == Variant::Quotation ||
+           v == Variant::QuotationReport;
+}
+
+// Thai only, whatever the language flag.
+bool thaiOnly(Variant v)
+{
+    return v == Variant::PurchaseOrderReport || v == Variant::QuotationReport;
+}
+
+// The texts of an order or a quotation by layout, kind and language.
+struct OrderTexts
+{
+    QString title, reference, tax, note, first, fourth;
+};
+
+OrderTexts orderTexts(Variant v, int kind, bool english)
+{
+    const auto tr = [&](const char *th, const char *en) { return QString::fromUtf8(english ? en : th); };
+    const bool vat = kind == 6 || kind == 8;
+    OrderTexts t;
+    t.reference = tr("อ้างถึง", "Ref.");
+    switch (v) {
+    case Variant::PurchaseOrder:
+        t.title = tr("ใบสั่งซื้อ", "Purchase Order");
+        if (!vat)
+            t.reference = QStringLiteral("Ref.");
+        t.tax = vat ? tr("ภาษี [VAT]", "VAT") : QString();
+        t.note = vat ? QString() : QStringLiteral("*** ");
+        t.first = tr("ผู้สั่งซื้อ", "Order by");
+        t.fourth = tr("ผู้จัดการ", "Manager");
+        break;
+    case Variant::PurchaseOrderReport:
+    case Variant::QuotationReport:
+        t.title = v == Variant::PurchaseOrderReport ? QStringLiteral("ใบสั่งซื้อ") : QStringLiteral("ใบเสนอราคา");
+        t.tax = vat ? QStringLiteral("ภาษี [VAT]") : QString();
+        t.note = v == Variant::PurchaseOrderReport ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้") : QString();
+        t.first = v == Variant::PurchaseOrderReport ? QStringLiteral("ผู้สั่งซื้อ") : QStringLiteral("ผู้เสนอราคา");
+        t.fourth = QStringLiteral("ผู้จัดการ");
+        break;
+    case Variant::Quotation:
+        t.title = kind == 8 ? tr("ใบเสนอราคา", "Quotation") : tr("ใบเข้าเรียน", "Attend Class");
+        t.reference = QStringLiteral("Ref.");
+        t.tax = vat ? tr("ภาษี", "Vat") : QString();
+        // In English the two lines print without captions.
+        t.first = tr("นักเรียน", "");
+        t.fourth = tr("ผู้สอน", "");
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
 // What the variants print differently.
 struct Design
 {
@@ -80,7 +137,23 @@ const Design &designOf(Variant v)
                                     .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"}, .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
                                     .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
                                     .addressFromRow = true, .phoneLeadingBlank = true};
+    static const Design quotation{.className = "TfPrnQUO3", .dataPoints = 12, .captionPoints = 14,
+                                  .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 6.35,
+                                  .rowLow = 6.35, .custCode = {"รหัสลูกค้า", "Cust No"},
+                                  .custName = {"ชื่อลูกค้า", "Cust Name"}, .staff = {"พนักงานขาย", "Sale"},
+                                  .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
+    static const Design quotationReport{.className = "TPrnQUO3", .dataPoints = 12, .captionPoints = 14,
+                                        .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
+                                        .rowHigh = Units::fromPixels(69), .rowLow = Units::fromPixels(25),
+                                        .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
+                                        .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
+                                        .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
+                                        .addressFromRow = true, .phoneLeadingBlank = true};
     switch (v) {
+    case Variant::Quotation:
+        return quotation;
+    case Variant::QuotationReport:
+        return quotationReport;
     case Variant::PurchaseOrder:
         return order;
     case Variant::PurchaseOrderReport:
@@ -180,7 +253,7 @@ LetterSalesLayout::LetterSalesLayout(const DocumentPrintRequest &request, Varian
     page().setPaper(PageSetup::Paper::Letter);
     page().setMargins(0, 0, 12.5, 5.08);
     setFont(thaiFont(12));
-    if (variant == Variant::PurchaseOrderReport)
+    if (thaiOnly(variant))
         readOfficeSettings();
     build();
 }
@@ -308,8 +381,10 @@ void LetterSalesLayout::build()
             first = attrib;
             break;
         case Variant::PurchaseOrder:
+        case Variant::Quotation:
             break;
         case Variant::PurchaseOrderReport:
+        case Variant::QuotationReport:
             // Two lines under a detail text, one under a lot alone.
             high = !attrib.isEmpty() || !attrib2.isEmpty();
             first = attrib;
@@ -317,7 +392,8 @@ void LetterSalesLayout::build()
             break;
         }
         double height = high ? d.rowHigh : d.rowLow;
-        if (mVariant == Variant::PurchaseOrderReport && attrib2.isEmpty() && high)
+        if ((mVariant == Variant::PurchaseOrderReport || mVariant == Variant::QuotationReport) && attrib2.isEmpty() &&
+            high)
             height = Units::fromPixels(51);
         band.setHeight(height);
         p.attribLine->setText(first);
@@ -373,7 +449,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     const int kind = rq.docKind;
     const int type = rq.docType;
     // The report-class order prints Thai whatever the flag.
-    const bool english = doc.english() && mVariant != Variant::PurchaseOrderReport;
+    const bool english = doc.english() && !thaiOnly(mVariant);
 
     // Captions by language and the first column.
     p.captions.apply(english);
@@ -440,7 +516,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
 
     // Office lines and the logo.
     OfficeStyle officeStyle{mVariant != Variant::Requisition, d.phoneLeadingBlank};
-    if (mVariant == Variant::PurchaseOrder || mVariant == Variant::PurchaseOrderReport) {
+    if (orderLayout(mVariant)) {
         officeStyle.nameAsStored = true;
         officeStyle.englishTaxId = "Tax ID  ";
     }
@@ -479,7 +555,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.points->setText(pointsText(rq.points, english));
     if (mVariant == Variant::Requisition)
         fillRequisition(english, s.LINE1 == QLatin1String("1") && type != 0, type == 0);
-    if (mVariant == Variant::PurchaseOrder || mVariant == Variant::PurchaseOrderReport)
+    if (orderLayout(mVariant))
         fillPurchaseOrder(english, s.LINE1 != QLatin1String("0"));
     return true;
 }
@@ -488,27 +564,25 @@ void LetterSalesLayout::fillPurchaseOrder(bool english, bool blankPaper)
 {
     Parts &p = *mParts;
     const int kind = request().docKind;
-    const bool report = mVariant == Variant::PurchaseOrderReport;
-    const bool vat = kind == 6;
-    // Paper style: the order is never a document set.
+    const bool vat = kind == 6 || kind == 8;
+    const OrderTexts t = orderTexts(mVariant, kind, english);
+    // Paper style: an order is never a document set.
     for (Shape *f : p.frames)
         f->setVisible(blankPaper);
     p.captions.setVisible(blankPaper);
     p.firstColumnCaption->setVisible(blankPaper);
     p.title->setVisible(true);
     p.subtitle->setVisible(true);
-    p.title->setText(report ? QStringLiteral("ใบสั่งซื้อ") : pick({"ใบสั่งซื้อ", "Purchase Order"}, english));
+    p.title->setText(t.title);
     p.subtitle->setText({});
     for (Label *l : p.captions.labelsOf(kReference))
-        l->setText(kind == 5 && !report ? QStringLiteral("Ref.") : pick(kReference, english));
-    p.tax.caption->setText(vat ? (report ? QStringLiteral("ภาษี [VAT]") : pick({"ภาษี [VAT]", "VAT"}, english))
-                               : QString());
+        l->setText(t.reference);
+    p.tax.caption->setText(t.tax);
     p.tax.caption->setVisible(blankPaper);
     p.tax.value->setVisible(vat);
     p.taxRate->setVisible(vat);
     p.percent->setVisible(vat && blankPaper);
-    p.received->setText(report ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้")
-                               : (vat ? QString() : QStringLiteral("*** ")));
+    p.received->setText(t.note);
     for (Label *l : p.payment)
         l->setVisible(false);
     for (Label *l : {p.custAttn, p.custCard, p.attnCaption})
@@ -516,12 +590,11 @@ void LetterSalesLayout::fillPurchaseOrder(bool english, bool blankPaper)
     for (Label *l : p.taxIdCaption)
         l->setVisible(false);
     p.points->setVisible(false);
-    p.signatures.set(0, report ? QStringLiteral("ผู้สั่งซื้อ") : pick({"ผู้สั่งซื้อ", "Order by"}, english), true,
-                     blankPaper);
+    // Only the first and the fourth place print a line.
+    p.signatures.set(0, t.first, true, blankPaper);
     p.signatures.set(1, {}, false, false);
     p.signatures.set(2, {}, false, false);
-    p.signatures.set(3, report ? QStringLiteral("ผู้จัดการ") : pick({"ผู้จัดการ", "Manager"}, english), true,
-                     blankPaper);
+    p.signatures.set(3, t.fourth, true, blankPaper);
 }
 
 void LetterSalesLayout::fillRequisition(bool english, bool blankPaper, bool documentSet)
@@ -565,13 +638,16 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
                                                  {{2, 4, 6, 0}, {1, 3, 5, 9}});
         mTotals = printedCents(t);
         taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
-    } else if (mVariant == Variant::PurchaseOrderReport) {
-        mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
-                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {{6}, {5}}));
-        taxKind = kind == 6;
-    } else if (mVariant == Variant::PurchaseOrder) {
-        mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"), {{6}, {5}});
-        taxKind = kind == 6;
+    } else if (orderLayout(mVariant)) {
+        // Purchase orders (5, 6) and quotations (7, 8): four decimals on the
+        // form-hosted order, doubles on the others.
+        const TotalsKinds kinds{{6, 8}, {5, 7}, mVariant == Variant::Quotation};
+        if (mVariant == Variant::PurchaseOrder)
+            mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"), kinds);
+        else
+            mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
+                                                      doc.header.value(QStringLiteral("discount")).toDouble(), kinds));
+        taxKind = kind == 6 || kind == 8;
     } else {
         mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"));
     }

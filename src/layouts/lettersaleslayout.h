@@ -24,7 +24,12 @@ public:
         // either language on four decimals, TPrnORD3 in Thai on doubles
         // with the attribute lines of each line.
         PurchaseOrder,
-        PurchaseOrderReport
+        PurchaseOrderReport,
+        // Attendance records (kind 7) and quotations (kind 8) to a
+        // customer: TfPrnQUO3 with each line's VAT to the cent, TPrnQUO3 in
+        // Thai on doubles.
+        Quotation,
+        QuotationReport
     };
 
     LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -60,3 +65,5 @@ using TfPrnBOOK8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Booki
 using TfPrnSTORE8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Requisition>;
 using TfPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::PurchaseOrder>;
 using TPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::PurchaseOrderReport>;
+using TfPrnQUO3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Quotation>;
+using TPrnQUO3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::QuotationReport>;

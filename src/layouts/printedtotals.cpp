@@ -72,11 +72,12 @@ PlainTotals computePlainTotals(DataSet &lines, int kind, const QString &typeVat,
         const double d = number("discount");
         const double net = gross - (d > 0 ? gross * d / 100 : 0);
         const double rate = number("tax_rate");
+        const auto r = [&](double v) { return kinds.lineVatCents ? MoneyFormat::roundedByFormat(v, 2) : v; };
         if (vatKind && rate > 0) {
             if (typeVat == QLatin1String("0"))
-                t.tax += net * rate / 100;
+                t.tax += r(net * rate / 100);
             else if (typeVat == QLatin1String("1"))
-                t.tax += net - net / ((rate + 100) / 100);
+                t.tax += net - r(net / ((rate + 100) / 100));
         }
         t.total += net;
     }

@@ -20,6 +20,9 @@ struct TotalsKinds
 {
     std::vector<int> vat{2, 4};
     std::vector<int> plain{1, 3};
+    // Each line's VAT rounded to the cent, halves away from zero (the
+    // quotation layout), else kept as computed.
+    bool lineVatCents = false;
 };
 
 // Four decimals at every step, halves to even (the sales, deposit and

@@ -46,8 +46,8 @@ void LayoutTest::clearSales()
     run("delete from invoice");
     run("delete from order1");
     run("delete from order0");
-    run("delete from tmpord1");
-    run("delete from tmpord");
+    for (const char *table : {"tmpord1", "tmpord", "quotation1", "quotation"})
+        run(QStringLiteral("delete from %1").arg(QLatin1String(table)));
     QStringList counters;
     for (const char *c : {"srv", "ord", "quo", "inv", "quo2", "book"})
         counters << QStringLiteral("que_%1_n = '', que_%1_v = ''").arg(QLatin1String(c));

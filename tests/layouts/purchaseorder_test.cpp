@@ -126,6 +126,56 @@ TEST_P(PurchaseOrderTest, TheReportClassOrderPrintsAttributeLinesAndItsOfficesSe
     expectPrinted(other, {"ใบสั่งซื้อ", "LOT-7"});
 }
 
+TEST_P(PurchaseOrderTest, QuotationsAndAttendanceToACustomer)
+{
+    struct Case
+    {
+        Variant variant;
+        int kind;
+        const char *typeVat, *langque, *headerDiscount;
+        std::vector<Line> lines;
+        std::vector<const char *> texts, absent;
+    };
+    const Case cases[] = {
+        // Each line's VAT to the cent: 0.70 twice, not 1.4070.
+        {Variant::Quotation, 8, "0", "0", "0", {{"1", "10.05"}, {"1", "10.05"}}, {"1.40", "20.10", "21.50"}, {"1.41"}},
+        {Variant::Quotation, 8, "1", "0", "0", {{"1", "10"}, {"1", "10"}}, {"1.30", "18.70", "20.00"}, {}},
+        {Variant::QuotationReport, 8, "1", "0", "0", {{"1", "10"}, {"1", "10"}}, {"1.31", "18.69", "20.00"}, {}},
+        {Variant::Quotation,
+         7,
+         "0",
+         "0",
+         "50",
+         {{"5", "100"}},
+         {"500.00", "50.00", "450.00", "ใบเข้าเรียน", "นักเรียน", "ผู้สอน", "Ref.", "รหัสลูกค้า", "ชื่อลูกค้า"},
+         {"ภาษี"}},
+        {Variant::QuotationReport,
+         7,
+         "0",
+         "1",
+         "50",
+         {{"5", "100"}},
+         {"450.00", "ใบเสนอราคา", "ผู้เสนอราคา", "ผู้จัดการ", "อ้างถึง"},
+         {"Quotation", "ใบเข้าเรียน"}},
+        {Variant::Quotation, 8, "0", "1", "0", {{"1", "100"}}, {"Quotation", "Vat", "Cust No", "Cust Name", "7.00"},
+         {"นักเรียน", "ผู้สอน"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " vat " << c.typeVat << " lang "
+                                        << c.langque);
+        clearSales();
+        setSettings(QStringLiteral("TYPE_VAT = '%1', LANGQUE = '%2'").arg(c.typeVat, c.langque));
+        const QString no = sale(c.kind, c.lines, c.headerDiscount);
+        const PreparedReport r = print(c.variant, request(no, c.kind, 1));
+        expectTextsInsideTheirBoxes(r);
+        expectPrinted(r, c.texts);
+        expectAbsent(r, c.absent);
+        // The customer of the header, never a supplier.
+        expectPrinted(r, {"นักเรียน หนึ่ง"});
+        expectAbsent(r, {"ร้านขายส่ง"});
+    }
+}
+
 KADRILO_ON_BOTH_BACKENDS(PurchaseOrderTest);
 
 } // namespace
