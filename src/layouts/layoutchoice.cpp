@@ -123,6 +123,8 @@ bool layoutAvailable(LayoutId id)
     case LayoutId::PosSlipDetailVat:
     case LayoutId::PosSlipReport:
     case LayoutId::PrnIN4sfPage:
+    case LayoutId::PrnDO8Report:
+    case LayoutId::PrnDO9Report:
     case LayoutId::PrnORD3:
     case LayoutId::PrnORD3Report:
     case LayoutId::PrnQUO3:

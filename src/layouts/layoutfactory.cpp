@@ -6,6 +6,19 @@
 #include "layouts/sliplayout.h"
 #include "layouts/stocksheetlayout.h"
 
+namespace {
+
+// A layout whose footers need the page count: a first preparation counts
+// the pages, then the layout is built again with the count.
+template <class Layout> std::unique_ptr<Report> counted(DocumentPrintRequest request)
+{
+    Layout first(request);
+    request.pageTotal = first.prepare();
+    return std::make_unique<Layout>(request);
+}
+
+} // namespace
+
 std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintRequest request)
 {
     request.docKind = step.docKind;
@@ -41,12 +54,12 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return std::make_unique<TfprnDO4sf>(request);
     case LayoutId::Paid9s:
         return std::make_unique<Tfprn_paid9s>(request);
-    case LayoutId::PrnIN4sfPage: {
-        // A first preparation counts the pages the footers number.
-        TfprnIN4sf_page first(request);
-        request.pageTotal = first.prepare();
-        return std::make_unique<TfprnIN4sf_page>(request);
-    }
+    case LayoutId::PrnIN4sfPage:
+        return counted<TfprnIN4sf_page>(request);
+    case LayoutId::PrnDO9Report:
+        return counted<TPrnDO9>(request);
+    case LayoutId::PrnDO8Report:
+        return counted<TPrnDO8>(request);
     case LayoutId::PrnDO8:
         return std::make_unique<TfPrnDO8>(request);
     case LayoutId::PrnDO8b:

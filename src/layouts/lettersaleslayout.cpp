@@ -25,9 +25,14 @@ bool orderLayout(Variant v)
 }
 
 // Thai only, whatever the language flag.
+bool reportClass(Variant v)
+{
+    return v == Variant::ReportRowNumbers || v == Variant::ReportCodes;
+}
+
 bool thaiOnly(Variant v)
 {
-    return v == Variant::PurchaseOrderReport || v == Variant::QuotationReport;
+    return v == Variant::PurchaseOrderReport || v == Variant::QuotationReport || reportClass(v);
 }
 
 // The texts of an order or a quotation by layout, kind and language.
@@ -149,7 +154,18 @@ const Design &designOf(Variant v)
                                         .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
                                         .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
                                         .addressFromRow = true, .phoneLeadingBlank = true};
+    static const Design reportRows{.className = "TPrnDO9", .dataPoints = 12, .captionPoints = 14,
+                                   .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 18.3,
+                                   .rowLow = 6.6, .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
+                                   .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"}, .staff = {"พนักงานขาย", "พนักงานขาย"},
+                                   .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
+    static Design reportCodes = reportRows;
+    reportCodes.className = "TPrnDO8";
     switch (v) {
+    case Variant::ReportRowNumbers:
+        return reportRows;
+    case Variant::ReportCodes:
+        return reportCodes;
     case Variant::Quotation:
         return quotation;
     case Variant::QuotationReport:
@@ -242,6 +258,7 @@ struct LetterSalesLayout::Parts
     std::array<Label *, 3> paid{}, outstanding{};
     // What a requisition leaves out: prices, amounts, totals, words, terms.
     std::vector<Printable *> money;
+    Label *quantityTotal = nullptr; // TPrnDO9: the quantities added up
     SignatureBoxes signatures;
 };
 
@@ -372,6 +389,8 @@ void LetterSalesLayout::build()
         case Variant::BigFont:
         case Variant::Deposit:
         case Variant::Requisition:
+        case Variant::ReportRowNumbers:
+        case Variant::ReportCodes:
             high = !attrib2.isEmpty();
             first = attrib;
             second = attrib2;
@@ -405,6 +424,12 @@ void LetterSalesLayout::build()
     // Page footer: received line or the receipts' paid and outstanding
     // lines, payment block, totals, words, signatures.
     Band &f = *addBand(BandKind::PageFooter, kFooterHeight);
+    // The report-class layouts print their footer on the last page only,
+    // counted by a first preparation (the footer's room stays on every page).
+    f.onBeforePrint([this](Band &, bool &print) {
+        if (reportClass(mVariant) && request().pageTotal > 0)
+            print = pageNumber() >= request().pageTotal;
+    });
     f.addHorizontalLine(0, 0, kWidth);
     p.received = f.addLabel(textLine(1, 1, 125), {}, thaiFont(12));
     for (int i = 0; i < 5; ++i)
@@ -438,6 +463,8 @@ void LetterSalesLayout::build()
                                                               p.points, p.term, p.dueDate})
         p.money.push_back(part);
     p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thaiFont(12));
+    p.quantityTotal = f.addLabel(textLine(1, 31, 120), {}, thaiFont(12));
+    p.quantityTotal->setVisible(false);
 }
 
 bool LetterSalesLayout::fill(const PrintedDocument &doc)
@@ -516,7 +543,7 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
 
     // Office lines and the logo.
     OfficeStyle officeStyle{mVariant != Variant::Requisition, d.phoneLeadingBlank};
-    if (orderLayout(mVariant)) {
+    if (orderLayout(mVariant) || reportClass(mVariant)) {
         officeStyle.nameAsStored = true;
         officeStyle.englishTaxId = "Tax ID  ";
     }
@@ -557,7 +584,71 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
         fillRequisition(english, s.LINE1 == QLatin1String("1") && type != 0, type == 0);
     if (orderLayout(mVariant))
         fillPurchaseOrder(english, s.LINE1 != QLatin1String("0"));
+    if (reportClass(mVariant))
+        fillReportClass(blankPaper);
     return true;
+}
+
+void LetterSalesLayout::fillReportClass(bool blankPaper)
+{
+    Parts &p = *mParts;
+    const int kind = request().docKind, type = request().docType;
+    // Full titles over their English line; the received line and the
+    // signatures of the design for the other kinds and types.
+    struct Row
+    {
+        int kind, type;
+        const char *title, *english;
+        bool tax, collector, payment;
+    };
+    static const Row rows[] = {
+        {1, 1, "ใบส่งของ", "DELIVERY ORDER", false, false, false},
+        {1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, true},
+        {2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true, false, false},
+        {2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true, true},
+    };
+    const Row *row = nullptr;
+    for (const Row &r : rows)
+        if (r.kind == kind && r.type == type)
+            row = &r;
+    const bool documentSet = kind == 2 && type == 0;
+    p.title->setText(row ? QString::fromUtf8(row->title) : documentSet ? QString() : QStringLiteral("ใบส่งของชั่วคราว"));
+    p.subtitle->setText(row ? QString::fromLatin1(row->english) : QString());
+    p.received->setText(row ? QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว")
+                            : QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"));
+    p.received->setVisible(!documentSet);
+    const bool taxLines = row ? row->tax : !documentSet;
+    p.tax.caption->setText(taxLines || documentSet ? QStringLiteral("ภาษี [VAT]") : QString());
+    p.tax.caption->setVisible(blankPaper);
+    p.percent->setVisible(taxLines && blankPaper);
+    p.taxRate->setVisible(taxLines || documentSet);
+    const QString names[] = {QStringLiteral("ผู้รับของ"), QStringLiteral("ผู้ส่งของ"), QStringLiteral("ผู้รับเงิน"),
+                             QStringLiteral("ผู้จัดการ")};
+    for (size_t i = 0; i < 4; ++i) {
+        const bool shown = !documentSet && (i != 2 || !row || row->collector);
+        p.signatures.set(i, names[i], shown, blankPaper);
+    }
+    const bool payment = row ? row->payment : !documentSet;
+    for (size_t i = 0; i < p.payment.size(); ++i)
+        p.payment[i]->setVisible(payment);
+    for (Label *l : {p.custAttn, p.custCard, p.attnCaption, p.points})
+        l->setVisible(false);
+    for (Label *l : p.taxIdCaption)
+        l->setVisible(false);
+
+    // The first column is the class's own; TPrnDO9 adds up the quantities.
+    const bool rows9 = mVariant == Variant::ReportRowNumbers;
+    p.firstColumnCaption->setText(rows9 ? QStringLiteral("ลำดับที่") : QStringLiteral("รหัสสินค้า"));
+    p.lineCode->setVisible(!rows9);
+    p.lineNumber->setVisible(rows9);
+    Money quantity;
+    for (lines()->first(); !lines()->eof(); lines()->next())
+        quantity += lines()->money(QStringLiteral("pro_qty"), RoundingMode::HalfEven);
+    lines()->first();
+    p.quantityTotal->setText(QStringLiteral("รวมจำนวน  ") +
+                             MoneyFormat::format(quantity, QStringLiteral("###,###,##0.00")) +
+                             QStringLiteral("  หน่วย"));
+    p.quantityTotal->setVisible(rows9);
 }
 
 void LetterSalesLayout::fillPurchaseOrder(bool english, bool blankPaper)
@@ -638,6 +729,9 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
                                                  {{2, 4, 6, 0}, {1, 3, 5, 9}});
         mTotals = printedCents(t);
         taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
+    } else if (reportClass(mVariant)) {
+        mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
+                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {}));
     } else if (orderLayout(mVariant)) {
         // Purchase orders (5, 6) and quotations (7, 8): four decimals on the
         // form-hosted order, doubles on the others.

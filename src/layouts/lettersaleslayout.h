@@ -29,7 +29,13 @@ public:
         // customer: TfPrnQUO3 with each line's VAT to the cent, TPrnQUO3 in
         // Thai on doubles.
         Quotation,
-        QuotationReport
+        QuotationReport,
+        // The purchase window's Thai sales layouts on doubles, with the
+        // settings of the document's office and the totals on the last
+        // page: TPrnDO9 numbers the rows and adds up the quantities,
+        // TPrnDO8 prints the product codes.
+        ReportRowNumbers,
+        ReportCodes
     };
 
     LetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -45,6 +51,7 @@ private:
     void fillAmounts(const PrintedDocument &doc, bool english);
     void fillRequisition(bool english, bool blankPaper, bool documentSet);
     void fillPurchaseOrder(bool english, bool blankPaper);
+    void fillReportClass(bool blankPaper);
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
@@ -67,3 +74,5 @@ using TfPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Purcha
 using TPrnORD3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::PurchaseOrderReport>;
 using TfPrnQUO3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::Quotation>;
 using TPrnQUO3 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::QuotationReport>;
+using TPrnDO9 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::ReportRowNumbers>;
+using TPrnDO8 = LayoutOf<LetterSalesLayout, LetterSalesLayout::Variant::ReportCodes>;

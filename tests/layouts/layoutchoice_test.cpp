@@ -94,8 +94,7 @@ TEST(LayoutChoice, EveryAvailableLayoutIsBuilt)
         LayoutStep step;
         step.layout = LayoutId(id);
         step.docKind = 2;
-        if (LayoutId(id) == LayoutId::PrnIN4sfPage)
-            continue; // prepares a first pass on the database
+        // No database: a layout that counts its pages first counts none.
         DocumentPrintRequest request;
         request.connString = QStringLiteral("DRIVER=none");
         const std::unique_ptr<Report> layout = createLayout(step, request);
