@@ -2,6 +2,7 @@
 
 #include "documents/documentkind.h"
 #include "layouts/documentlayout.h"
+#include "layouts/layoutfactory.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +95,21 @@ void LayoutTest::expectAbsent(const PreparedReport &r, const std::vector<const c
     for (const char *t : texts)
         for (int page = 0; page < r.pageCount(); ++page)
             EXPECT_FALSE(printed(r, QString::fromUtf8(t), page)) << t << " on page " << page + 1;
+}
+
+PreparedReport LayoutTest::printStep(LayoutId id, const QString &no, int kind, int type)
+{
+    LayoutStep step;
+    step.layout = id;
+    step.docKind = kind;
+    step.docType = type;
+    std::unique_ptr<Report> layout = createLayout(step, request(no, kind, type));
+    auto *document = dynamic_cast<DocumentLayout *>(layout.get());
+    if (!document) {
+        ADD_FAILURE() << "no layout " << layoutClassName(id).toStdString();
+        return {};
+    }
+    PreparedReport pages = prepare(*document);
+    totals = document->totals();
+    return pages;
 }

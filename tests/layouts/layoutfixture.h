@@ -2,6 +2,7 @@
 
 #include "documents/documentfixture.h"
 #include "layouts/documentprintrequest.h"
+#include "layouts/layoutchoice.h"
 #include "layouts/printedtotals.h"
 #include "layouttestutil.h"
 
@@ -48,7 +49,11 @@ protected:
     // None of the texts printed on any page.
     static void expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts);
 
-    PrintedTotals totals; // of the last printAs()
+    // The layout the dispatch names, built by the factory as a print button
+    // builds it; keeps its totals.
+    PreparedReport printStep(LayoutId id, const QString &no, int kind, int type);
+
+    PrintedTotals totals; // of the last printAs() or printStep()
 
     static bool printed(const PreparedReport &r, const QString &text, int page = 0)
     {

@@ -14,19 +14,7 @@ namespace {
 class ReportClassTest : public LayoutTest
 {
 protected:
-    PreparedReport print(LayoutId id, const QString &no, int kind, int type)
-    {
-        LayoutStep step;
-        step.layout = id;
-        step.docKind = kind;
-        step.docType = type;
-        std::unique_ptr<Report> layout = createLayout(step, request(no, kind, type));
-        EXPECT_TRUE(layout);
-        auto *document = dynamic_cast<DocumentLayout *>(layout.get());
-        PreparedReport pages = prepare(*document);
-        totals = document->totals();
-        return pages;
-    }
+    PreparedReport print(LayoutId id, const QString &no, int kind, int type) { return printStep(id, no, kind, type); }
 };
 
 TEST_P(ReportClassTest, TitlesEnglishLinesAndThaiCaptions)

@@ -24,19 +24,7 @@ protected:
     }
 
     // Both passes, as the purchase window's delivery button runs them.
-    PreparedReport print(const QString &no, int kind)
-    {
-        LayoutStep step;
-        step.layout = LayoutId::PrnIN4sfPage;
-        step.docKind = kind;
-        step.docType = 1;
-        std::unique_ptr<Report> layout = createLayout(step, request(no, kind, 1));
-        EXPECT_TRUE(layout);
-        auto *stock = dynamic_cast<DocumentLayout *>(layout.get());
-        PreparedReport pages = prepare(*stock);
-        totals = stock->totals();
-        return pages;
-    }
+    PreparedReport print(const QString &no, int kind) { return printStep(LayoutId::PrnIN4sfPage, no, kind, 1); }
 };
 
 TEST_P(StockInOutTest, PagesAreNumberedAndOnlyTheLastShowsTheAmounts)
