@@ -38,10 +38,19 @@ QString classNameOf(Variant v)
         return QStringLiteral("TfprnDO4sf");
     case Variant::TemporaryPaid:
         return QStringLiteral("Tfprn_paid9s");
+    case Variant::ReportCodes:
+        return QStringLiteral("TPrnDO9s");
+    case Variant::ReportRowNumbers:
+        return QStringLiteral("TPrnDO4s");
     case Variant::StockInOut:
         break;
     }
     return QStringLiteral("TfprnIN4sf_page");
+}
+
+bool reportClass(Variant v)
+{
+    return v == Variant::ReportCodes || v == Variant::ReportRowNumbers;
 }
 
 } // namespace
@@ -73,12 +82,15 @@ struct HalfLetterSalesLayout::Parts
 };
 
 HalfLetterSalesLayout::HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant)
-    : DocumentLayout(request, classNameOf(variant), variant == Variant::BigFont || variant == Variant::StockInOut),
+    : DocumentLayout(request, classNameOf(variant),
+                     variant == Variant::BigFont || variant == Variant::StockInOut || reportClass(variant)),
       mVariant(variant), mParts(std::make_unique<Parts>())
 {
     page().setPaper(PageSetup::Paper::HalfLetter);
     page().setMargins(Units::fromInches(0.2), Units::fromInches(0.2), 22, 5.08);
     setFont(thaiFont(12));
+    if (reportClass(variant))
+        readOfficeSettings();
     build();
 }
 
@@ -159,14 +171,14 @@ void HalfLetterSalesLayout::build()
         const QString name = lines()->text(QStringLiteral("pro_name"));
         const QString attrib2 = lines()->text(QStringLiteral("attrib2"));
         const DocumentPrintRequest &rq = request();
-        const bool appended = mVariant == Variant::BigFont || mVariant == Variant::StockInOut ||
+        const bool appended = mVariant == Variant::BigFont || mVariant == Variant::StockInOut || reportClass(mVariant) ||
                               (rq.attribLine == QLatin1String("1") && rq.rowNo == QLatin1String("1"));
         mParts->description->setText(appended ? name + QLatin1Char(' ') + attrib2 : name);
     });
 
     // Page footer: the totals in one row, the words and the points under
     // it, the paid and outstanding lines of the receipt, two signatures.
-    Band &f = *addBand(BandKind::PageFooter, kFooterHeight);
+    Band &f = *addBand(BandKind::PageFooter, reportClass(mVariant) ? 23.5 : kFooterHeight);
     f.addHorizontalLine(0, 0, kWidth);
     const ReportFont amountFont = figureFont(points);
     const auto pair = [&](double left, double captionWidth, double valueWidth, const Caption &c, double top = 0.8) {
@@ -188,8 +200,11 @@ void HalfLetterSalesLayout::build()
     p.outstanding = pair(50, 16, 30, kOutstanding, 14.4);
     p.signatures = addSignatureBoxes(f, 2, 112, 44, 42, 13.6, 0, data);
     p.pageLabel = f.addLabel(textLine(150, 7.4, kWidth - 151), {}, data, Qt::AlignRight);
-    f.onBeforePrint([this](Band &, bool &) {
+    f.onBeforePrint([this](Band &, bool &print) {
         Parts &p = *mParts;
+        // The report-class forms print their footer on the last page only.
+        if (reportClass(mVariant) && request().pageTotal > 0)
+            print = pageNumber() >= request().pageTotal;
         if (mVariant != Variant::StockInOut)
             return;
         const int total = request().pageTotal;
@@ -208,7 +223,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     const SettingsRow &s = doc.settings;
     const int kind = rq.docKind;
     const int type = rq.docType;
-    const bool english = doc.english();
+    // The report-class forms print Thai whatever the flag.
+    const bool english = doc.english() && !reportClass(mVariant);
     const bool big = mVariant == Variant::BigFont;
     const bool receipt = mVariant == Variant::TemporaryPaid;
     const bool stock = mVariant == Variant::StockInOut;
@@ -218,7 +234,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     p.captions.apply(english);
 
     // First column: running numbers or the product code.
-    const bool rowNumbers = numbered || rq.rowNo != QLatin1String("0");
+    const bool rowNumbers = numbered || mVariant == Variant::ReportRowNumbers ||
+                            (mVariant != Variant::ReportCodes && rq.rowNo != QLatin1String("0"));
     p.firstColumnCaption->setText(numbered     ? pick({"ลำดับ", "No"}, english)
                                   : rowNumbers ? pick({"ลำดับ", "Item"}, english)
                                                : pick({"รหัส", "ID."}, english));
@@ -277,7 +294,9 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     p.net.value->setVisible(false);
 
     // Office lines move with the logo.
-    p.office.set(officeLines(s, english, {false, false}));
+    OfficeStyle office{false, false};
+    office.nameAsStored = reportClass(mVariant);
+    p.office.set(officeLines(s, english, office));
     p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), rq.appPath) ? 16.7 : 2.9, false);
 
     // Party lines.
@@ -312,7 +331,55 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
                                                                   p.taxRate, p.tax.value, p.grandTotal.value,
                                                                   p.words.words})
             p.lastPageOnly.emplace_back(part, part->isVisible());
+    if (reportClass(mVariant))
+        fillReportClass(doc, blankPaper && type != 0);
     return true;
+}
+
+void HalfLetterSalesLayout::fillReportClass(const PrintedDocument &doc, bool blankPaper)
+{
+    Parts &p = *mParts;
+    const int kind = request().docKind, type = request().docType;
+    // Titles, the party caption and the left signature; the right one is
+    // always the receiver's.
+    QString title = QStringLiteral("ใบส่งของชั่วคราว"), nameCaption = QStringLiteral("ชื่อลูกค้า");
+    QString left = QStringLiteral("ผู้รับเงิน");
+    const bool vatKind = kind == 2 || kind == 4;
+    if (kind == 1 && type == 1) {
+        left = QStringLiteral("ผู้ส่งของ");
+    } else if (kind == 1 && type == 2) {
+        title = QStringLiteral("ใบเสร็จรับเงิน");
+    } else if (kind == 2 && type == 0) {
+        title.clear();
+    } else if (kind == 2 && type == 1) {
+        title = QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี");
+        left = QStringLiteral("ผู้ส่งของ");
+    } else if (kind == 2 && type == 2) {
+        title = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี");
+    } else if (kind == 3 || kind == 4) {
+        title = QStringLiteral("ใบสั่งซื้อ");
+        nameCaption = QStringLiteral("ผู้ขาย");
+    }
+    const bool documentSet = type == 0;
+    p.title->setText(title);
+    p.title->setVisible(!documentSet);
+    p.nameCaption->setText(nameCaption);
+    p.signatures.set(0, left, !documentSet, blankPaper);
+    p.signatures.set(1, QStringLiteral("ผู้รับของ"), !documentSet, blankPaper);
+    p.custName->setText(doc.party.CUST_NAME);
+    p.custAddress->setText(partyAddress(doc.party).trimmed());
+    for (Label *l : {p.cardCaption, p.custCard, p.reference, p.points})
+        l->setVisible(false);
+
+    // Tax by the kind alone: the amount and the rate for the VAT kinds,
+    // their caption and "%" for a single document on blank paper.
+    p.tax.caption->setText(vatKind ? QStringLiteral("ภาษี [VAT]") : QString());
+    p.tax.value->setText(vatKind ? amountText(mTotals.tax) : QString());
+    p.tax.value->setVisible(vatKind);
+    p.taxRate->setVisible(vatKind);
+    p.tax.caption->setVisible(vatKind && blankPaper);
+    p.percent->setVisible(vatKind && blankPaper);
+    p.lastPageOnly.clear();
 }
 
 void HalfLetterSalesLayout::fillFooter(const PrintedDocument &doc, bool english, bool blankPaper,
@@ -330,6 +397,9 @@ void HalfLetterSalesLayout::fillFooter(const PrintedDocument &doc, bool english,
     if (receipt) {
         const WindowTotals &w = rq.windowTotals;
         mTotals = {w.total, w.discount, w.afterDiscount, w.tax, w.sumTotal};
+    } else if (reportClass(mVariant)) {
+        mTotals = printedCents(computePlainTotals(*lines(), kind, s.TYPE_VAT,
+                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {}));
     } else {
         mTotals = computePrintedTotals(*lines(), kind, s.TYPE_VAT, doc.money("discount"));
     }

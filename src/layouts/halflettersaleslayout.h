@@ -20,7 +20,12 @@ public:
         // TfprnIN4sf_page: a purchase of kind 3 or 4 with "Page n/N" in
         // every footer and the amounts on page N only; N is the request's
         // pageTotal, counted by a first preparation.
-        StockInOut
+        StockInOut,
+        // The purchase window's Thai half-page forms on doubles, with the
+        // settings of the document's office and the totals on the last
+        // page: TPrnDO9s prints the product codes, TPrnDO4s numbers the rows.
+        ReportCodes,
+        ReportRowNumbers
     };
 
     HalfLetterSalesLayout(const DocumentPrintRequest &request, Variant variant);
@@ -34,6 +39,7 @@ protected:
 private:
     void build();
     void fillFooter(const PrintedDocument &doc, bool english, bool blankPaper, bool documentSet);
+    void fillReportClass(const PrintedDocument &doc, bool blankPaper);
 
     Variant mVariant;
     std::unique_ptr<Parts> mParts;
@@ -43,3 +49,5 @@ using TfprnDO9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant
 using TfprnDO4sf = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::BigFont>;
 using Tfprn_paid9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::TemporaryPaid>;
 using TfprnIN4sf_page = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::StockInOut>;
+using TPrnDO9s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::ReportCodes>;
+using TPrnDO4s = LayoutOf<HalfLetterSalesLayout, HalfLetterSalesLayout::Variant::ReportRowNumbers>;

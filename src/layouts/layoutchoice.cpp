@@ -125,6 +125,8 @@ bool layoutAvailable(LayoutId id)
     case LayoutId::PrnIN4sfPage:
     case LayoutId::PrnDO8Report:
     case LayoutId::PrnDO9Report:
+    case LayoutId::PrnDO9sReport:
+    case LayoutId::PrnDO4sReport:
     case LayoutId::PrnORD3:
     case LayoutId::PrnORD3Report:
     case LayoutId::PrnQUO3:

@@ -60,6 +60,10 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return counted<TPrnDO9>(request);
     case LayoutId::PrnDO8Report:
         return counted<TPrnDO8>(request);
+    case LayoutId::PrnDO9sReport:
+        return counted<TPrnDO9s>(request);
+    case LayoutId::PrnDO4sReport:
+        return counted<TPrnDO4s>(request);
     case LayoutId::PrnDO8:
         return std::make_unique<TfPrnDO8>(request);
     case LayoutId::PrnDO8b:

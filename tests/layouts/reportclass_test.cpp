@@ -107,6 +107,50 @@ TEST_P(ReportClassTest, TheOfficeOfTheDocumentAndThePartyRow)
     expectPrinted(other, {"ใบส่งสินค้า/ใบกำกับภาษี"});
 }
 
+TEST_P(ReportClassTest, TheHalfPageForms)
+{
+    struct Case
+    {
+        LayoutId id;
+        int kind, type;
+        const char *headerDiscount;
+        std::vector<const char *> texts, absent;
+    };
+    const Case cases[] = {
+        {LayoutId::PrnDO9sReport, 2, 2, "0",
+         {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ชื่อลูกค้า", "ผู้รับเงิน", "ผู้รับของ", "ภาษี [VAT]", "%", "รหัส", "P2",
+          "คอร์สเรียน SN-1", "200.00", "14.00", "214.00"},
+         {"Ref. ", "เลขประชาชน"}},
+        // A header discount of a kind without VAT beside the totals it took.
+        {LayoutId::PrnDO4sReport, 1, 1, "20", {"ใบส่งของชั่วคราว", "ผู้ส่งของ", "ลำดับ", "200.00", "20.00", "180.00"}, {"P2"}},
+        {LayoutId::PrnDO9sReport, 4, 2, "0", {"ใบสั่งซื้อ", "ผู้ขาย", "ภาษี [VAT]", "%", "14.00"}, {}},
+        {LayoutId::PrnDO9sReport, 2, 0, "0", {"สถาบันกวดวิชา", "214.00"}, {"ผู้รับของ", "ชื่อลูกค้า", "%"}},
+    };
+    run("insert into supply (cust_no, cust_name) values ('C0000001', 'ร้านขายส่ง')");
+    setSettings("PRN_TOP = 5, LANGQUE = '1'");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
+                                        << c.type);
+        clearSales();
+        const QString no = sale(c.kind, {Line{"2", "100", "", "SN-1"}}, QString::fromLatin1(c.headerDiscount));
+        const PreparedReport r = print(c.id, no, c.kind, c.type);
+        ASSERT_EQ(r.pageCount(), 1);
+        expectTextsInsideTheirBoxes(r);
+        expectPrinted(r, c.texts);
+        expectAbsent(r, c.absent);
+        EXPECT_DOUBLE_EQ(r.page.bottomMargin(), 17);
+        EXPECT_NEAR(r.page.pageSize().height(), 139.7, 0.01);
+    }
+    // Over several pages the totals print once, on the last.
+    clearSales();
+    const QString no = sale(2, std::vector<Line>(40, Line{"1", "10"}));
+    const PreparedReport r = print(LayoutId::PrnDO4sReport, no, 2, 2);
+    ASSERT_GE(r.pageCount(), 2);
+    for (int page = 0; page < r.pageCount(); ++page)
+        EXPECT_EQ(printed(r, QStringLiteral("428.00"), page), page == r.pageCount() - 1) << page;
+    EXPECT_TRUE(printed(r, QStringLiteral("40"), r.pageCount() - 1));
+}
+
 KADRILO_ON_BOTH_BACKENDS(ReportClassTest);
 
 } // namespace
