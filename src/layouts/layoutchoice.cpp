@@ -119,34 +119,8 @@ QString layoutClassName(LayoutId id)
 
 bool layoutAvailable(LayoutId id)
 {
-    switch (id) {
-    case LayoutId::PosSlipDetailVat:
-    case LayoutId::PosSlipReport:
-    case LayoutId::PrnIN4sfPage:
-    case LayoutId::PrnDO8Report:
-    case LayoutId::PrnDO9Report:
-    case LayoutId::PrnDO9sReport:
-    case LayoutId::PrnDO4sReport:
-    case LayoutId::PrnORD3:
-    case LayoutId::PrnORD3Report:
-    case LayoutId::PrnQUO3:
-    case LayoutId::PrnQUO3Report:
-    case LayoutId::PrnSTORE9s:
-    case LayoutId::PrnSTORE8:
-    case LayoutId::Cover4s:
-    case LayoutId::Cover8:
-    case LayoutId::PrnDO9s:
-    case LayoutId::PrnDO4sf:
-    case LayoutId::Paid9s:
-    case LayoutId::PrnDO8:
-    case LayoutId::PrnDO8b:
-    case LayoutId::PrnDO8x:
-    case LayoutId::PrnEARN8:
-    case LayoutId::PrnBOOK8:
-        return true;
-    default:
-        return false;
-    }
+    // Every layout the dispatch names is built (see createLayout()).
+    return id != LayoutId::None;
 }
 
 LayoutChoice chooseLayout(SalesPrintButton button, int kind, const QString &layoutNumber,

@@ -51,7 +51,7 @@ enum class LayoutId
 
 // The class name a layout is known by.
 QString layoutClassName(LayoutId id);
-// True for the layouts this program can print today.
+// True for the layouts this program builds (all but None).
 bool layoutAvailable(LayoutId id);
 
 struct LayoutStep

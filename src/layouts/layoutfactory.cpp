@@ -3,6 +3,7 @@
 #include "layouts/halflettersaleslayout.h"
 #include "layouts/lettersaleslayout.h"
 #include "layouts/prndo8layout.h"
+#include "layouts/reportformlayout.h"
 #include "layouts/sliplayout.h"
 #include "layouts/stocksheetlayout.h"
 
@@ -60,6 +61,10 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return counted<TPrnDO9>(request);
     case LayoutId::PrnDO8Report:
         return counted<TPrnDO8>(request);
+    case LayoutId::PrnDO1Report:
+        return counted<TPrnDO1>(request);
+    case LayoutId::PrnDO2Report:
+        return counted<TPrnDO2>(request);
     case LayoutId::PrnDO9sReport:
         return counted<TPrnDO9s>(request);
     case LayoutId::PrnDO4sReport:

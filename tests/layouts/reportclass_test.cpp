@@ -15,6 +15,28 @@ class ReportClassTest : public LayoutTest
 {
 protected:
     PreparedReport print(LayoutId id, const QString &no, int kind, int type) { return printStep(id, no, kind, type); }
+
+    // A one-page document of two units at 100.00 with a detail text.
+    struct FormCase
+    {
+        LayoutId id;
+        int kind, type;
+        const char *headerDiscount;
+        std::vector<const char *> texts, absent;
+    };
+    PreparedReport printCase(const FormCase &c)
+    {
+        clearSales();
+        const QString no = sale(c.kind, {Line{"2", "100", "", "SN-1"}}, QString::fromLatin1(c.headerDiscount));
+        PreparedReport r = print(c.id, no, c.kind, c.type);
+        EXPECT_EQ(r.pageCount(), 1);
+        expectTextsInsideTheirBoxes(r);
+        expectPrinted(r, c.texts);
+        expectAbsent(r, c.absent);
+        documentNo = no;
+        return r;
+    }
+    QString documentNo;
 };
 
 TEST_P(ReportClassTest, TitlesEnglishLinesAndThaiCaptions)
@@ -109,14 +131,7 @@ TEST_P(ReportClassTest, TheOfficeOfTheDocumentAndThePartyRow)
 
 TEST_P(ReportClassTest, TheHalfPageForms)
 {
-    struct Case
-    {
-        LayoutId id;
-        int kind, type;
-        const char *headerDiscount;
-        std::vector<const char *> texts, absent;
-    };
-    const Case cases[] = {
+    const FormCase cases[] = {
         {LayoutId::PrnDO9sReport, 2, 2, "0",
          {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ชื่อลูกค้า", "ผู้รับเงิน", "ผู้รับของ", "ภาษี [VAT]", "%", "รหัส", "P2",
           "คอร์สเรียน SN-1", "200.00", "14.00", "214.00"},
@@ -128,16 +143,10 @@ TEST_P(ReportClassTest, TheHalfPageForms)
     };
     run("insert into supply (cust_no, cust_name) values ('C0000001', 'ร้านขายส่ง')");
     setSettings("PRN_TOP = 5, LANGQUE = '1'");
-    for (const Case &c : cases) {
+    for (const FormCase &c : cases) {
         SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
                                         << c.type);
-        clearSales();
-        const QString no = sale(c.kind, {Line{"2", "100", "", "SN-1"}}, QString::fromLatin1(c.headerDiscount));
-        const PreparedReport r = print(c.id, no, c.kind, c.type);
-        ASSERT_EQ(r.pageCount(), 1);
-        expectTextsInsideTheirBoxes(r);
-        expectPrinted(r, c.texts);
-        expectAbsent(r, c.absent);
+        const PreparedReport r = printCase(c);
         EXPECT_DOUBLE_EQ(r.page.bottomMargin(), 17);
         EXPECT_NEAR(r.page.pageSize().height(), 139.7, 0.01);
     }
@@ -149,6 +158,38 @@ TEST_P(ReportClassTest, TheHalfPageForms)
     for (int page = 0; page < r.pageCount(); ++page)
         EXPECT_EQ(printed(r, QStringLiteral("428.00"), page), page == r.pageCount() - 1) << page;
     EXPECT_TRUE(printed(r, QStringLiteral("40"), r.pageCount() - 1));
+}
+
+TEST_P(ReportClassTest, TheBilingualForm)
+{
+    run("update customer set cust_add1 = 'ถนนสาทร', cust_tel = '02-9' where cust_no = 'C0000001'");
+    const FormCase cases[] = {
+        {LayoutId::PrnDO1Report, 2, 1, "0",
+         {"ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "CUSTOMER  NAME", "PURCHASE ORDER NO.", "อัตราภาษี", "TAX RATE",
+          "ภาษี  [ VAT ]", "ผู้ส่งของ", "SENDER", "ผู้รับของ", "RECEIVER", "ที่", "NO.", "คอร์สเรียน SN-1", "200.00",
+          "14.00", "214.00", "0.00", "ถนนสาทร Tel. 02-9", "นักเรียน หนึ่ง"},
+         {"ผู้รับเงิน", "COLLECTION", "ชำระเงินโดย", "P2"}},
+        {LayoutId::PrnDO2Report, 1, 2, "20",
+         {"ใบเสร็จรับเงิน", "RECEIPT", "รหัสสินค้า", "PRODUCT_CODE", "P2", "ผู้รับเงิน", "COLLECTION", "ชำระเงินโดย",
+          "20.00", "180.00"},
+         {"อัตราภาษี", "TAX RATE", "ภาษี  [ VAT ]"}},
+        {LayoutId::PrnDO1Report, 2, 0, "0", {"สถาบันกวดวิชา", "214.00"}, {"ลูกค้า", "ผู้รับของ", "TAX INVOICE"}},
+    };
+    for (const FormCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
+                                        << c.type);
+        const PreparedReport r = printCase(c);
+        EXPECT_TRUE(printed(r, documentNo)); // the header's own number
+        EXPECT_DOUBLE_EQ(r.page.rightMargin(), 0);
+    }
+    // A pre-printed form keeps the receiver's place and the received line.
+    setSettings("LINE1 = '0'");
+    clearSales();
+    const QString no = sale(1, {{"1", "100"}});
+    const PreparedReport form = print(LayoutId::PrnDO1Report, no, 1, 2);
+    expectPrinted(form, {"ผู้รับของ", "ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว", "100.00"});
+    expectAbsent(form, {"ผู้ส่งของ", "CUSTOMER  NAME", "รวม  [ SUB TOTAL ]"});
+    EXPECT_TRUE(elementsOf(form, 0, PageElement::Kind::Rectangle).empty());
 }
 
 KADRILO_ON_BOTH_BACKENDS(ReportClassTest);
