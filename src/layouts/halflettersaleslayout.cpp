@@ -110,8 +110,8 @@ void HalfLetterSalesLayout::build()
     Band &h = *addBand(BandKind::PageHeader, kHeaderHeight);
     p.logo = h.addImage({0, 0, 11.6, 11.6});
     p.office = addOfficeBlock(h, 16.7, 0, 110, 5, thaiFont(14, ReportFont::Bold), data);
-    p.title = h.addLabel(textLine(128, 0, kWidth - 129, 14), {}, thaiFont(14, ReportFont::Bold | ReportFont::Italic),
-                         Qt::AlignRight);
+    p.title = h.addLabel(textLine(128, 0, kWidth - 129, 14), {},
+                         thaiFont(14, ReportFont::Bold | ReportFont::Italic), Qt::AlignRight);
     const double rc = 140, rv = 163, rw = kWidth - rv - 1;
     cs.add(h, textLine(rc, 7.5, 22), LayoutCaptions::number, caption);
     p.number = h.addLabel(textLine(rv, 7.5, rw), {}, data);
@@ -155,23 +155,26 @@ void HalfLetterSalesLayout::build()
     DataSet *set = lines();
     const double points = big ? 14 : 12;
     const ReportFont figure = figureFont(points);
-    p.lineCode = r.addField(textLine(code.left, 0, code.width, points), set, QStringLiteral("pro_no"), figure);
-    p.lineNumber =
-        r.addSystemData(textLine(code.left, 0, code.width, points), SystemData::Kind::DetailNumber, {}, figure);
+    p.lineCode =
+        r.addField(textLine(code.left, 0, code.width, points), set, QStringLiteral("pro_no"), figure);
+    p.lineNumber = r.addSystemData(textLine(code.left, 0, code.width, points), SystemData::Kind::DetailNumber,
+                                   {}, figure);
     p.description = r.addLabel(textLine(desc.left, 0, desc.width, points), {}, figure);
     r.addField(textLine(qty.left, 0, qty.width, points), set, QStringLiteral("pro_qty"), figure, qty.align,
                QStringLiteral("###,###,##0.00"));
     r.addField(textLine(unit.left, 0, unit.width, points), set, QStringLiteral("pro_unit"), figure);
-    r.addField(textLine(unitPrice.left, 0, unitPrice.width, points), set, QStringLiteral("unit_price"), figure,
-               unitPrice.align, QStringLiteral("##,###,##0.00"));
-    r.addField(textLine(disc.left, 0, disc.width, points), set, QStringLiteral("discount"), figure, disc.align);
-    r.addField(textLine(amount.left, 0, amount.width, points), set, QStringLiteral("price"), figure, amount.align,
-               QStringLiteral("###,###,##0.00"));
+    r.addField(textLine(unitPrice.left, 0, unitPrice.width, points), set, QStringLiteral("unit_price"),
+               figure, unitPrice.align, QStringLiteral("##,###,##0.00"));
+    r.addField(textLine(disc.left, 0, disc.width, points), set, QStringLiteral("discount"), figure,
+               disc.align);
+    r.addField(textLine(amount.left, 0, amount.width, points), set, QStringLiteral("price"), figure,
+               amount.align, QStringLiteral("###,###,##0.00"));
     r.onBeforePrint([this](Band &, bool &) {
         const QString name = lines()->text(QStringLiteral("pro_name"));
         const QString attrib2 = lines()->text(QStringLiteral("attrib2"));
         const DocumentPrintRequest &rq = request();
-        const bool appended = mVariant == Variant::BigFont || mVariant == Variant::StockInOut || reportClass(mVariant) ||
+        const bool appended = mVariant == Variant::BigFont || mVariant == Variant::StockInOut ||
+                              reportClass(mVariant) ||
                               (rq.attribLine == QLatin1String("1") && rq.rowNo == QLatin1String("1"));
         mParts->description->setText(appended ? name + QLatin1Char(' ') + attrib2 : name);
     });
@@ -181,9 +184,11 @@ void HalfLetterSalesLayout::build()
     Band &f = *addBand(BandKind::PageFooter, reportClass(mVariant) ? 23.5 : kFooterHeight);
     f.addHorizontalLine(0, 0, kWidth);
     const ReportFont amountFont = figureFont(points);
-    const auto pair = [&](double left, double captionWidth, double valueWidth, const Caption &c, double top = 0.8) {
-        return addTotalRow(f, textLine(left, top, captionWidth), textLine(left + captionWidth, top, valueWidth, points),
-                           c, caption, amountFont, cs);
+    const auto pair = [&](double left, double captionWidth, double valueWidth, const Caption &c,
+                          double top = 0.8) {
+        return addTotalRow(f, textLine(left, top, captionWidth),
+                           textLine(left + captionWidth, top, valueWidth, points), c, caption, amountFont,
+                           cs);
     };
     p.total = pair(0, 12, 26, kTotal);
     p.discount = pair(40, 12, 22, LayoutCaptions::discount);
@@ -248,7 +253,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
 
     // Titles and captions by kind and type; the receipt has its own.
     const PrintCustomer &tested = big ? doc.party : rq.customer;
-    HalfLetterTitles t = halfLetterTitles(kind, type, english, fullTaxInvoice(tested.CUST_ATTN, tested.CUST_CARD));
+    HalfLetterTitles t =
+        halfLetterTitles(kind, type, english, fullTaxInvoice(tested.CUST_ATTN, tested.CUST_CARD));
     if (big) {
         t.nameCaption = pick({"ชื่อลูกค้า", "Cust Name"}, english);
         t.cardCaption = pick({"เลขประจำตัวผู้เสียภาษี", "Tax ID."}, english);
@@ -267,8 +273,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
         // supplier's tax-id caption of kind 4.
         t.title = kind == 4 ? QStringLiteral("ใบนำจ่าย") : QStringLiteral("ใบนำเข้า / ใบจ่าย");
         t.nameCaption = QStringLiteral("ผู้ขาย");
-        t.cardCaption = kind == 4 ? pick({"เลขประจำตัวผู้เสียภาษี", "Tax ID."}, english)
-                                  : QStringLiteral("เลขประจำตัวผู้เสียภาษี");
+        t.cardCaption =
+            kind == 4 ? pick({"เลขประจำตัวผู้เสียภาษี", "Tax ID."}, english) : QStringLiteral("เลขประจำตัวผู้เสียภาษี");
         t.taxCaption = kind == 4 ? QStringLiteral("ภาษี [VAT]") : QString();
         t.leftSignature = QStringLiteral("ผู้รับเงิน");
         t.rightSignature = QStringLiteral("พนักงาน");
@@ -304,8 +310,8 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     if (numbered) {
         p.custName->setText(c.CUST_NAME);
         p.custCard->setText(c.CUST_CARD);
-        p.custAddress->setText(partyAddress(doc.party).trimmed() + QStringLiteral("  (") + doc.party.CUST_ATTN +
-                               QLatin1Char(')'));
+        p.custAddress->setText(partyAddress(doc.party).trimmed() + QStringLiteral("  (") +
+                               doc.party.CUST_ATTN + QLatin1Char(')'));
     } else {
         p.custName->setText(c.CUST_NAME + QStringLiteral(" (") + c.CUST_ATTN + QLatin1Char(')'));
         p.custCard->setText(c.CUST_CARD);
@@ -327,9 +333,9 @@ bool HalfLetterSalesLayout::fill(const PrintedDocument &doc)
     fillFooter(doc, english, blankPaper, documentSet);
     p.lastPageOnly.clear();
     if (stock)
-        for (Printable *part : std::initializer_list<Printable *>{p.total.value, p.discount.value, p.net.value,
-                                                                  p.taxRate, p.tax.value, p.grandTotal.value,
-                                                                  p.words.words})
+        for (Printable *part :
+             std::initializer_list<Printable *>{p.total.value, p.discount.value, p.net.value, p.taxRate,
+                                                p.tax.value, p.grandTotal.value, p.words.words})
             p.lastPageOnly.emplace_back(part, part->isVisible());
     if (reportClass(mVariant))
         fillReportClass(doc, blankPaper && type != 0);
@@ -398,8 +404,8 @@ void HalfLetterSalesLayout::fillFooter(const PrintedDocument &doc, bool english,
         const WindowTotals &w = rq.windowTotals;
         mTotals = {w.total, w.discount, w.afterDiscount, w.tax, w.sumTotal};
     } else if (reportClass(mVariant)) {
-        mTotals = printedCents(computePlainTotals(*lines(), kind, s.TYPE_VAT,
-                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {}));
+        mTotals = printedCents(computePlainTotals(
+            *lines(), kind, s.TYPE_VAT, doc.header.value(QStringLiteral("discount")).toDouble(), {}));
     } else {
         mTotals = computePrintedTotals(*lines(), kind, s.TYPE_VAT, doc.money("discount"));
     }

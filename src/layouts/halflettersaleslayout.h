@@ -14,8 +14,8 @@ class HalfLetterSalesLayout : public DocumentLayout
 public:
     enum class Variant
     {
-        Standard,     // TfprnDO9s
-        BigFont,      // TfprnDO4sf
+        Standard,      // TfprnDO9s
+        BigFont,       // TfprnDO4sf
         TemporaryPaid, // Tfprn_paid9s
         // TfprnIN4sf_page: a purchase of kind 3 or 4 with "Page n/N" in
         // every footer and the amounts on page N only; N is the request's

@@ -101,7 +101,8 @@ WordsBox addWordsBox(Band &band, const QRectF &rect, const ReportFont &font)
 {
     WordsBox w;
     w.frame = band.addRectangle(rect);
-    w.words = band.addLabel(textLine(rect.left() + 1, rect.top() + 0.5, rect.width() - 2, font.size), {}, font);
+    w.words =
+        band.addLabel(textLine(rect.left() + 1, rect.top() + 0.5, rect.width() - 2, font.size), {}, font);
     return w;
 }
 

@@ -30,7 +30,9 @@ OfficeLines officeLines(const SettingsRow &s, bool english, OfficeStyle style)
     if (!s.OF_EMAIL.trimmed().isEmpty())
         o.phone += QStringLiteral(" Email : ") + s.OF_EMAIL.trimmed();
     if (!s.OF_TAXID.isEmpty())
-        o.taxId = (english ? QString::fromLatin1(style.englishTaxId) : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) + s.OF_TAXID;
+        o.taxId =
+            (english ? QString::fromLatin1(style.englishTaxId) : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ")) +
+            s.OF_TAXID;
     return o;
 }
 

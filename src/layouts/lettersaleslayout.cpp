@@ -61,7 +61,8 @@ OrderTexts orderTexts(Variant v, int kind, bool english)
     case Variant::QuotationReport:
         t.title = v == Variant::PurchaseOrderReport ? QStringLiteral("ใบสั่งซื้อ") : QStringLiteral("ใบเสนอราคา");
         t.tax = vat ? QStringLiteral("ภาษี [VAT]") : QString();
-        t.note = v == Variant::PurchaseOrderReport ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้") : QString();
+        t.note =
+            v == Variant::PurchaseOrderReport ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้") : QString();
         t.first = v == Variant::PurchaseOrderReport ? QStringLiteral("ผู้สั่งซื้อ") : QStringLiteral("ผู้เสนอราคา");
         t.fourth = QStringLiteral("ผู้จัดการ");
         break;
@@ -99,66 +100,157 @@ struct Design
 
 const Design &designOf(Variant v)
 {
-    static const Design standard{.className = "TfPrnDO8", .dataPoints = 12, .captionPoints = 14,
-                                 .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 11.1,
-                                 .rowLow = 5.3, .custCode = {"รหัสนักเรียน", "Cust No"},
-                                 .custName = {"ชื่อนักเรียน", "Cust Name"}, .staff = {"พนักงาน", "Sale"},
-                                 .rowNumbers = true, .points = true};
-    static const Design big{.className = "TfPrnDO8b", .dataPoints = 14, .captionPoints = 14, .detailPoints = 14,
-                            .figurePoints = 14, .amountPoints = 14, .rowHigh = 17.7, .rowLow = 5.8,
-                            .custCode = {"รหัสลูกค้า", "Cust No"}, .custName = {"ชื่อลูกค้า", "Cust Name"},
-                            .staff = {"พนักงานขาย", "Sale"}, .partyFromRow = true, .addressFromRow = true,
+    static const Design standard{.className = "TfPrnDO8",
+                                 .dataPoints = 12,
+                                 .captionPoints = 14,
+                                 .detailPoints = 12,
+                                 .figurePoints = 12,
+                                 .amountPoints = 12,
+                                 .rowHigh = 11.1,
+                                 .rowLow = 5.3,
+                                 .custCode = {"รหัสนักเรียน", "Cust No"},
+                                 .custName = {"ชื่อนักเรียน", "Cust Name"},
+                                 .staff = {"พนักงาน", "Sale"},
+                                 .rowNumbers = true,
+                                 .points = true};
+    static const Design big{.className = "TfPrnDO8b",
+                            .dataPoints = 14,
+                            .captionPoints = 14,
+                            .detailPoints = 14,
+                            .figurePoints = 14,
+                            .amountPoints = 14,
+                            .rowHigh = 17.7,
+                            .rowLow = 5.8,
+                            .custCode = {"รหัสลูกค้า", "Cust No"},
+                            .custName = {"ชื่อลูกค้า", "Cust Name"},
+                            .staff = {"พนักงานขาย", "Sale"},
+                            .partyFromRow = true,
+                            .addressFromRow = true,
                             .phoneLeadingBlank = true};
-    static const Design extra{.className = "TfPrnDO8x", .dataPoints = 14, .captionPoints = 16,
-                              .detailPoints = 16, .figurePoints = 18, .amountPoints = 18, .rowHigh = 16.1,
-                              .rowLow = 8.5, .custCode = {"รหัสลูกค้า", "Cust No"},
-                              .custName = {"ชื่อลูกค้า", "Cust Name"}, .staff = {"พนักงานขาย", "Sale"},
-                              .addressFromRow = true, .phoneLeadingBlank = true, .englishTaxIdCaption = false};
-    static const Design deposit{.className = "TfPrnEARN8", .dataPoints = 12, .captionPoints = 14,
-                                .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
-                                .rowHigh = Units::fromPixels(64), .rowLow = Units::fromPixels(20),
-                                .custCode = {"รหัสลูกค้า", "Cust No"}, .custName = {"ชื่อลูกค้า", "Cust Name"},
-                                .staff = {"พนักงานขาย", "Sale"}, .addressFromRow = true,
-                                .phoneLeadingBlank = true, .receipt = true};
-    static const Design booking{.className = "TfPrnBOOK8", .dataPoints = 12, .captionPoints = 14,
-                                .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
-                                .rowHigh = Units::fromPixels(42), .rowLow = Units::fromPixels(20),
+    static const Design extra{.className = "TfPrnDO8x",
+                              .dataPoints = 14,
+                              .captionPoints = 16,
+                              .detailPoints = 16,
+                              .figurePoints = 18,
+                              .amountPoints = 18,
+                              .rowHigh = 16.1,
+                              .rowLow = 8.5,
+                              .custCode = {"รหัสลูกค้า", "Cust No"},
+                              .custName = {"ชื่อลูกค้า", "Cust Name"},
+                              .staff = {"พนักงานขาย", "Sale"},
+                              .addressFromRow = true,
+                              .phoneLeadingBlank = true,
+                              .englishTaxIdCaption = false};
+    static const Design deposit{.className = "TfPrnEARN8",
+                                .dataPoints = 12,
+                                .captionPoints = 14,
+                                .detailPoints = 12,
+                                .figurePoints = 12,
+                                .amountPoints = 12,
+                                .rowHigh = Units::fromPixels(64),
+                                .rowLow = Units::fromPixels(20),
+                                .custCode = {"รหัสลูกค้า", "Cust No"},
+                                .custName = {"ชื่อลูกค้า", "Cust Name"},
+                                .staff = {"พนักงานขาย", "Sale"},
+                                .addressFromRow = true,
+                                .phoneLeadingBlank = true,
+                                .receipt = true};
+    static const Design booking{.className = "TfPrnBOOK8",
+                                .dataPoints = 12,
+                                .captionPoints = 14,
+                                .detailPoints = 12,
+                                .figurePoints = 12,
+                                .amountPoints = 12,
+                                .rowHigh = Units::fromPixels(42),
+                                .rowLow = Units::fromPixels(20),
                                 .custCode = {"รหัสนักเรียน", "Student No"},
-                                .custName = {"ชื่อนักเรียน", "Student Name"}, .staff = {"ครู/พนักงาน", "Staff"},
-                                .rowNumbers = true, .receipt = true};
-    static const Design requisition{.className = "TfPrnSTORE8", .dataPoints = 12, .captionPoints = 14,
-                                    .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 16.9,
-                                    .rowLow = 5.3, .custCode = {"รหัสลูกค้า", "Cust No"},
-                                    .custName = {"ชื่อลูกค้า", "Name"}, .staff = {"พนักงานขาย", "Sale"},
-                                    .addressFromRow = true, .phoneLeadingBlank = true};
-    static const Design order{.className = "TfPrnORD3", .dataPoints = 12, .captionPoints = 14, .detailPoints = 12,
-                              .figurePoints = 12, .amountPoints = 12, .rowHigh = Units::fromPixels(23),
-                              .rowLow = Units::fromPixels(23), .custCode = {"รหัสผู้ขาย", "Vendor No"},
-                              .custName = {"ชื่อผู้ขาย", "Vendor Name"}, .staff = {"พนักงานขาย", "Sale"},
-                              .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
-    static const Design orderReport{.className = "TPrnORD3", .dataPoints = 12, .captionPoints = 14,
-                                    .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
-                                    .rowHigh = Units::fromPixels(69), .rowLow = Units::fromPixels(25),
-                                    .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"}, .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
-                                    .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
-                                    .addressFromRow = true, .phoneLeadingBlank = true};
-    static const Design quotation{.className = "TfPrnQUO3", .dataPoints = 12, .captionPoints = 14,
-                                  .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 6.35,
-                                  .rowLow = 6.35, .custCode = {"รหัสลูกค้า", "Cust No"},
-                                  .custName = {"ชื่อลูกค้า", "Cust Name"}, .staff = {"พนักงานขาย", "Sale"},
-                                  .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
-    static const Design quotationReport{.className = "TPrnQUO3", .dataPoints = 12, .captionPoints = 14,
-                                        .detailPoints = 12, .figurePoints = 12, .amountPoints = 12,
-                                        .rowHigh = Units::fromPixels(69), .rowLow = Units::fromPixels(25),
+                                .custName = {"ชื่อนักเรียน", "Student Name"},
+                                .staff = {"ครู/พนักงาน", "Staff"},
+                                .rowNumbers = true,
+                                .receipt = true};
+    static const Design requisition{.className = "TfPrnSTORE8",
+                                    .dataPoints = 12,
+                                    .captionPoints = 14,
+                                    .detailPoints = 12,
+                                    .figurePoints = 12,
+                                    .amountPoints = 12,
+                                    .rowHigh = 16.9,
+                                    .rowLow = 5.3,
+                                    .custCode = {"รหัสลูกค้า", "Cust No"},
+                                    .custName = {"ชื่อลูกค้า", "Name"},
+                                    .staff = {"พนักงานขาย", "Sale"},
+                                    .addressFromRow = true,
+                                    .phoneLeadingBlank = true};
+    static const Design order{.className = "TfPrnORD3",
+                              .dataPoints = 12,
+                              .captionPoints = 14,
+                              .detailPoints = 12,
+                              .figurePoints = 12,
+                              .amountPoints = 12,
+                              .rowHigh = Units::fromPixels(23),
+                              .rowLow = Units::fromPixels(23),
+                              .custCode = {"รหัสผู้ขาย", "Vendor No"},
+                              .custName = {"ชื่อผู้ขาย", "Vendor Name"},
+                              .staff = {"พนักงานขาย", "Sale"},
+                              .partyFromRow = true,
+                              .addressFromRow = true,
+                              .phoneLeadingBlank = true};
+    static const Design orderReport{.className = "TPrnORD3",
+                                    .dataPoints = 12,
+                                    .captionPoints = 14,
+                                    .detailPoints = 12,
+                                    .figurePoints = 12,
+                                    .amountPoints = 12,
+                                    .rowHigh = Units::fromPixels(69),
+                                    .rowLow = Units::fromPixels(25),
+                                    .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
+                                    .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
+                                    .staff = {"พนักงานขาย", "พนักงานขาย"},
+                                    .partyFromRow = true,
+                                    .addressFromRow = true,
+                                    .phoneLeadingBlank = true};
+    static const Design quotation{.className = "TfPrnQUO3",
+                                  .dataPoints = 12,
+                                  .captionPoints = 14,
+                                  .detailPoints = 12,
+                                  .figurePoints = 12,
+                                  .amountPoints = 12,
+                                  .rowHigh = 6.35,
+                                  .rowLow = 6.35,
+                                  .custCode = {"รหัสลูกค้า", "Cust No"},
+                                  .custName = {"ชื่อลูกค้า", "Cust Name"},
+                                  .staff = {"พนักงานขาย", "Sale"},
+                                  .partyFromRow = true,
+                                  .addressFromRow = true,
+                                  .phoneLeadingBlank = true};
+    static const Design quotationReport{.className = "TPrnQUO3",
+                                        .dataPoints = 12,
+                                        .captionPoints = 14,
+                                        .detailPoints = 12,
+                                        .figurePoints = 12,
+                                        .amountPoints = 12,
+                                        .rowHigh = Units::fromPixels(69),
+                                        .rowLow = Units::fromPixels(25),
                                         .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
                                         .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
-                                        .staff = {"พนักงานขาย", "พนักงานขาย"}, .partyFromRow = true,
-                                        .addressFromRow = true, .phoneLeadingBlank = true};
-    static const Design reportRows{.className = "TPrnDO9", .dataPoints = 12, .captionPoints = 14,
-                                   .detailPoints = 12, .figurePoints = 12, .amountPoints = 12, .rowHigh = 18.3,
-                                   .rowLow = 6.6, .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
-                                   .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"}, .staff = {"พนักงานขาย", "พนักงานขาย"},
-                                   .partyFromRow = true, .addressFromRow = true, .phoneLeadingBlank = true};
+                                        .staff = {"พนักงานขาย", "พนักงานขาย"},
+                                        .partyFromRow = true,
+                                        .addressFromRow = true,
+                                        .phoneLeadingBlank = true};
+    static const Design reportRows{.className = "TPrnDO9",
+                                   .dataPoints = 12,
+                                   .captionPoints = 14,
+                                   .detailPoints = 12,
+                                   .figurePoints = 12,
+                                   .amountPoints = 12,
+                                   .rowHigh = 18.3,
+                                   .rowLow = 6.6,
+                                   .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
+                                   .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
+                                   .staff = {"พนักงานขาย", "พนักงานขาย"},
+                                   .partyFromRow = true,
+                                   .addressFromRow = true,
+                                   .phoneLeadingBlank = true};
     static Design reportCodes = reportRows;
     reportCodes.className = "TPrnDO8";
     switch (v) {
@@ -303,7 +395,8 @@ void LetterSalesLayout::build()
     p.custNo = h.addLabel(textLine(33, r0, 30, dp), {}, data);
     p.attnCaption = h.addLabel(textLine(64, r0, 10, cp), QStringLiteral("Ref."), caption);
     p.custAttn = h.addLabel(textLine(75, r0, 57, dp), {}, data);
-    Label *taxIdCaption = h.addLabel(textLine(2, r0 + rowStep, 40, cp), QString::fromUtf8(kTaxId.thai), caption);
+    Label *taxIdCaption =
+        h.addLabel(textLine(2, r0 + rowStep, 40, cp), QString::fromUtf8(kTaxId.thai), caption);
     p.taxIdCaption.push_back(taxIdCaption);
     if (d.englishTaxIdCaption)
         cs.add(taxIdCaption, kTaxId);
@@ -357,21 +450,24 @@ void LetterSalesLayout::build()
     const ReportFont text = thaiFont(d.detailPoints);
     const ReportFont figure = mVariant == Variant::ExtraBigFont ? figureFont(d.figurePoints) : text;
     const double rowLine = Units::fromPoints(d.detailPoints) * 1.2;
-    p.lineCode = r.addField(textLine(code.left, 0, code.width, d.detailPoints), set, QStringLiteral("pro_no"), text);
+    p.lineCode =
+        r.addField(textLine(code.left, 0, code.width, d.detailPoints), set, QStringLiteral("pro_no"), text);
     p.lineNumber = r.addSystemData(textLine(code.left, 0, code.width, d.detailPoints),
                                    SystemData::Kind::DetailNumber, {}, figureFont(d.detailPoints));
     r.addField(textLine(desc.left, 0, desc.width, d.detailPoints), set, QStringLiteral("pro_name"), text);
     p.attribLine = r.addLabel(textLine(desc.left, rowLine, desc.width, d.detailPoints), {}, text);
     p.attribLine2 = r.addLabel(textLine(desc.left, 2 * rowLine, desc.width, d.detailPoints), {}, text);
-    r.addField(textLine(qty.left, 0, qty.width, d.figurePoints), set, QStringLiteral("pro_qty"), figure, qty.align,
-               QStringLiteral("###,###,##0.00"));
+    r.addField(textLine(qty.left, 0, qty.width, d.figurePoints), set, QStringLiteral("pro_qty"), figure,
+               qty.align, QStringLiteral("###,###,##0.00"));
     r.addField(textLine(unit.left, 0, unit.width, d.detailPoints), set, QStringLiteral("pro_unit"), text);
-    p.money.push_back(r.addField(textLine(unitPrice.left, 0, unitPrice.width, d.figurePoints), set, QStringLiteral("unit_price"),
-               figure, unitPrice.align, QStringLiteral("##,###,##0.00")));
-    p.money.push_back(r.addField(textLine(disc.left, 0, disc.width, d.figurePoints), set, QStringLiteral("discount"), figure,
-               disc.align));
-    p.money.push_back(r.addField(textLine(amount.left, 0, amount.width, d.figurePoints), set, QStringLiteral("price"), figure,
-               amount.align, QStringLiteral("###,###,##0.00")));
+    p.money.push_back(r.addField(textLine(unitPrice.left, 0, unitPrice.width, d.figurePoints), set,
+                                 QStringLiteral("unit_price"), figure, unitPrice.align,
+                                 QStringLiteral("##,###,##0.00")));
+    p.money.push_back(r.addField(textLine(disc.left, 0, disc.width, d.figurePoints), set,
+                                 QStringLiteral("discount"), figure, disc.align));
+    p.money.push_back(r.addField(textLine(amount.left, 0, amount.width, d.figurePoints), set,
+                                 QStringLiteral("price"), figure, amount.align,
+                                 QStringLiteral("###,###,##0.00")));
     r.onBeforePrint([this](Band &band, bool &) {
         const Design &d = designOf(mVariant);
         Parts &p = *mParts;
@@ -411,8 +507,8 @@ void LetterSalesLayout::build()
             break;
         }
         double height = high ? d.rowHigh : d.rowLow;
-        if ((mVariant == Variant::PurchaseOrderReport || mVariant == Variant::QuotationReport) && attrib2.isEmpty() &&
-            high)
+        if ((mVariant == Variant::PurchaseOrderReport || mVariant == Variant::QuotationReport) &&
+            attrib2.isEmpty() && high)
             height = Units::fromPixels(51);
         band.setHeight(height);
         p.attribLine->setText(first);
@@ -444,14 +540,21 @@ void LetterSalesLayout::build()
     const ReportFont totalCaption = thaiFont(16, ReportFont::Bold);
     const ReportFont amountFont = figureFont(d.amountPoints);
     constexpr double capLeft = 130, figLeft = 165, rowH = 7.5;
-    const auto captionBox = [&](int row, double width) { return textLine(capLeft, 1 + row * rowH, width, 16); };
-    const auto valueBox = [&](int row) { return textLine(figLeft, 1 + row * rowH, kWidth - figLeft - 1, d.amountPoints); };
+    const auto captionBox = [&](int row, double width) {
+        return textLine(capLeft, 1 + row * rowH, width, 16);
+    };
+    const auto valueBox = [&](int row) {
+        return textLine(figLeft, 1 + row * rowH, kWidth - figLeft - 1, d.amountPoints);
+    };
     p.total = addTotalRow(f, captionBox(0, 37), valueBox(0), kTotal, totalCaption, amountFont, cs);
-    p.discount = addTotalRow(f, captionBox(1, 37), valueBox(1), LayoutCaptions::discount, totalCaption, amountFont, cs);
+    p.discount = addTotalRow(f, captionBox(1, 37), valueBox(1), LayoutCaptions::discount, totalCaption,
+                             amountFont, cs);
     p.afterDiscount = addTotalRow(f, captionBox(2, 37), valueBox(2), kAfter, totalCaption, amountFont, cs);
     p.tax = addTotalRow(f, captionBox(3, 14), valueBox(3), kTax, totalCaption, amountFont, cs);
-    p.taxRate = f.addLabel(textLine(capLeft + 14, 2 + 3 * rowH, 14, d.amountPoints), {}, amountFont, Qt::AlignRight);
-    p.percent = f.addLabel(textLine(capLeft + 29, 2 + 3 * rowH, 6, d.amountPoints), QStringLiteral("%"), amountFont);
+    p.taxRate =
+        f.addLabel(textLine(capLeft + 14, 2 + 3 * rowH, 14, d.amountPoints), {}, amountFont, Qt::AlignRight);
+    p.percent =
+        f.addLabel(textLine(capLeft + 29, 2 + 3 * rowH, 6, d.amountPoints), QStringLiteral("%"), amountFont);
     p.grandTotal = addTotalRow(f, captionBox(4, 37), valueBox(4), kGrand, totalCaption, amountFont, cs);
     p.words = addWordsBox(f, {0, 1 + 4 * rowH, 128, 7.5}, thaiFont(12, ReportFont::Italic));
     p.frames.push_back(p.words.frame);
@@ -459,8 +562,8 @@ void LetterSalesLayout::build()
         p.money.push_back(row->caption);
         p.money.push_back(row->value);
     }
-    for (Printable *part : std::initializer_list<Printable *>{p.taxRate, p.percent, p.words.frame, p.words.words,
-                                                              p.points, p.term, p.dueDate})
+    for (Printable *part : std::initializer_list<Printable *>{p.taxRate, p.percent, p.words.frame,
+                                                              p.words.words, p.points, p.term, p.dueDate})
         p.money.push_back(part);
     p.signatures = addSignatureBoxes(f, 4, 2, 50, 46, 46, 22, thaiFont(12));
     p.quantityTotal = f.addLabel(textLine(1, 31, 120), {}, thaiFont(12));
@@ -482,9 +585,10 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     p.captions.apply(english);
     const bool rowNumbers = d.rowNumbers && rq.rowNo != QLatin1String("0");
     if (d.rowNumbers)
-        p.firstColumnCaption->setText(english && mVariant == Variant::Booking ? QStringLiteral("Code")
-                                      : pick(rowNumbers ? Caption{"ลำดับ", "Item"} : Caption{"รหัส", "Code"},
-                                             english));
+        p.firstColumnCaption->setText(
+            english && mVariant == Variant::Booking
+                ? QStringLiteral("Code")
+                : pick(rowNumbers ? Caption{"ลำดับ", "Item"} : Caption{"รหัส", "Code"}, english));
     else
         p.firstColumnCaption->setText(pick({"รหัสสินค้า", "Code"}, english));
     p.lineCode->setVisible(!rowNumbers);
@@ -495,7 +599,8 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     // Titles and the parts they show. The receipts have no rule for the
     // kinds and types their buttons pass: their own title stands.
     const PrintCustomer &party = d.addressFromRow ? doc.party : rq.customer;
-    const LetterTitles t = letterTitles(kind, type, english, fullTaxInvoice(party.CUST_ATTN, party.CUST_CARD));
+    const LetterTitles t =
+        letterTitles(kind, type, english, fullTaxInvoice(party.CUST_ATTN, party.CUST_CARD));
     const bool documentSet = !d.receipt && kind == 2 && type == 0;
     const bool signatureRow = !d.receipt && t.known && !documentSet;
     if (d.receipt) {
@@ -612,7 +717,9 @@ void LetterSalesLayout::fillReportClass(bool blankPaper)
         if (r.kind == kind && r.type == type)
             row = &r;
     const bool documentSet = kind == 2 && type == 0;
-    p.title->setText(row ? QString::fromUtf8(row->title) : documentSet ? QString() : QStringLiteral("ใบส่งของชั่วคราว"));
+    p.title->setText(row           ? QString::fromUtf8(row->title)
+                     : documentSet ? QString()
+                                   : QStringLiteral("ใบส่งของชั่วคราว"));
     p.subtitle->setText(row ? QString::fromLatin1(row->english) : QString());
     p.received->setText(row ? QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว")
                             : QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"));
@@ -730,17 +837,20 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
         mTotals = printedCents(t);
         taxKind = kind == 2 || kind == 4 || kind == 6 || kind == 0;
     } else if (reportClass(mVariant)) {
-        mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
-                                                  doc.header.value(QStringLiteral("discount")).toDouble(), {}));
+        mTotals =
+            printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
+                                            doc.header.value(QStringLiteral("discount")).toDouble(), {}));
     } else if (orderLayout(mVariant)) {
         // Purchase orders (5, 6) and quotations (7, 8): four decimals on the
         // form-hosted order, doubles on the others.
         const TotalsKinds kinds{{6, 8}, {5, 7}, mVariant == Variant::Quotation};
         if (mVariant == Variant::PurchaseOrder)
-            mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"), kinds);
+            mTotals =
+                computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"), kinds);
         else
             mTotals = printedCents(computePlainTotals(*lines(), kind, doc.settings.TYPE_VAT,
-                                                      doc.header.value(QStringLiteral("discount")).toDouble(), kinds));
+                                                      doc.header.value(QStringLiteral("discount")).toDouble(),
+                                                      kinds));
         taxKind = kind == 6 || kind == 8;
     } else {
         mTotals = computePrintedTotals(*lines(), kind, doc.settings.TYPE_VAT, doc.money("discount"));
@@ -749,7 +859,8 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
     p.discount.set(mTotals.discount > Money() ? amountText(mTotals.discount) : QString());
     p.afterDiscount.set(amountText(mTotals.afterDiscount));
     p.tax.value->setText(taxKind ? amountText(mTotals.tax) : QString());
-    p.taxRate->setText(taxKind ? MoneyFormat::format(doc.money("tax_rate"), QStringLiteral("#0.##")) : QString());
+    p.taxRate->setText(taxKind ? MoneyFormat::format(doc.money("tax_rate"), QStringLiteral("#0.##"))
+                               : QString());
     p.grandTotal.set(amountText(mTotals.grandTotal));
     p.words.words->setText(amountInWords(mTotals.grandTotal, english));
 
@@ -766,7 +877,8 @@ void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)
         outstanding = rq.windowTotals.payable;
     }
     const Caption &paidCaption = mVariant == Variant::Deposit ? kDepositPaid : kBookingPaid;
-    const std::array<QString, 3> paidTexts{pick(paidCaption, english), amountText(paid), pick(kBaht, english)};
+    const std::array<QString, 3> paidTexts{pick(paidCaption, english), amountText(paid),
+                                           pick(kBaht, english)};
     const std::array<QString, 3> owedTexts{pick(kOutstanding, english), amountText(outstanding),
                                            pick(kBaht, english)};
     for (size_t i = 0; i < 3; ++i) {

@@ -45,7 +45,8 @@ struct LoadOptions
 // their stored order. Nothing when a statement fails (`error` then tells
 // why).
 std::optional<PrintedDocument> loadPrintedDocument(SqlConnection &db, int kind, const QString &docNo,
-                                                   DataSet &lines, const LoadOptions &options, QString *error);
+                                                   DataSet &lines, const LoadOptions &options,
+                                                   QString *error);
 
 // The table the party of `kind` is kept in: "supply" or "customer".
 QString partyTableOf(int kind);

@@ -89,7 +89,8 @@ PlainTotals computePlainTotals(DataSet &lines, int kind, const QString &typeVat,
 PrintedTotals printedCents(const PlainTotals &t)
 {
     const auto cents = [](double v) {
-        return Money::fromDouble(MoneyFormat::roundedByFormat(v, 2), RoundingMode::HalfEven).value_or(Money());
+        return Money::fromDouble(MoneyFormat::roundedByFormat(v, 2), RoundingMode::HalfEven)
+            .value_or(Money());
     };
     return {cents(t.total), cents(t.discount), cents(t.afterDiscount), cents(t.tax), cents(t.grandTotal)};
 }

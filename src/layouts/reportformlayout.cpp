@@ -27,13 +27,14 @@ struct Bilingual
     }
 };
 
-Bilingual addBilingual(Band &band, double left, double top, double width, const char *thai, const char *english,
-                       Qt::Alignment align = Qt::AlignLeft)
+Bilingual addBilingual(Band &band, double left, double top, double width, const char *thai,
+                       const char *english, Qt::Alignment align = Qt::AlignLeft)
 {
     Bilingual b;
-    b.thai = band.addLabel(textLine(left, top, width, 14), QString::fromUtf8(thai), thaiFont(14, ReportFont::Bold),
-                           align);
-    b.english = band.addLabel(textLine(left, top + 6, width, 8), QString::fromUtf8(english), thaiFont(8), align);
+    b.thai = band.addLabel(textLine(left, top, width, 14), QString::fromUtf8(thai),
+                           thaiFont(14, ReportFont::Bold), align);
+    b.english =
+        band.addLabel(textLine(left, top + 6, width, 8), QString::fromUtf8(english), thaiFont(8), align);
     return b;
 }
 
@@ -67,14 +68,16 @@ struct ReportFormLayout::Parts
     Label *vatCaption = nullptr;
     Label *description = nullptr;
     std::vector<Label *> payment;
-    Label *total = nullptr, *discount = nullptr, *afterDiscount = nullptr, *tax = nullptr, *grandTotal = nullptr;
+    Label *total = nullptr, *discount = nullptr, *afterDiscount = nullptr, *tax = nullptr,
+          *grandTotal = nullptr;
     Label *words = nullptr, *received = nullptr;
     SignatureBoxes signatures; // sender, collector, receiver
     std::vector<Label *> signatureLines;
 };
 
 ReportFormLayout::ReportFormLayout(const DocumentPrintRequest &request, Variant variant)
-    : DocumentLayout(request, variant == Variant::RowNumbers ? QStringLiteral("TPrnDO1") : QStringLiteral("TPrnDO2"),
+    : DocumentLayout(request,
+                     variant == Variant::RowNumbers ? QStringLiteral("TPrnDO1") : QStringLiteral("TPrnDO2"),
                      true),
       mVariant(variant), mParts(std::make_unique<Parts>())
 {
@@ -119,9 +122,12 @@ void ReportFormLayout::build()
     {
         const char *thai, *english;
         Label **value;
-    } terms[] = {{"เลขที่ใบสั่งลูกค้า", "PURCHASE ORDER NO.", &p.reference}, {"เงื่อนไขการชำระเงิน", "TERMS", &p.term},
-                 {"วันครบกำหนด", "DUE DATE", &p.dueDate},                {"อัตราภาษี", "TAX RATE", &p.taxRate},
-                 {"ส่วนลด", "Discount", &p.custDisc},                    {"พนักงานขาย", "SALESMAN", &p.staff}};
+    } terms[] = {{"เลขที่ใบสั่งลูกค้า", "PURCHASE ORDER NO.", &p.reference},
+                 {"เงื่อนไขการชำระเงิน", "TERMS", &p.term},
+                 {"วันครบกำหนด", "DUE DATE", &p.dueDate},
+                 {"อัตราภาษี", "TAX RATE", &p.taxRate},
+                 {"ส่วนลด", "Discount", &p.custDisc},
+                 {"พนักงานขาย", "SALESMAN", &p.staff}};
     for (int i = 0; i < 6; ++i) {
         const double left = i * column;
         Bilingual b = addBilingual(h, left + 1, termsTop + 0.3, column - 2, terms[i].thai, terms[i].english,
@@ -130,7 +136,8 @@ void ReportFormLayout::build()
             p.rateCaption = b;
         else
             p.captions.push_back(b);
-        *terms[i].value = h.addLabel(textLine(left + 1, termsTop + 10, column - 2), {}, data, Qt::AlignHCenter);
+        *terms[i].value =
+            h.addLabel(textLine(left + 1, termsTop + 10, column - 2), {}, data, Qt::AlignHCenter);
     }
 
     // Column row; the same columns as the detail rows.
@@ -165,9 +172,11 @@ void ReportFormLayout::build()
     r.addField(box(qty), set, QStringLiteral("pro_qty"), figure, Qt::AlignHCenter);
     r.addField(box(unit), set, QStringLiteral("pro_unit"), data);
     p.description = r.addLabel(box(desc), {}, data);
-    r.addField(box(price), set, QStringLiteral("unit_price"), figure, Qt::AlignRight, QStringLiteral("##,###,##0.00"));
+    r.addField(box(price), set, QStringLiteral("unit_price"), figure, Qt::AlignRight,
+               QStringLiteral("##,###,##0.00"));
     r.addField(box(disc), set, QStringLiteral("discount"), figure, Qt::AlignRight);
-    r.addField(box(amount), set, QStringLiteral("price"), figure, Qt::AlignRight, QStringLiteral("###,###,##0.00"));
+    r.addField(box(amount), set, QStringLiteral("price"), figure, Qt::AlignRight,
+               QStringLiteral("###,###,##0.00"));
     r.onBeforePrint([this](Band &, bool &) {
         mParts->description->setText(lines()->text(QStringLiteral("pro_name")) + QLatin1Char(' ') +
                                      lines()->text(QStringLiteral("attrib2")));
@@ -194,7 +203,8 @@ void ReportFormLayout::build()
     p.frames.push_back(f.addRectangle({0, 31, kWidth, 8.5}));
     p.words = f.addLabel(textLine(2, 31.5, 122), {}, thaiFont(14, ReportFont::Italic));
     p.plainCaptions.push_back(totalRow(31.5, QStringLiteral("รวมเงิน  [ GRAND TOTAL ]"), &p.grandTotal));
-    p.received = f.addLabel(textLine(2, 42, 150), QStringLiteral("ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), data);
+    p.received =
+        f.addLabel(textLine(2, 42, 150), QStringLiteral("ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), data);
     p.signatures = addSignatureBoxes(f, 3, 5, 68, 60, 60, 0, data);
     for (int i = 0; i < 3; ++i)
         p.signatureLines.push_back(
@@ -242,7 +252,8 @@ bool ReportFormLayout::fill(const PrintedDocument &doc)
     for (Label *l : p.payment)
         l->setVisible(row->payment && !documentSet);
     const QString captions[] = {QStringLiteral("ผู้ส่งของ"), QStringLiteral("ผู้รับเงิน"), QStringLiteral("ผู้รับของ")};
-    const QString english[] = {QStringLiteral("SENDER"), QStringLiteral("COLLECTION"), QStringLiteral("RECEIVER")};
+    const QString english[] = {QStringLiteral("SENDER"), QStringLiteral("COLLECTION"),
+                               QStringLiteral("RECEIVER")};
 
     // Paper style, then the document set.
     const bool blank = s.LINE1 == QLatin1String("1") && !documentSet;
@@ -268,7 +279,8 @@ bool ReportFormLayout::fill(const PrintedDocument &doc)
     OfficeStyle office{false, true};
     office.nameAsStored = true;
     p.office.set(officeLines(s, false, office));
-    p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), request().appPath) ? 29.9 : 10.3, true);
+    p.office.moveLeft(placeLogo(*p.logo, s.LINE4 != QLatin1String("0"), request().appPath) ? 29.9 : 10.3,
+                      true);
     p.custName->setText(doc.party.CUST_NAME);
     QString address = partyAddress(doc.party);
     if (!doc.party.CUST_TEL.trimmed().isEmpty())

@@ -97,7 +97,8 @@ void SlipLayout::build()
     p.logo = h.addImage({3.2, 6.6, 13.2, 13.2});
     p.number = h.addLabel(textLine(33.3, 6.3, 25.7), {}, figureFont(12), Qt::AlignRight);
     p.date = h.addLabel(textLine(33.6, 11.4, 25.4), {}, figureFont(12), Qt::AlignRight);
-    p.officeName = h.addLabel(textLine(2.4, 19.6, 55.0), {}, thaiFont(12, ReportFont::Bold), Qt::AlignHCenter);
+    p.officeName =
+        h.addLabel(textLine(2.4, 19.6, 55.0), {}, thaiFont(12, ReportFont::Bold), Qt::AlignHCenter);
     p.officeAddress = h.addLabel({2.4, 24.6, 55.6, 16.4}, {}, text, Qt::AlignHCenter);
     p.officeAddress->setWordWrap(true);
     p.officeTaxId = h.addLabel(textLine(2.4, 40.7, kColumn, 10), {}, thaiFont(10), Qt::AlignHCenter);
@@ -111,7 +112,8 @@ void SlipLayout::build()
 
     // Column header on every page.
     Band &c = *addBand(BandKind::ColumnHeader, sales ? 7.7 : 6.3);
-    const ReportFont columnFont = thaiFont(11, sales ? ReportFont::Bold : ReportFont::Bold | ReportFont::Underline);
+    const ReportFont columnFont =
+        thaiFont(11, sales ? ReportFont::Bold : ReportFont::Bold | ReportFont::Underline);
     if (sales) {
         c.addHorizontalLine(2.4, 0.1, kColumn);
         c.addHorizontalLine(2.4, 7.5, kColumn);
@@ -180,7 +182,8 @@ bool SlipLayout::fill(const PrintedDocument &doc)
 
     placeLogo(*p.logo, s.LINE4 == QLatin1String("1"), rq.appPath);
     const PrintCustomer &c = doc.party;
-    p.title->setText(slipTitle(mVariant, kind, rq.docType, s.LANGQUE, fullTaxInvoice(c.CUST_ATTN, c.CUST_CARD)));
+    p.title->setText(
+        slipTitle(mVariant, kind, rq.docType, s.LANGQUE, fullTaxInvoice(c.CUST_ATTN, c.CUST_CARD)));
     p.number->setText(doc.text("inv_no"));
     p.date->setText(doc.text("inv_date"));
 

@@ -21,12 +21,30 @@ struct Design
 
 const Design &designOf(Variant v)
 {
-    static const Design requisition{"TfPrnSTORE9s", 42.6, 23.5, {"เลขที่", "No."}, {"ผู้เบิก", "Name"},
-                                    {"รหัส", "Code"}, LayoutCaptions::description, 14};
-    static const Design shortCover{"Tfprncover4s", 57.9, 31.5, {"เลขที่ INV", "No."}, {"ชื่อผู้รับ", "Cust Name"},
-                                   {"รหัสสินค้า", "No"}, {"ชื่อสินค้า", "Description"}, 16};
-    static const Design longCover{"Tfprncover8", 63.2, 33.9, {"เลขที่ INV", "No."}, {"ชื่อผู้รับ", "Cust Name"},
-                                  {"รหัสสินค้า", "No"}, {"ชื่อสินค้า", "Description"}, 16};
+    static const Design requisition{"TfPrnSTORE9s",
+                                    42.6,
+                                    23.5,
+                                    {"เลขที่", "No."},
+                                    {"ผู้เบิก", "Name"},
+                                    {"รหัส", "Code"},
+                                    LayoutCaptions::description,
+                                    14};
+    static const Design shortCover{"Tfprncover4s",
+                                   57.9,
+                                   31.5,
+                                   {"เลขที่ INV", "No."},
+                                   {"ชื่อผู้รับ", "Cust Name"},
+                                   {"รหัสสินค้า", "No"},
+                                   {"ชื่อสินค้า", "Description"},
+                                   16};
+    static const Design longCover{"Tfprncover8",
+                                  63.2,
+                                  33.9,
+                                  {"เลขที่ INV", "No."},
+                                  {"ชื่อผู้รับ", "Cust Name"},
+                                  {"รหัสสินค้า", "No"},
+                                  {"ชื่อสินค้า", "Description"},
+                                  16};
     return v == Variant::Requisition ? requisition : v == Variant::ShortCover ? shortCover : longCover;
 }
 
@@ -81,8 +99,8 @@ void StockSheetLayout::build()
     p.logo = h.addImage({3.2, 2.6, 11.6, 11.6});
     p.office = addOfficeBlock(h, 16.7, cover ? 1.3 : 0.5, 110, cover ? 6 : 4.7,
                               thaiFont(d.nameFontPoints, ReportFont::Bold), data);
-    p.title = h.addLabel(textLine(120, 0.5, 81.6, 14), {}, thaiFont(14, ReportFont::Bold | ReportFont::Italic),
-                         Qt::AlignRight);
+    p.title = h.addLabel(textLine(120, 0.5, 81.6, 14), {},
+                         thaiFont(14, ReportFont::Bold | ReportFont::Italic), Qt::AlignRight);
     const double numberTop = cover ? 8.7 : 7.9, dateTop = cover ? 15.9 : 14.0;
     cs.add(h, textLine(140, numberTop, 22), d.number, caption);
     p.number = h.addLabel(textLine(163, numberTop, 39), {}, data, Qt::AlignRight);
@@ -98,7 +116,8 @@ void StockSheetLayout::build()
     p.rules.push_back(h.addHorizontalLine(0, ruleTop, kWidth));
     p.nameCaption = h.addLabel(textLine(2.6, nameTop, 11), {}, caption);
     p.name = h.addLabel(textLine(14.6, nameTop, 120), {}, data);
-    cs.add(h, textLine(2.9, addressTop, 11), cover ? LayoutCaptions::address : Caption{"สังกัด", "Address"}, caption);
+    cs.add(h, textLine(2.9, addressTop, 11), cover ? LayoutCaptions::address : Caption{"สังกัด", "Address"},
+           caption);
     p.address = h.addLabel(textLine(14.6, addressTop, 180), {}, data);
     p.rules.push_back(h.addHorizontalLine(0, secondRule, kWidth));
     if (cover) {
@@ -143,11 +162,13 @@ void StockSheetLayout::build()
         f.addLabel(textLine(2.6, 10.6, 120), QString::fromUtf8(kNotices[1]), caption);
         ReportFont notice = figureFont(14);
         notice.style = ReportFont::Bold;
-        Label *right = f.addLabel({125.7, 4.5, 65.1, 14}, QString::fromUtf8(kNotices[2]), notice, Qt::AlignHCenter);
+        Label *right =
+            f.addLabel({125.7, 4.5, 65.1, 14}, QString::fromUtf8(kNotices[2]), notice, Qt::AlignHCenter);
         right->setWordWrap(true);
     }
     const double signTop = cover ? 24.3 : 18.7;
-    p.signatures = addSignatureBoxes(f, 2, cover ? 96.7 : 73.3, cover ? 56.1 : 60.8, 25, signTop - 2, 0, data);
+    p.signatures =
+        addSignatureBoxes(f, 2, cover ? 96.7 : 73.3, cover ? 56.1 : 60.8, 25, signTop - 2, 0, data);
 }
 
 bool StockSheetLayout::fill(const PrintedDocument &doc)

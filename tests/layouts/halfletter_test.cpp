@@ -13,7 +13,10 @@ using Variant = HalfLetterSalesLayout::Variant;
 class HalfLetterTest : public LayoutTest
 {
 protected:
-    PreparedReport print(Variant v, const DocumentPrintRequest &r) { return printAs<HalfLetterSalesLayout>(v, r); }
+    PreparedReport print(Variant v, const DocumentPrintRequest &r)
+    {
+        return printAs<HalfLetterSalesLayout>(v, r);
+    }
 };
 
 TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)
@@ -46,7 +49,12 @@ TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          "0",
          {"ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ", "ชื่อลูกค้า", "เลขประจำตัวผู้เสียภาษี", "ลำดับ", "Ref. "},
          {"แต้มสะสม : 1,250"}},
-        {Variant::BigFont, 2, 2, "1", {"RECEIPT/TAX INVOICE", "Cust Name", "Tax ID.", "No", "VAT", "Payee"}, {}},
+        {Variant::BigFont,
+         2,
+         2,
+         "1",
+         {"RECEIPT/TAX INVOICE", "Cust Name", "Tax ID.", "No", "VAT", "Payee"},
+         {}},
         {Variant::TemporaryPaid,
          9,
          3,
@@ -63,8 +71,8 @@ TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          {"ชื่อนักเรียน", "รวม", "ผู้รับเงิน", "ใบเสร็จรับเงิน/ใบกำกับภาษี"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang "
-                                        << c.langque);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang " << c.langque);
         clearSales();
         setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
         const QString no = sale(c.kind, {{"1", "100"}});
@@ -97,8 +105,8 @@ TEST_P(HalfLetterTest, AmountsWordsAndTheDiscountThatAgreesWithTheTotals)
     };
     for (Variant v : {Variant::Standard, Variant::BigFont}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << int(v) << " kind " << c.kind << " vat " << c.typeVat << c.haveVat
-                                            << " discount " << c.headerDiscount);
+            SCOPED_TRACE(testing::Message() << int(v) << " kind " << c.kind << " vat " << c.typeVat
+                                            << c.haveVat << " discount " << c.headerDiscount);
             clearSales();
             setSettings(QStringLiteral("TYPE_VAT = '%1', HAVE_VAT = '%2'").arg(c.typeVat, c.haveVat));
             const QString no = sale(c.kind, c.lines, c.headerDiscount);
@@ -117,7 +125,7 @@ TEST_P(HalfLetterTest, TheTemporaryReceiptPrintsTheWindowsTotalsAndTheStoredPaym
     const QString no = sale(9, {{"2", "100"}}, QStringLiteral("10"));
     run(QStringLiteral("update invoice set earn = 100, payable = 114 where inv_no = '%1'").arg(no));
     DocumentPrintRequest r = request(no, 9, 3);
-    r.windowTotals = {Money::whole(200), Money::whole(10), Money::whole(190), Money::whole(14),
+    r.windowTotals = {Money::whole(200), Money::whole(10),  Money::whole(190), Money::whole(14),
                       Money::whole(214), Money::whole(150), Money::whole(64)};
     struct Case
     {
@@ -153,7 +161,11 @@ TEST_P(HalfLetterTest, DescriptionsPartyLinesAndGeometry)
         std::vector<const char *> texts, absent;
     };
     const Case cases[] = {
-        {Variant::Standard, "1", "1", {"คอร์สเรียน SN-9", "นักเรียน หนึ่ง (สำนักงานใหญ่)", "99 ถนนพระราม 4 10500"}, {}},
+        {Variant::Standard,
+         "1",
+         "1",
+         {"คอร์สเรียน SN-9", "นักเรียน หนึ่ง (สำนักงานใหญ่)", "99 ถนนพระราม 4 10500"},
+         {}},
         {Variant::Standard, "0", "1", {"คอร์สเรียน", "P2"}, {"คอร์สเรียน SN-9"}},
         {Variant::BigFont, "0", "0", {"คอร์สเรียน SN-9", "นักเรียน หนึ่ง", "ถนนสาทร 10120  (สาขา 2)"}, {"P2"}},
     };

@@ -29,11 +29,12 @@ QString LayoutTest::sale(int kind, const std::vector<Line> &lines, const QString
         r.unitPrice = l.price;
         EXPECT_EQ(writeLines(context(), {r}).outcome, LineWriteAnswer::Saved);
         if (!l.attrib.isEmpty() || !l.attrib2.isEmpty())
-            EXPECT_TRUE(conn->exec(SqlText(QStringLiteral("update %1 set attrib = :a, attrib2 = :b where auto = :k")
-                                               .arg(lineTable)),
-                                   {{QStringLiteral("a"), l.attrib},
-                                    {QStringLiteral("b"), l.attrib2},
-                                    {QStringLiteral("k"), lastLineAuto(lineTable, saved.number)}}))
+            EXPECT_TRUE(conn->exec(
+                SqlText(
+                    QStringLiteral("update %1 set attrib = :a, attrib2 = :b where auto = :k").arg(lineTable)),
+                {{QStringLiteral("a"), l.attrib},
+                 {QStringLiteral("b"), l.attrib2},
+                 {QStringLiteral("k"), lastLineAuto(lineTable, saved.number)}}))
                 << conn->lastError().toStdString();
     }
     run(QStringLiteral("update %1 set discount = %2 where inv_no = '%3'")
@@ -87,7 +88,7 @@ void LayoutTest::expectPrinted(const PreparedReport &r, const std::vector<const 
 {
     for (const char *t : texts)
         EXPECT_TRUE(printed(r, QString::fromUtf8(t), page)) << t << "\n"
-                                                             << r.texts(page).join('|').toStdString();
+                                                            << r.texts(page).join('|').toStdString();
 }
 
 void LayoutTest::expectAbsent(const PreparedReport &r, const std::vector<const char *> &texts)

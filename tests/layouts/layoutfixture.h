@@ -25,7 +25,8 @@ protected:
     };
     // A document of `kind` with lines of the product without stock keeping;
     // the header discount as the window's box leaves it in the header.
-    QString sale(int kind, const std::vector<Line> &lines, const QString &headerDiscount = QStringLiteral("0"));
+    QString sale(int kind, const std::vector<Line> &lines,
+                 const QString &headerDiscount = QStringLiteral("0"));
     // Empties the document tables and their counters.
     void clearSales();
     // `assignments` of the settings row ("LINE1 = '0', LANGQUE = '1'").
@@ -36,7 +37,8 @@ protected:
     // Prepares the layout and checks that it reported no error.
     PreparedReport prepare(DocumentLayout &layout);
     // The same for a layout of one design in `variant`; keeps its totals.
-    template <class Layout> PreparedReport printAs(typename Layout::Variant variant, const DocumentPrintRequest &r)
+    template <class Layout>
+    PreparedReport printAs(typename Layout::Variant variant, const DocumentPrintRequest &r)
     {
         Layout layout(r, variant);
         PreparedReport pages = prepare(layout);

@@ -16,7 +16,10 @@ using Variant = LetterSalesLayout::Variant;
 class LetterSalesTest : public LayoutTest
 {
 protected:
-    PreparedReport print(Variant v, const DocumentPrintRequest &r) { return printAs<LetterSalesLayout>(v, r); }
+    PreparedReport print(Variant v, const DocumentPrintRequest &r)
+    {
+        return printAs<LetterSalesLayout>(v, r);
+    }
 };
 
 TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
@@ -29,7 +32,12 @@ TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
         std::vector<const char *> texts, absent;
     };
     const Case cases[] = {
-        {Variant::Standard, 2, 2, "0", {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "รหัสนักเรียน", "ผู้รับเงิน"}, {}},
+        {Variant::Standard,
+         2,
+         2,
+         "0",
+         {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "รหัสนักเรียน", "ผู้รับเงิน"},
+         {}},
         // The big font reads the branch and tax id of the customer row,
         // which has neither: an abbreviated tax invoice.
         {Variant::BigFont,
@@ -38,7 +46,12 @@ TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          "0",
          {"ใบส่งสินค้า/ใบกำกับภาษีอย่างย่อ", "รหัสลูกค้า", "ชื่อลูกค้า", "พนักงานขาย", "รหัสสินค้า", " Tel. 02-123-4567"},
          {"ผู้รับเงิน", "แต้มสะสม : 1,250"}},
-        {Variant::BigFont, 1, 1, "1", {"DELIVERY ORDER", "Cust No", "Code", "Tax ID.", "Receiver"}, {"รหัสสินค้า"}},
+        {Variant::BigFont,
+         1,
+         1,
+         "1",
+         {"DELIVERY ORDER", "Cust No", "Code", "Tax ID.", "Receiver"},
+         {"รหัสสินค้า"}},
         // The extra-big font keeps the Thai tax-id caption and its own
         // signature spelling.
         {Variant::ExtraBigFont,
@@ -51,8 +64,7 @@ TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          2,
          3,
          "0",
-         {"ใบรับเงินชั่วคราว", "ได้ชำระมัดจำไว้เป็นจำนวนเงิน", "คงค้างชำระอีก", "บาท", "ผู้รับของ", "ผู้รับเงิน",
-          "ผู้จัดการ"},
+         {"ใบรับเงินชั่วคราว", "ได้ชำระมัดจำไว้เป็นจำนวนเงิน", "คงค้างชำระอีก", "บาท", "ผู้รับของ", "ผู้รับเงิน", "ผู้จัดการ"},
          {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ชำระเงินโดย"}},
         {Variant::Deposit,
          2,
@@ -60,12 +72,17 @@ TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          "1",
          {"Temp Reciepts", "Paid", "Payable", "Bath", "ผู้รับของ", "ผู้ส่งของ", "Cust Name"},
          {"Receiver", "Collector"}},
-        {Variant::Booking, 9, 1, "1", {"Temp Reciepts", "Student No", "Student Name", "Staff", "Code", "Paid"}, {}},
+        {Variant::Booking,
+         9,
+         1,
+         "1",
+         {"Temp Reciepts", "Student No", "Student Name", "Staff", "Code", "Paid"},
+         {}},
         {Variant::Booking, 9, 1, "0", {"ใบรับเงินชั่วคราว", "ครู/พนักงาน", "ได้ชำระไว้เป็นจำนวนเงิน", "Ref."}, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang "
-                                        << c.langque);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang " << c.langque);
         clearSales();
         setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
         const QString no = sale(c.kind, {{"1", "100"}});
@@ -231,7 +248,12 @@ TEST_P(LetterSalesTest, TheLogoPrintsOnlyWhenSwitchedOnAndReadable)
     struct Case
     {
         const char *line4;
-        enum { None, Picture, Garbage } file;
+        enum
+        {
+            None,
+            Picture,
+            Garbage
+        } file;
         bool image;
         double nameLeft;
     };

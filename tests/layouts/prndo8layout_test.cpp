@@ -1,6 +1,6 @@
 #include "core/bahttext.h"
-#include "layouts/prndo8layout.h"
 #include "layoutfixture.h"
+#include "layouts/prndo8layout.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <gtest/gtest.h>

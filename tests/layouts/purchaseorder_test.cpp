@@ -19,10 +19,14 @@ protected:
         LayoutTest::SetUp();
         if (!conn)
             return;
-        run("insert into supply (cust_no, cust_name, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel) values "
+        run("insert into supply (cust_no, cust_name, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel) "
+            "values "
             "('C0000001', 'ร้านขายส่ง', 'ถนนเจริญกรุง', 'แขวงวัดพระยาไกร', 'กรุงเทพฯ', '10120', '02-555-0000')");
     }
-    PreparedReport print(Variant v, const DocumentPrintRequest &r) { return printAs<LetterSalesLayout>(v, r); }
+    PreparedReport print(Variant v, const DocumentPrintRequest &r)
+    {
+        return printAs<LetterSalesLayout>(v, r);
+    }
 };
 
 TEST_P(PurchaseOrderTest, TotalsOfEachArithmeticAndVatForm)
@@ -37,12 +41,47 @@ TEST_P(PurchaseOrderTest, TotalsOfEachArithmeticAndVatForm)
         const char *grand;
     };
     const Case cases[] = {
-        {Variant::PurchaseOrder, 6, "0", "0", {{"1", "100"}, {"1", "100"}}, {"200.00", "14.00"}, {}, "214.00"},
+        {Variant::PurchaseOrder,
+         6,
+         "0",
+         "0",
+         {{"1", "100"}, {"1", "100"}},
+         {"200.00", "14.00"},
+         {},
+         "214.00"},
         // VAT included: 6.5421 a line on four decimals.
-        {Variant::PurchaseOrder, 6, "1", "0", {{"1", "100"}, {"1", "100"}}, {"186.92", "13.08"}, {}, "200.00"},
-        {Variant::PurchaseOrderReport, 6, "1", "0", {{"1", "100"}, {"1", "100"}}, {"186.92", "13.08"}, {}, "200.00"},
-        {Variant::PurchaseOrder, 5, "0", "20", {{"3", "100"}}, {"300.00", "20.00", "280.00"}, {"ภาษี [VAT]"}, "280.00"},
-        {Variant::PurchaseOrderReport, 5, "0", "20", {{"3", "100"}}, {"300.00", "20.00"}, {"ภาษี [VAT]"}, "280.00"},
+        {Variant::PurchaseOrder,
+         6,
+         "1",
+         "0",
+         {{"1", "100"}, {"1", "100"}},
+         {"186.92", "13.08"},
+         {},
+         "200.00"},
+        {Variant::PurchaseOrderReport,
+         6,
+         "1",
+         "0",
+         {{"1", "100"}, {"1", "100"}},
+         {"186.92", "13.08"},
+         {},
+         "200.00"},
+        {Variant::PurchaseOrder,
+         5,
+         "0",
+         "20",
+         {{"3", "100"}},
+         {"300.00", "20.00", "280.00"},
+         {"ภาษี [VAT]"},
+         "280.00"},
+        {Variant::PurchaseOrderReport,
+         5,
+         "0",
+         "20",
+         {{"3", "100"}},
+         {"300.00", "20.00"},
+         {"ภาษี [VAT]"},
+         "280.00"},
         {Variant::PurchaseOrder, 5, "0", "0", {{"3", "100"}}, {"300.00"}, {"0.00"}, "300.00"},
     };
     for (const Case &c : cases) {
@@ -76,7 +115,8 @@ TEST_P(PurchaseOrderTest, CaptionsByLayoutKindAndLanguage)
          6,
          {"Purchase Order", "Vendor No", "Vendor Name", "Order by", "Manager", "VAT", "Ref.", "Code",
           "Tax ID  0105551234567"},
-         {"ใบสั่งซื้อ", "Delivered By", "Collector", "Being paid for", "** Received above goods in good order and condition"}},
+         {"ใบสั่งซื้อ", "Delivered By", "Collector", "Being paid for",
+          "** Received above goods in good order and condition"}},
         {Variant::PurchaseOrder, 5, {"Purchase Order", "Ref.", "*** "}, {"VAT", "อ้างถึง"}},
         // The report-class order stays Thai.
         {Variant::PurchaseOrderReport,
@@ -93,17 +133,18 @@ TEST_P(PurchaseOrderTest, CaptionsByLayoutKindAndLanguage)
         expectTextsInsideTheirBoxes(r);
         expectPrinted(r, c.texts);
         expectAbsent(r, c.absent);
-        const QString words = c.variant == Variant::PurchaseOrder
-                                  ? BahtTextEnglish(c.kind == 6 ? QStringLiteral("107.00") : QStringLiteral("100.00"))
-                                  : BahtTextThai(QStringLiteral("107.00"));
+        const QString words =
+            c.variant == Variant::PurchaseOrder
+                ? BahtTextEnglish(c.kind == 6 ? QStringLiteral("107.00") : QStringLiteral("100.00"))
+                : BahtTextThai(QStringLiteral("107.00"));
         EXPECT_TRUE(printed(r, "<" + words + ">"));
     }
 }
 
 TEST_P(PurchaseOrderTest, TheReportClassOrderPrintsAttributeLinesAndItsOfficesSettings)
 {
-    const QString no = sale(6, {Line{"1", "10"}, Line{"1", "10", "LOT-7", ""}, Line{"1", "10", "", "SN-8"},
-                                Line{"1", "10"}});
+    const QString no = sale(
+        6, {Line{"1", "10"}, Line{"1", "10", "LOT-7", ""}, Line{"1", "10", "", "SN-8"}, Line{"1", "10"}});
     const PreparedReport r = print(Variant::PurchaseOrderReport, request(no, 6, 1));
     expectPrinted(r, {"LOT-7", "SN-8"});
     // Rows of 25, 51 and 69 screen pixels: none, one or two extra lines.
@@ -138,9 +179,23 @@ TEST_P(PurchaseOrderTest, QuotationsAndAttendanceToACustomer)
     };
     const Case cases[] = {
         // Each line's VAT to the cent: 0.70 twice, not 1.4070.
-        {Variant::Quotation, 8, "0", "0", "0", {{"1", "10.05"}, {"1", "10.05"}}, {"1.40", "20.10", "21.50"}, {"1.41"}},
+        {Variant::Quotation,
+         8,
+         "0",
+         "0",
+         "0",
+         {{"1", "10.05"}, {"1", "10.05"}},
+         {"1.40", "20.10", "21.50"},
+         {"1.41"}},
         {Variant::Quotation, 8, "1", "0", "0", {{"1", "10"}, {"1", "10"}}, {"1.30", "18.70", "20.00"}, {}},
-        {Variant::QuotationReport, 8, "1", "0", "0", {{"1", "10"}, {"1", "10"}}, {"1.31", "18.69", "20.00"}, {}},
+        {Variant::QuotationReport,
+         8,
+         "1",
+         "0",
+         "0",
+         {{"1", "10"}, {"1", "10"}},
+         {"1.31", "18.69", "20.00"},
+         {}},
         {Variant::Quotation,
          7,
          "0",
@@ -157,12 +212,18 @@ TEST_P(PurchaseOrderTest, QuotationsAndAttendanceToACustomer)
          {{"5", "100"}},
          {"450.00", "ใบเสนอราคา", "ผู้เสนอราคา", "ผู้จัดการ", "อ้างถึง"},
          {"Quotation", "ใบเข้าเรียน"}},
-        {Variant::Quotation, 8, "0", "1", "0", {{"1", "100"}}, {"Quotation", "Vat", "Cust No", "Cust Name", "7.00"},
+        {Variant::Quotation,
+         8,
+         "0",
+         "1",
+         "0",
+         {{"1", "100"}},
+         {"Quotation", "Vat", "Cust No", "Cust Name", "7.00"},
          {"นักเรียน", "ผู้สอน"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " vat " << c.typeVat << " lang "
-                                        << c.langque);
+        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " vat " << c.typeVat
+                                        << " lang " << c.langque);
         clearSales();
         setSettings(QStringLiteral("TYPE_VAT = '%1', LANGQUE = '%2'").arg(c.typeVat, c.langque));
         const QString no = sale(c.kind, c.lines, c.headerDiscount);

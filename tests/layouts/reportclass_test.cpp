@@ -14,7 +14,10 @@ namespace {
 class ReportClassTest : public LayoutTest
 {
 protected:
-    PreparedReport print(LayoutId id, const QString &no, int kind, int type) { return printStep(id, no, kind, type); }
+    PreparedReport print(LayoutId id, const QString &no, int kind, int type)
+    {
+        return printStep(id, no, kind, type);
+    }
 
     // A one-page document of two units at 100.00 with a detail text.
     struct FormCase
@@ -27,7 +30,8 @@ protected:
     PreparedReport printCase(const FormCase &c)
     {
         clearSales();
-        const QString no = sale(c.kind, {Line{"2", "100", "", "SN-1"}}, QString::fromLatin1(c.headerDiscount));
+        const QString no =
+            sale(c.kind, {Line{"2", "100", "", "SN-1"}}, QString::fromLatin1(c.headerDiscount));
         PreparedReport r = print(c.id, no, c.kind, c.type);
         EXPECT_EQ(r.pageCount(), 1);
         expectTextsInsideTheirBoxes(r);
@@ -49,18 +53,32 @@ TEST_P(ReportClassTest, TitlesEnglishLinesAndThaiCaptions)
         std::vector<const char *> texts, absent;
     };
     const Case cases[] = {
-        {LayoutId::PrnDO9Report, 2, 2, {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "ลำดับที่", "ผู้รับเงิน", "ชำระเงินโดย",
-                                        "ภาษี [VAT]", "รวมจำนวน  1.00  หน่วย", "** ได้รับสินค้าตามรายการข้างบนนี้แล้ว"},
+        {LayoutId::PrnDO9Report,
+         2,
+         2,
+         {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", "ลำดับที่", "ผู้รับเงิน", "ชำระเงินโดย", "ภาษี [VAT]",
+          "รวมจำนวน  1.00  หน่วย", "** ได้รับสินค้าตามรายการข้างบนนี้แล้ว"},
          {"ใบเสร็จรับเงิน/ใบกำกับภาษีอย่างย่อ", "Grand Total"}},
-        {LayoutId::PrnDO8Report, 1, 1, {"ใบส่งของ", "DELIVERY ORDER", "รหัสสินค้า", "ผู้รับของ", "ผู้ส่งของ", "ผู้จัดการ", "P2"},
+        {LayoutId::PrnDO8Report,
+         1,
+         1,
+         {"ใบส่งของ", "DELIVERY ORDER", "รหัสสินค้า", "ผู้รับของ", "ผู้ส่งของ", "ผู้จัดการ", "P2"},
          {"ผู้รับเงิน", "ชำระเงินโดย", "รวมจำนวน  1.00  หน่วย"}},
         // Kind 3 lives in the purchase tables: the layout reads them.
-        {LayoutId::PrnDO8Report, 3, 2, {"ใบส่งของชั่วคราว", "** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว", "คอร์สเรียน"}, {}},
-        {LayoutId::PrnDO9Report, 2, 0, {"สถาบันกวดวิชา", "107.00"}, {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ผู้รับของ", "รหัสลูกค้า"}},
+        {LayoutId::PrnDO8Report,
+         3,
+         2,
+         {"ใบส่งของชั่วคราว", "** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว", "คอร์สเรียน"},
+         {}},
+        {LayoutId::PrnDO9Report,
+         2,
+         0,
+         {"สถาบันกวดวิชา", "107.00"},
+         {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ผู้รับของ", "รหัสลูกค้า"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
-                                        << c.type);
+        SCOPED_TRACE(testing::Message()
+                     << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type " << c.type);
         clearSales();
         const QString no = sale(c.kind, {{"1", "100"}});
         const PreparedReport r = print(c.id, no, c.kind, c.type);
@@ -132,20 +150,28 @@ TEST_P(ReportClassTest, TheOfficeOfTheDocumentAndThePartyRow)
 TEST_P(ReportClassTest, TheHalfPageForms)
 {
     const FormCase cases[] = {
-        {LayoutId::PrnDO9sReport, 2, 2, "0",
+        {LayoutId::PrnDO9sReport,
+         2,
+         2,
+         "0",
          {"ใบเสร็จรับเงิน/ใบกำกับภาษี", "ชื่อลูกค้า", "ผู้รับเงิน", "ผู้รับของ", "ภาษี [VAT]", "%", "รหัส", "P2",
           "คอร์สเรียน SN-1", "200.00", "14.00", "214.00"},
          {"Ref. ", "เลขประชาชน"}},
         // A header discount of a kind without VAT beside the totals it took.
-        {LayoutId::PrnDO4sReport, 1, 1, "20", {"ใบส่งของชั่วคราว", "ผู้ส่งของ", "ลำดับ", "200.00", "20.00", "180.00"}, {"P2"}},
+        {LayoutId::PrnDO4sReport,
+         1,
+         1,
+         "20",
+         {"ใบส่งของชั่วคราว", "ผู้ส่งของ", "ลำดับ", "200.00", "20.00", "180.00"},
+         {"P2"}},
         {LayoutId::PrnDO9sReport, 4, 2, "0", {"ใบสั่งซื้อ", "ผู้ขาย", "ภาษี [VAT]", "%", "14.00"}, {}},
         {LayoutId::PrnDO9sReport, 2, 0, "0", {"สถาบันกวดวิชา", "214.00"}, {"ผู้รับของ", "ชื่อลูกค้า", "%"}},
     };
     run("insert into supply (cust_no, cust_name) values ('C0000001', 'ร้านขายส่ง')");
     setSettings("PRN_TOP = 5, LANGQUE = '1'");
     for (const FormCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
-                                        << c.type);
+        SCOPED_TRACE(testing::Message()
+                     << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type " << c.type);
         const PreparedReport r = printCase(c);
         EXPECT_DOUBLE_EQ(r.page.bottomMargin(), 17);
         EXPECT_NEAR(r.page.pageSize().height(), 139.7, 0.01);
@@ -164,20 +190,43 @@ TEST_P(ReportClassTest, TheBilingualForm)
 {
     run("update customer set cust_add1 = 'ถนนสาทร', cust_tel = '02-9' where cust_no = 'C0000001'");
     const FormCase cases[] = {
-        {LayoutId::PrnDO1Report, 2, 1, "0",
-         {"ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "CUSTOMER  NAME", "PURCHASE ORDER NO.", "อัตราภาษี", "TAX RATE",
-          "ภาษี  [ VAT ]", "ผู้ส่งของ", "SENDER", "ผู้รับของ", "RECEIVER", "ที่", "NO.", "คอร์สเรียน SN-1", "200.00",
-          "14.00", "214.00", "0.00", "ถนนสาทร Tel. 02-9", "นักเรียน หนึ่ง"},
+        {LayoutId::PrnDO1Report,
+         2,
+         1,
+         "0",
+         {"ใบส่งสินค้าและใบกำกับภาษี",
+          "TAX INVOICE",
+          "CUSTOMER  NAME",
+          "PURCHASE ORDER NO.",
+          "อัตราภาษี",
+          "TAX RATE",
+          "ภาษี  [ VAT ]",
+          "ผู้ส่งของ",
+          "SENDER",
+          "ผู้รับของ",
+          "RECEIVER",
+          "ที่",
+          "NO.",
+          "คอร์สเรียน SN-1",
+          "200.00",
+          "14.00",
+          "214.00",
+          "0.00",
+          "ถนนสาทร Tel. 02-9",
+          "นักเรียน หนึ่ง"},
          {"ผู้รับเงิน", "COLLECTION", "ชำระเงินโดย", "P2"}},
-        {LayoutId::PrnDO2Report, 1, 2, "20",
+        {LayoutId::PrnDO2Report,
+         1,
+         2,
+         "20",
          {"ใบเสร็จรับเงิน", "RECEIPT", "รหัสสินค้า", "PRODUCT_CODE", "P2", "ผู้รับเงิน", "COLLECTION", "ชำระเงินโดย",
           "20.00", "180.00"},
          {"อัตราภาษี", "TAX RATE", "ภาษี  [ VAT ]"}},
         {LayoutId::PrnDO1Report, 2, 0, "0", {"สถาบันกวดวิชา", "214.00"}, {"ลูกค้า", "ผู้รับของ", "TAX INVOICE"}},
     };
     for (const FormCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type "
-                                        << c.type);
+        SCOPED_TRACE(testing::Message()
+                     << layoutClassName(c.id).toStdString() << " kind " << c.kind << " type " << c.type);
         const PreparedReport r = printCase(c);
         EXPECT_TRUE(printed(r, documentNo)); // the header's own number
         EXPECT_DOUBLE_EQ(r.page.rightMargin(), 0);

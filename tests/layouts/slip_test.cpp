@@ -43,8 +43,8 @@ TEST_P(SlipTest, TitlesByKindTypeLanguageAndCustomerRow)
         {Variant::Purchase, 1, 2, "0", "", "", "-----"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang "
-                                        << c.langque << " card " << c.card);
+        SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " type " << c.type
+                                        << " lang " << c.langque << " card " << c.card);
         clearSales();
         setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
         setCustomer(QStringLiteral("cust_attn = '%1', cust_card = '%2'").arg(c.attn, c.card));
@@ -164,7 +164,8 @@ TEST_P(SlipTest, PointsAndTheLogoBySettings)
         const char *line4, *hidePoint;
         bool image, points;
     };
-    for (const Case c : {Case{"1", "1", true, true}, Case{"2", "0", false, false}, Case{"0", "1", false, true}}) {
+    for (const Case c :
+         {Case{"1", "1", true, true}, Case{"2", "0", false, false}, Case{"0", "1", false, true}}) {
         SCOPED_TRACE(testing::Message() << c.line4 << c.hidePoint);
         setSettings(QStringLiteral("LINE4 = '%1', HIDE_POINT = '%2'").arg(c.line4, c.hidePoint));
         DocumentPrintRequest r = request(no, 2, 2);

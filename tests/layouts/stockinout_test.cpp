@@ -24,7 +24,10 @@ protected:
     }
 
     // Both passes, as the purchase window's delivery button runs them.
-    PreparedReport print(const QString &no, int kind) { return printStep(LayoutId::PrnIN4sfPage, no, kind, 1); }
+    PreparedReport print(const QString &no, int kind)
+    {
+        return printStep(LayoutId::PrnIN4sfPage, no, kind, 1);
+    }
 };
 
 TEST_P(StockInOutTest, PagesAreNumberedAndOnlyTheLastShowsTheAmounts)
@@ -67,7 +70,9 @@ TEST_P(StockInOutTest, CaptionsSupplierAndSignaturesPerKindAndLanguage)
         std::vector<const char *> texts, absent;
     };
     const Case cases[] = {
-        {3, "0", {"ใบนำเข้า / ใบจ่าย", "ผู้ขาย", "เลขประจำตัวผู้เสียภาษี", "ลำดับ", "ลด %", "รวม", "ผู้รับเงิน", "พนักงาน"},
+        {3,
+         "0",
+         {"ใบนำเข้า / ใบจ่าย", "ผู้ขาย", "เลขประจำตัวผู้เสียภาษี", "ลำดับ", "ลด %", "รวม", "ผู้รับเงิน", "พนักงาน"},
          {"ภาษี [VAT]"}},
         {4, "0", {"ใบนำจ่าย", "ภาษี [VAT]", "%"}, {}},
         {4, "1", {"ใบนำจ่าย", "ผู้ขาย", "Tax ID.", "No", "Total", "Grand Total", "ผู้รับเงิน", "พนักงาน"}, {}},
@@ -83,7 +88,8 @@ TEST_P(StockInOutTest, CaptionsSupplierAndSignaturesPerKindAndLanguage)
         expectPrinted(r, c.texts);
         expectAbsent(r, c.absent);
         // The supplier of the document, not a student.
-        expectPrinted(r, {"ร้านขายส่ง", "0105559999999", "ถนนเจริญกรุง 10100  (สาขา 3)", "คอร์สเรียน SN-1", "Ref. "});
+        expectPrinted(r,
+                      {"ร้านขายส่ง", "0105559999999", "ถนนเจริญกรุง 10100  (สาขา 3)", "คอร์สเรียน SN-1", "Ref. "});
         expectAbsent(r, {"นักเรียน หนึ่ง"});
     }
 }

@@ -39,7 +39,12 @@ TEST_P(StockSheetTest, TitlesAndCaptionsPerSheetKindAndLanguage)
     };
     const char *notice = "อย่ารับสินค้า ถ้าภาชนะบรรจุฉีกขาดหรือไม่มีใบแสดงสินค้าปะหน้ากล่อง";
     const Case cases[] = {
-        {int(Sheet::Requisition), 2, 2, "1", {"REQUISITION", "Name", "Officer", "Predecessor", "No.", "Address"}, {}},
+        {int(Sheet::Requisition),
+         2,
+         2,
+         "1",
+         {"REQUISITION", "Name", "Officer", "Predecessor", "No.", "Address"},
+         {}},
         {int(Sheet::Requisition), 1, 1, "0", {"ใบส่งของชั่วคราว", "ชื่อลูกค้า", "สังกัด", "เจ้าหน้าที่"}, {}},
         {int(Sheet::Requisition), 1, 2, "0", {"ใบเบิกสินค้า", "ผู้เบิก"}, {"ชื่อลูกค้า"}},
         // The document set: no title, captions or signatures.
@@ -70,8 +75,8 @@ TEST_P(StockSheetTest, TitlesAndCaptionsPerSheetKindAndLanguage)
          {"ผู้บรรจุ"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sheet << " kind " << c.kind << " type " << c.type << " lang "
-                                        << c.langque);
+        SCOPED_TRACE(testing::Message()
+                     << c.sheet << " kind " << c.kind << " type " << c.type << " lang " << c.langque);
         clearSales();
         setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
         const QString no = sale(c.kind, {{"2", "50"}});
@@ -91,7 +96,8 @@ TEST_P(StockSheetTest, TitlesAndCaptionsPerSheetKindAndLanguage)
 
 TEST_P(StockSheetTest, CoversPrintTheCurrentLineOrEveryLine)
 {
-    const QString no = sale(1, {Line{"1", "10", "", "A1"}, Line{"2", "10", "", "A2"}, Line{"3", "10", "", "A3"}});
+    const QString no =
+        sale(1, {Line{"1", "10", "", "A1"}, Line{"2", "10", "", "A2"}, Line{"3", "10", "", "A3"}});
     const qint64 last = lastLineAuto(QStringLiteral("invoice1"), no);
     DocumentPrintRequest r = request(no, 1, 1);
     r.coverAuto = last - 1;
