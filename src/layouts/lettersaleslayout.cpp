@@ -7,6 +7,9 @@
 #include "platform/report/units.h"
 #include "platform/sql/dataset.h"
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // The band heights shared by every Letter layout and the usable width of
@@ -83,12 +86,12 @@ OrderTexts orderTexts(Variant v, int kind, bool english)
 // What the variants print differently.
 struct Design
 {
-    const char *className;
-    double dataPoints, captionPoints, detailPoints, figurePoints, amountPoints;
+    const char *className = "";
+    double dataPoints = 12, captionPoints = 14, detailPoints = 12, figurePoints = 12, amountPoints = 12;
     // Detail row heights with and without the attribute lines.
-    double rowHigh, rowLow;
+    double rowHigh = 11.1, rowLow = 5.3;
     // Captions the variant's form holds.
-    Caption custCode, custName, staff;
+    Caption custCode{"รหัสนักเรียน", "Cust No"}, custName{"ชื่อนักเรียน", "Cust Name"}, staff{"พนักงาน", "Sale"};
     bool rowNumbers = false;        // the first column follows the row-number option
     bool partyFromRow = false;      // name, branch and tax id from the party row
     bool addressFromRow = false;    // the two address lines from the party row
@@ -98,188 +101,93 @@ struct Design
     bool englishTaxIdCaption = true;
 };
 
+// The variants as differences from the standard Letter layout.
+std::vector<Design> allDesigns()
+{
+    std::vector<Design> all(size_t(Variant::ReportCodes) + 1);
+    const auto at = [&](Variant v, const char *name) -> Design & {
+        Design &d = all[size_t(v)];
+        d.className = name;
+        return d;
+    };
+    // The party of the document's own row: a customer or a supplier.
+    const auto ofRow = [](Design &d, Caption code, Caption name, Caption staff) {
+        d.custCode = code;
+        d.custName = name;
+        d.staff = staff;
+        d.addressFromRow = d.phoneLeadingBlank = true;
+    };
+    const Caption customerCode{"รหัสลูกค้า", "Cust No"}, customerName{"ชื่อลูกค้า", "Cust Name"};
+    const Caption salesman{"พนักงานขาย", "Sale"};
+
+    Design &standard = at(Variant::Standard, "TfPrnDO8");
+    standard.rowNumbers = standard.points = true;
+
+    Design &big = at(Variant::BigFont, "TfPrnDO8b");
+    big.dataPoints = big.detailPoints = big.figurePoints = big.amountPoints = 14;
+    big.rowHigh = 17.7;
+    big.rowLow = 5.8;
+    ofRow(big, customerCode, customerName, salesman);
+    big.partyFromRow = true;
+
+    Design &extra = at(Variant::ExtraBigFont, "TfPrnDO8x");
+    extra.dataPoints = 14;
+    extra.captionPoints = extra.detailPoints = 16;
+    extra.figurePoints = extra.amountPoints = 18;
+    extra.rowHigh = 16.1;
+    extra.rowLow = 8.5;
+    ofRow(extra, customerCode, customerName, salesman);
+    extra.englishTaxIdCaption = false;
+
+    Design &deposit = at(Variant::Deposit, "TfPrnEARN8");
+    deposit.rowHigh = Units::fromPixels(64);
+    deposit.rowLow = Units::fromPixels(20);
+    ofRow(deposit, customerCode, customerName, salesman);
+    deposit.receipt = true;
+
+    Design &booking = at(Variant::Booking, "TfPrnBOOK8");
+    booking.rowHigh = Units::fromPixels(42);
+    booking.rowLow = Units::fromPixels(20);
+    booking.custCode = {"รหัสนักเรียน", "Student No"};
+    booking.custName = {"ชื่อนักเรียน", "Student Name"};
+    booking.staff = {"ครู/พนักงาน", "Staff"};
+    booking.rowNumbers = booking.receipt = true;
+
+    Design &requisition = at(Variant::Requisition, "TfPrnSTORE8");
+    requisition.rowHigh = 16.9;
+    ofRow(requisition, customerCode, {"ชื่อลูกค้า", "Name"}, salesman);
+
+    Design &order = at(Variant::PurchaseOrder, "TfPrnORD3");
+    order.rowHigh = order.rowLow = Units::fromPixels(23);
+    ofRow(order, {"รหัสผู้ขาย", "Vendor No"}, {"ชื่อผู้ขาย", "Vendor Name"}, salesman);
+    order.partyFromRow = true;
+
+    Design &quotation = at(Variant::Quotation, "TfPrnQUO3");
+    quotation.rowHigh = quotation.rowLow = 6.35;
+    ofRow(quotation, customerCode, customerName, salesman);
+    quotation.partyFromRow = true;
+
+    // The Thai-only layouts: their English captions are their Thai ones.
+    const Caption thaiCode{"รหัสลูกค้า", "รหัสลูกค้า"}, thaiName{"ชื่อลูกค้า", "ชื่อลูกค้า"};
+    const Caption thaiStaff{"พนักงานขาย", "พนักงานขาย"};
+    for (const auto &[v, name, high, low] :
+         {std::tuple{Variant::PurchaseOrderReport, "TPrnORD3", Units::fromPixels(69), Units::fromPixels(25)},
+          std::tuple{Variant::QuotationReport, "TPrnQUO3", Units::fromPixels(69), Units::fromPixels(25)},
+          std::tuple{Variant::ReportRowNumbers, "TPrnDO9", 18.3, 6.6},
+          std::tuple{Variant::ReportCodes, "TPrnDO8", 18.3, 6.6}}) {
+        Design &d = at(v, name);
+        d.rowHigh = high;
+        d.rowLow = low;
+        ofRow(d, thaiCode, thaiName, thaiStaff);
+        d.partyFromRow = true;
+    }
+    return all;
+}
+
 const Design &designOf(Variant v)
 {
-    static const Design standard{.className = "TfPrnDO8",
-                                 .dataPoints = 12,
-                                 .captionPoints = 14,
-                                 .detailPoints = 12,
-                                 .figurePoints = 12,
-                                 .amountPoints = 12,
-                                 .rowHigh = 11.1,
-                                 .rowLow = 5.3,
-                                 .custCode = {"รหัสนักเรียน", "Cust No"},
-                                 .custName = {"ชื่อนักเรียน", "Cust Name"},
-                                 .staff = {"พนักงาน", "Sale"},
-                                 .rowNumbers = true,
-                                 .points = true};
-    static const Design big{.className = "TfPrnDO8b",
-                            .dataPoints = 14,
-                            .captionPoints = 14,
-                            .detailPoints = 14,
-                            .figurePoints = 14,
-                            .amountPoints = 14,
-                            .rowHigh = 17.7,
-                            .rowLow = 5.8,
-                            .custCode = {"รหัสลูกค้า", "Cust No"},
-                            .custName = {"ชื่อลูกค้า", "Cust Name"},
-                            .staff = {"พนักงานขาย", "Sale"},
-                            .partyFromRow = true,
-                            .addressFromRow = true,
-                            .phoneLeadingBlank = true};
-    static const Design extra{.className = "TfPrnDO8x",
-                              .dataPoints = 14,
-                              .captionPoints = 16,
-                              .detailPoints = 16,
-                              .figurePoints = 18,
-                              .amountPoints = 18,
-                              .rowHigh = 16.1,
-                              .rowLow = 8.5,
-                              .custCode = {"รหัสลูกค้า", "Cust No"},
-                              .custName = {"ชื่อลูกค้า", "Cust Name"},
-                              .staff = {"พนักงานขาย", "Sale"},
-                              .addressFromRow = true,
-                              .phoneLeadingBlank = true,
-                              .englishTaxIdCaption = false};
-    static const Design deposit{.className = "TfPrnEARN8",
-                                .dataPoints = 12,
-                                .captionPoints = 14,
-                                .detailPoints = 12,
-                                .figurePoints = 12,
-                                .amountPoints = 12,
-                                .rowHigh = Units::fromPixels(64),
-                                .rowLow = Units::fromPixels(20),
-                                .custCode = {"รหัสลูกค้า", "Cust No"},
-                                .custName = {"ชื่อลูกค้า", "Cust Name"},
-                                .staff = {"พนักงานขาย", "Sale"},
-                                .addressFromRow = true,
-                                .phoneLeadingBlank = true,
-                                .receipt = true};
-    static const Design booking{.className = "TfPrnBOOK8",
-                                .dataPoints = 12,
-                                .captionPoints = 14,
-                                .detailPoints = 12,
-                                .figurePoints = 12,
-                                .amountPoints = 12,
-                                .rowHigh = Units::fromPixels(42),
-                                .rowLow = Units::fromPixels(20),
-                                .custCode = {"รหัสนักเรียน", "Student No"},
-                                .custName = {"ชื่อนักเรียน", "Student Name"},
-                                .staff = {"ครู/พนักงาน", "Staff"},
-                                .rowNumbers = true,
-                                .receipt = true};
-    static const Design requisition{.className = "TfPrnSTORE8",
-                                    .dataPoints = 12,
-                                    .captionPoints = 14,
-                                    .detailPoints = 12,
-                                    .figurePoints = 12,
-                                    .amountPoints = 12,
-                                    .rowHigh = 16.9,
-                                    .rowLow = 5.3,
-                                    .custCode = {"รหัสลูกค้า", "Cust No"},
-                                    .custName = {"ชื่อลูกค้า", "Name"},
-                                    .staff = {"พนักงานขาย", "Sale"},
-                                    .addressFromRow = true,
-                                    .phoneLeadingBlank = true};
-    static const Design order{.className = "TfPrnORD3",
-                              .dataPoints = 12,
-                              .captionPoints = 14,
-                              .detailPoints = 12,
-                              .figurePoints = 12,
-                              .amountPoints = 12,
-                              .rowHigh = Units::fromPixels(23),
-                              .rowLow = Units::fromPixels(23),
-                              .custCode = {"รหัสผู้ขาย", "Vendor No"},
-                              .custName = {"ชื่อผู้ขาย", "Vendor Name"},
-                              .staff = {"พนักงานขาย", "Sale"},
-                              .partyFromRow = true,
-                              .addressFromRow = true,
-                              .phoneLeadingBlank = true};
-    static const Design orderReport{.className = "TPrnORD3",
-                                    .dataPoints = 12,
-                                    .captionPoints = 14,
-                                    .detailPoints = 12,
-                                    .figurePoints = 12,
-                                    .amountPoints = 12,
-                                    .rowHigh = Units::fromPixels(69),
-                                    .rowLow = Units::fromPixels(25),
-                                    .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
-                                    .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
-                                    .staff = {"พนักงานขาย", "พนักงานขาย"},
-                                    .partyFromRow = true,
-                                    .addressFromRow = true,
-                                    .phoneLeadingBlank = true};
-    static const Design quotation{.className = "TfPrnQUO3",
-                                  .dataPoints = 12,
-                                  .captionPoints = 14,
-                                  .detailPoints = 12,
-                                  .figurePoints = 12,
-                                  .amountPoints = 12,
-                                  .rowHigh = 6.35,
-                                  .rowLow = 6.35,
-                                  .custCode = {"รหัสลูกค้า", "Cust No"},
-                                  .custName = {"ชื่อลูกค้า", "Cust Name"},
-                                  .staff = {"พนักงานขาย", "Sale"},
-                                  .partyFromRow = true,
-                                  .addressFromRow = true,
-                                  .phoneLeadingBlank = true};
-    static const Design quotationReport{.className = "TPrnQUO3",
-                                        .dataPoints = 12,
-                                        .captionPoints = 14,
-                                        .detailPoints = 12,
-                                        .figurePoints = 12,
-                                        .amountPoints = 12,
-                                        .rowHigh = Units::fromPixels(69),
-                                        .rowLow = Units::fromPixels(25),
-                                        .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
-                                        .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
-                                        .staff = {"พนักงานขาย", "พนักงานขาย"},
-                                        .partyFromRow = true,
-                                        .addressFromRow = true,
-                                        .phoneLeadingBlank = true};
-    static const Design reportRows{.className = "TPrnDO9",
-                                   .dataPoints = 12,
-                                   .captionPoints = 14,
-                                   .detailPoints = 12,
-                                   .figurePoints = 12,
-                                   .amountPoints = 12,
-                                   .rowHigh = 18.3,
-                                   .rowLow = 6.6,
-                                   .custCode = {"รหัสลูกค้า", "รหัสลูกค้า"},
-                                   .custName = {"ชื่อลูกค้า", "ชื่อลูกค้า"},
-                                   .staff = {"พนักงานขาย", "พนักงานขาย"},
-                                   .partyFromRow = true,
-                                   .addressFromRow = true,
-                                   .phoneLeadingBlank = true};
-    static Design reportCodes = reportRows;
-    reportCodes.className = "TPrnDO8";
-    switch (v) {
-    case Variant::ReportRowNumbers:
-        return reportRows;
-    case Variant::ReportCodes:
-        return reportCodes;
-    case Variant::Quotation:
-        return quotation;
-    case Variant::QuotationReport:
-        return quotationReport;
-    case Variant::PurchaseOrder:
-        return order;
-    case Variant::PurchaseOrderReport:
-        return orderReport;
-    case Variant::Requisition:
-        return requisition;
-    case Variant::Standard:
-        return standard;
-    case Variant::BigFont:
-        return big;
-    case Variant::ExtraBigFont:
-        return extra;
-    case Variant::Deposit:
-        return deposit;
-    case Variant::Booking:
-        break;
-    }
-    return booking;
+    static const std::vector<Design> designs = allDesigns();
+    return designs[size_t(v)];
 }
 
 const Caption kTaxId{"เลขประจำตัวผู้เสียภาษี", "Tax ID."};
