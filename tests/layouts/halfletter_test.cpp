@@ -21,14 +21,7 @@ protected:
 
 TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)
 {
-    struct Case
-    {
-        Variant variant;
-        int kind, type;
-        const char *langque;
-        std::vector<const char *> texts, absent;
-    };
-    const Case cases[] = {
+    const std::vector<CaptionCase<Variant>> cases = {
         {Variant::Standard,
          2,
          2,
@@ -70,18 +63,7 @@ TEST_P(HalfLetterTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          {"สถาบันกวดวิชา", "เลขประจำตัวผู้เสียภาษี  0105551234567"},
          {"ชื่อนักเรียน", "รวม", "ผู้รับเงิน", "ใบเสร็จรับเงิน/ใบกำกับภาษี"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang " << c.langque);
-        clearSales();
-        setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
-        const QString no = sale(c.kind, {{"1", "100"}});
-        const PreparedReport r = print(c.variant, request(no, c.kind, c.type));
-        ASSERT_EQ(r.pageCount(), 1);
-        expectTextsInsideTheirBoxes(r);
-        expectPrinted(r, c.texts);
-        expectAbsent(r, c.absent);
-    }
+    expectCaptions(cases, [&](Variant v, const DocumentPrintRequest &r) { return print(v, r); });
 }
 
 TEST_P(HalfLetterTest, AmountsWordsAndTheDiscountThatAgreesWithTheTotals)

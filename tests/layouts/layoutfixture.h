@@ -7,6 +7,7 @@
 #include "layouttestutil.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <vector>
 
 class DocumentLayout;
@@ -54,6 +55,34 @@ protected:
     // The layout the dispatch names, built by the factory as a print button
     // builds it; keeps its totals.
     PreparedReport printStep(LayoutId id, const QString &no, int kind, int type);
+
+    // A document of one line of 100.00 printed in a language, and the texts
+    // it must and must not show.
+    template <class Variant> struct CaptionCase
+    {
+        Variant variant;
+        int kind, type;
+        const char *langque;
+        std::vector<const char *> texts, absent;
+    };
+    // Prints each case on one page with `print(variant, request)`.
+    template <class Variant, class Print>
+    void expectCaptions(const std::vector<CaptionCase<Variant>> &cases, Print print)
+    {
+        for (const CaptionCase<Variant> &c : cases) {
+            SCOPED_TRACE(testing::Message() << int(c.variant) << " kind " << c.kind << " type " << c.type
+                                            << " lang " << c.langque);
+            clearSales();
+            setSettings(QStringLiteral("LANGQUE = '%1'").arg(QLatin1String(c.langque)));
+            const QString no = sale(c.kind, {{"1", "100"}});
+            const PreparedReport r = print(c.variant, request(no, c.kind, c.type));
+            ASSERT_EQ(r.pageCount(), 1);
+            expectTextsInsideTheirBoxes(r);
+            expectPrinted(r, c.texts);
+            expectAbsent(r, c.absent);
+            EXPECT_TRUE(printed(r, no.left(4) + '-' + no.mid(4, 1) + '-' + no.mid(5)));
+        }
+    }
 
     PrintedTotals totals; // of the last printAs() or printStep()
 

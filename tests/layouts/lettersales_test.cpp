@@ -24,14 +24,7 @@ protected:
 
 TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
 {
-    struct Case
-    {
-        Variant variant;
-        int kind, type;
-        const char *langque;
-        std::vector<const char *> texts, absent;
-    };
-    const Case cases[] = {
+    const std::vector<CaptionCase<Variant>> cases = {
         {Variant::Standard,
          2,
          2,
@@ -80,19 +73,7 @@ TEST_P(LetterSalesTest, TitlesAndCaptionsPerVariantKindAndLanguage)
          {}},
         {Variant::Booking, 9, 1, "0", {"ใบรับเงินชั่วคราว", "ครู/พนักงาน", "ได้ชำระไว้เป็นจำนวนเงิน", "Ref."}, {}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << int(c.variant) << " kind " << c.kind << " type " << c.type << " lang " << c.langque);
-        clearSales();
-        setSettings(QStringLiteral("LANGQUE = '%1'").arg(c.langque));
-        const QString no = sale(c.kind, {{"1", "100"}});
-        const PreparedReport r = print(c.variant, request(no, c.kind, c.type));
-        ASSERT_EQ(r.pageCount(), 1);
-        expectTextsInsideTheirBoxes(r);
-        expectPrinted(r, c.texts);
-        expectAbsent(r, c.absent);
-        EXPECT_TRUE(printed(r, no.left(4) + '-' + no.mid(4, 1) + '-' + no.mid(5)));
-    }
+    expectCaptions(cases, [&](Variant v, const DocumentPrintRequest &r) { return print(v, r); });
 }
 
 TEST_P(LetterSalesTest, AmountsAndWordsForEachVatForm)
