@@ -1,5 +1,7 @@
 #include "core/bahttext.h"
+#include "documents/documentkind.h"
 #include "layoutfixture.h"
+#include "layouts/layoutfactory.h"
 #include "layouts/lettersaleslayout.h"
 #include "platform/sql/sqlconnection.h"
 
@@ -267,6 +269,37 @@ TEST_P(LetterSalesTest, TheLogoPrintsOnlyWhenSwitchedOnAndReadable)
             ASSERT_TRUE(name);
             EXPECT_NEAR(name->box.left(), c.nameLeft, 1e-6);
         }
+    }
+}
+
+TEST_P(LetterSalesTest, EveryLayoutPrintsWithoutTheLogoFile)
+{
+    // An application folder without "logo.bmp", the logo switched on.
+    QTemporaryDir dir;
+    setSettings("LINE4 = '1'");
+    for (int id = int(LayoutId::PrnDO9s); id <= int(LayoutId::PrnDO9sReport); ++id) {
+        const LayoutId layout = LayoutId(id);
+        SCOPED_TRACE(layoutClassName(layout).toStdString());
+        const int kind = layout == LayoutId::PrnORD3 || layout == LayoutId::PrnORD3Report   ? 6
+                         : layout == LayoutId::PrnQUO3 || layout == LayoutId::PrnQUO3Report ? 8
+                         : layout == LayoutId::PrnIN4sfPage                                 ? 4
+                                                                                            : 2;
+        clearSales();
+        const QString no = sale(kind, {{"1", "100"}});
+        LayoutStep step;
+        step.layout = layout;
+        step.docKind = kind;
+        DocumentPrintRequest r = request(no, kind, 1);
+        r.appPath = dir.path() + '/';
+        r.coverAuto = lastLineAuto(QString::fromLatin1(documentKind(kind).lineTable), no);
+        std::unique_ptr<Report> report = createLayout(step, r);
+        ASSERT_TRUE(report);
+        auto *document = dynamic_cast<DocumentLayout *>(report.get());
+        const PreparedReport pages = prepare(*document);
+        ASSERT_GE(pages.pageCount(), 1);
+        EXPECT_TRUE(elementsOf(pages, 0, PageElement::Kind::Image).empty());
+        EXPECT_FALSE(textsStartingWith(pages, 0, QStringLiteral("สถาบันกวดวิชา")).isEmpty());
+        expectTextsInsideTheirBoxes(pages);
     }
 }
 
