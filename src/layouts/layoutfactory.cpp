@@ -83,3 +83,19 @@ std::unique_ptr<Report> createLayout(const LayoutStep &step, DocumentPrintReques
         return nullptr;
     }
 }
+
+std::vector<PlannedLayout> plannedLayouts(const LayoutChoice &choice, const QString &view1,
+                                          const DocumentPrintRequest &request)
+{
+    std::vector<PlannedLayout> out;
+    for (const LayoutStep *step : {&choice.fixed, &choice.numbered}) {
+        if (step->layout == LayoutId::None)
+            continue;
+        PlannedLayout p;
+        p.report = createLayout(*step, request);
+        p.preview = step->alwaysPreview || view1 != QLatin1String("1");
+        if (p.report)
+            out.push_back(std::move(p));
+    }
+    return out;
+}

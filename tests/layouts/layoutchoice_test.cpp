@@ -104,6 +104,28 @@ TEST(LayoutChoice, EveryAvailableLayoutIsBuilt)
     }
 }
 
+// A booking's delivery button: the booking receipt, always previewed, then
+// the layout of the number, printed at once by the preview setting "1";
+// each built with its own kind, type and numbering options.
+TEST(LayoutChoice, PlannedLayoutsRunInOrderWithTheirPreviewChoice)
+{
+    DocumentPrintRequest request;
+    request.connString = QStringLiteral("DRIVER=none");
+    request.rowNo = QStringLiteral("0");
+    const LayoutChoice choice =
+        chooseLayout(B::Delivery, 9, QStringLiteral("3"), QStringLiteral("1"), 1, false);
+    const std::vector<PlannedLayout> planned = plannedLayouts(choice, QStringLiteral("1"), request);
+    ASSERT_EQ(planned.size(), 2u);
+    EXPECT_EQ(planned[0].report->title(), QStringLiteral("TfPrnBOOK8"));
+    EXPECT_TRUE(planned[0].preview);
+    EXPECT_EQ(planned[1].report->title(), QStringLiteral("TfPrnDO8"));
+    EXPECT_FALSE(planned[1].preview);
+    EXPECT_TRUE(
+        plannedLayouts(chooseLayout(B::Delivery, 9, QStringLiteral("12"), QStringLiteral("2"), 1, false),
+                       QStringLiteral("2"), request)
+            .empty());
+}
+
 TEST(LayoutChoice, PurchaseButtonsKindsAndLayoutNumbers)
 {
     using P = PurchasePrintButton;
