@@ -1,14 +1,13 @@
 #include "layouts/lettersaleslayout.h"
 
-#include "layouts/layoutblocks.h"
 #include "layouts/layoutcaptions.h"
+#include "layouts/letterdesigns.h"
 #include "layouts/salestitles.h"
 #include "platform/money/moneyformat.h"
 #include "platform/report/units.h"
 #include "platform/sql/dataset.h"
 
-#include <tuple>
-#include <vector>
+using namespace LetterDesigns;
 
 namespace {
 
@@ -18,187 +17,12 @@ constexpr double kHeaderHeight = 91.0;
 constexpr double kFooterHeight = 81.8;
 constexpr double kWidth = 200;
 
-using Variant = LetterSalesLayout::Variant;
-
-// The orders and quotations: a party of their own, kinds 5 to 8.
-bool orderLayout(Variant v)
-{
-    return v == Variant::PurchaseOrder || v == Variant::PurchaseOrderReport || v == Variant::Quotation ||
-           v == Variant::QuotationReport;
-}
-
-// Thai only, whatever the language flag.
-bool reportClass(Variant v)
-{
-    return v == Variant::ReportRowNumbers || v == Variant::ReportCodes;
-}
-
-bool thaiOnly(Variant v)
-{
-    return v == Variant::PurchaseOrderReport || v == Variant::QuotationReport || reportClass(v);
-}
-
-// The texts of an order or a quotation by layout, kind and language.
-struct OrderTexts
-{
-    QString title, reference, tax, note, first, fourth;
-};
-
-OrderTexts orderTexts(Variant v, int kind, bool english)
-{
-    const auto tr = [&](const char *th, const char *en) { return QString::fromUtf8(english ? en : th); };
-    const bool vat = kind == 6 || kind == 8;
-    OrderTexts t;
-    t.reference = tr("อ้างถึง", "Ref.");
-    switch (v) {
-    case Variant::PurchaseOrder:
-        t.title = tr("ใบสั่งซื้อ", "Purchase Order");
-        if (!vat)
-            t.reference = QStringLiteral("Ref.");
-        t.tax = vat ? tr("ภาษี [VAT]", "VAT") : QString();
-        t.note = vat ? QString() : QStringLiteral("*** ");
-        t.first = tr("ผู้สั่งซื้อ", "Order by");
-        t.fourth = tr("ผู้จัดการ", "Manager");
-        break;
-    case Variant::PurchaseOrderReport:
-    case Variant::QuotationReport:
-        t.title = v == Variant::PurchaseOrderReport ? QStringLiteral("ใบสั่งซื้อ") : QStringLiteral("ใบเสนอราคา");
-        t.tax = vat ? QStringLiteral("ภาษี [VAT]") : QString();
-        t.note =
-            v == Variant::PurchaseOrderReport ? QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้") : QString();
-        t.first = v == Variant::PurchaseOrderReport ? QStringLiteral("ผู้สั่งซื้อ") : QStringLiteral("ผู้เสนอราคา");
-        t.fourth = QStringLiteral("ผู้จัดการ");
-        break;
-    case Variant::Quotation:
-        t.title = kind == 8 ? tr("ใบเสนอราคา", "Quotation") : tr("ใบเข้าเรียน", "Attend Class");
-        t.reference = QStringLiteral("Ref.");
-        t.tax = vat ? tr("ภาษี", "Vat") : QString();
-        // In English the two lines print without captions.
-        t.first = tr("นักเรียน", "");
-        t.fourth = tr("ผู้สอน", "");
-        break;
-    default:
-        break;
-    }
-    return t;
-}
-
-// What the variants print differently.
-struct Design
-{
-    const char *className = "";
-    double dataPoints = 12, captionPoints = 14, detailPoints = 12, figurePoints = 12, amountPoints = 12;
-    // Detail row heights with and without the attribute lines.
-    double rowHigh = 11.1, rowLow = 5.3;
-    // Captions the variant's form holds.
-    Caption custCode{"รหัสนักเรียน", "Cust No"}, custName{"ชื่อนักเรียน", "Cust Name"}, staff{"พนักงาน", "Sale"};
-    bool rowNumbers = false;        // the first column follows the row-number option
-    bool partyFromRow = false;      // name, branch and tax id from the party row
-    bool addressFromRow = false;    // the two address lines from the party row
-    bool points = false;            // reward points label
-    bool phoneLeadingBlank = false; // " Tel. " in the office phone line
-    bool receipt = false;           // paid and outstanding lines, fixed Thai signatures
-    bool englishTaxIdCaption = true;
-};
-
-// The variants as differences from the standard Letter layout.
-std::vector<Design> allDesigns()
-{
-    std::vector<Design> all(size_t(Variant::ReportCodes) + 1);
-    const auto at = [&](Variant v, const char *name) -> Design & {
-        Design &d = all[size_t(v)];
-        d.className = name;
-        return d;
-    };
-    // The party of the document's own row: a customer or a supplier.
-    const auto ofRow = [](Design &d, Caption code, Caption name, Caption staff) {
-        d.custCode = code;
-        d.custName = name;
-        d.staff = staff;
-        d.addressFromRow = d.phoneLeadingBlank = true;
-    };
-    const Caption customerCode{"รหัสลูกค้า", "Cust No"}, customerName{"ชื่อลูกค้า", "Cust Name"};
-    const Caption salesman{"พนักงานขาย", "Sale"};
-
-    Design &standard = at(Variant::Standard, "TfPrnDO8");
-    standard.rowNumbers = standard.points = true;
-
-    Design &big = at(Variant::BigFont, "TfPrnDO8b");
-    big.dataPoints = big.detailPoints = big.figurePoints = big.amountPoints = 14;
-    big.rowHigh = 17.7;
-    big.rowLow = 5.8;
-    ofRow(big, customerCode, customerName, salesman);
-    big.partyFromRow = true;
-
-    Design &extra = at(Variant::ExtraBigFont, "TfPrnDO8x");
-    extra.dataPoints = 14;
-    extra.captionPoints = extra.detailPoints = 16;
-    extra.figurePoints = extra.amountPoints = 18;
-    extra.rowHigh = 16.1;
-    extra.rowLow = 8.5;
-    ofRow(extra, customerCode, customerName, salesman);
-    extra.englishTaxIdCaption = false;
-
-    Design &deposit = at(Variant::Deposit, "TfPrnEARN8");
-    deposit.rowHigh = Units::fromPixels(64);
-    deposit.rowLow = Units::fromPixels(20);
-    ofRow(deposit, customerCode, customerName, salesman);
-    deposit.receipt = true;
-
-    Design &booking = at(Variant::Booking, "TfPrnBOOK8");
-    booking.rowHigh = Units::fromPixels(42);
-    booking.rowLow = Units::fromPixels(20);
-    booking.custCode = {"รหัสนักเรียน", "Student No"};
-    booking.custName = {"ชื่อนักเรียน", "Student Name"};
-    booking.staff = {"ครู/พนักงาน", "Staff"};
-    booking.rowNumbers = booking.receipt = true;
-
-    Design &requisition = at(Variant::Requisition, "TfPrnSTORE8");
-    requisition.rowHigh = 16.9;
-    ofRow(requisition, customerCode, {"ชื่อลูกค้า", "Name"}, salesman);
-
-    Design &order = at(Variant::PurchaseOrder, "TfPrnORD3");
-    order.rowHigh = order.rowLow = Units::fromPixels(23);
-    ofRow(order, {"รหัสผู้ขาย", "Vendor No"}, {"ชื่อผู้ขาย", "Vendor Name"}, salesman);
-    order.partyFromRow = true;
-
-    Design &quotation = at(Variant::Quotation, "TfPrnQUO3");
-    quotation.rowHigh = quotation.rowLow = 6.35;
-    ofRow(quotation, customerCode, customerName, salesman);
-    quotation.partyFromRow = true;
-
-    // The Thai-only layouts: their English captions are their Thai ones.
-    const Caption thaiCode{"รหัสลูกค้า", "รหัสลูกค้า"}, thaiName{"ชื่อลูกค้า", "ชื่อลูกค้า"};
-    const Caption thaiStaff{"พนักงานขาย", "พนักงานขาย"};
-    for (const auto &[v, name, high, low] :
-         {std::tuple{Variant::PurchaseOrderReport, "TPrnORD3", Units::fromPixels(69), Units::fromPixels(25)},
-          std::tuple{Variant::QuotationReport, "TPrnQUO3", Units::fromPixels(69), Units::fromPixels(25)},
-          std::tuple{Variant::ReportRowNumbers, "TPrnDO9", 18.3, 6.6},
-          std::tuple{Variant::ReportCodes, "TPrnDO8", 18.3, 6.6}}) {
-        Design &d = at(v, name);
-        d.rowHigh = high;
-        d.rowLow = low;
-        ofRow(d, thaiCode, thaiName, thaiStaff);
-        d.partyFromRow = true;
-    }
-    return all;
-}
-
-const Design &designOf(Variant v)
-{
-    static const std::vector<Design> designs = allDesigns();
-    return designs[size_t(v)];
-}
-
 const Caption kTaxId{"เลขประจำตัวผู้เสียภาษี", "Tax ID."};
-const Caption kReference{"อ้างถึง", "Ref."};
 const Caption kDiscPercent{"ลด%", "Disc %."};
 const Caption kTotal{"รวมเงิน ", "Total"};
 const Caption kAfter{"ราคาหลังหักส่วนลด", "After discount"};
 const Caption kTax{"ภาษี", "Tax"};
 const Caption kGrand{"รวมเงินทั้งสิ้น", "Grand Total"};
-const Caption kReceived{"** ได้รับสินค้าตามรายการข้างบนนี้แล้ว",
-                        "** Received above goods in good order and condition"};
 const Caption kSignatures[] = {
     {"ผู้รับของ", "Receiver"}, {"ผู้ส่งของ", "Delivered By"}, {"ผู้รับเงิน", "Collector"}, {"ผู้จัดการ", "Manager"}};
 const Caption kReceiptTitle{"ใบรับเงินชั่วคราว", "Temp Reciepts"};
@@ -232,35 +56,6 @@ std::pair<QString, QString> twoAddressLines(const PrintCustomer &c)
 }
 
 } // namespace
-
-// The printables the set-up fills in.
-struct LetterSalesLayout::Parts
-{
-    ImageBox *logo = nullptr;
-    OfficeBlock office;
-    Label *title = nullptr, *subtitle = nullptr, *points = nullptr;
-    std::vector<Shape *> frames; // party box, divider, column row, words box
-    CaptionSet captions;         // every caption of the header and the totals
-    std::vector<Label *> taxIdCaption;
-    Label *firstColumnCaption = nullptr, *attnCaption = nullptr;
-    Label *custNo = nullptr, *custAttn = nullptr, *custCard = nullptr, *custName = nullptr;
-    Label *custAddress = nullptr, *custPhone = nullptr, *reference = nullptr;
-    Label *date = nullptr, *number = nullptr, *staff = nullptr, *term = nullptr, *dueDate = nullptr;
-    DataField *lineCode = nullptr;
-    SystemData *lineNumber = nullptr;
-    Label *attribLine = nullptr, *attribLine2 = nullptr;
-    Label *received = nullptr;
-    std::vector<Label *> payment;
-    TotalRow total, discount, afterDiscount, tax, grandTotal;
-    Label *taxRate = nullptr, *percent = nullptr;
-    WordsBox words;
-    // Paid and outstanding lines of the receipts: caption, amount, currency.
-    std::array<Label *, 3> paid{}, outstanding{};
-    // What a requisition leaves out: prices, amounts, totals, words, terms.
-    std::vector<Printable *> money;
-    Label *quantityTotal = nullptr; // TPrnDO9: the quantities added up
-    SignatureBoxes signatures;
-};
 
 LetterSalesLayout::LetterSalesLayout(const DocumentPrintRequest &request, Variant variant)
     : DocumentLayout(request, QString::fromLatin1(designOf(variant).className),
@@ -600,133 +395,6 @@ bool LetterSalesLayout::fill(const PrintedDocument &doc)
     if (reportClass(mVariant))
         fillReportClass(blankPaper);
     return true;
-}
-
-void LetterSalesLayout::fillReportClass(bool blankPaper)
-{
-    Parts &p = *mParts;
-    const int kind = request().docKind, type = request().docType;
-    // Full titles over their English line; the received line and the
-    // signatures of the design for the other kinds and types.
-    struct Row
-    {
-        int kind, type;
-        const char *title, *english;
-        bool tax, collector, payment;
-    };
-    static const Row rows[] = {
-        {1, 1, "ใบส่งของ", "DELIVERY ORDER", false, false, false},
-        {1, 2, "ใบเสร็จรับเงิน", "RECEIPT", false, true, true},
-        {2, 1, "ใบส่งสินค้า/ใบกำกับภาษี", "TAX INVOICE", true, false, false},
-        {2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE", true, true, true},
-    };
-    const Row *row = nullptr;
-    for (const Row &r : rows)
-        if (r.kind == kind && r.type == type)
-            row = &r;
-    const bool documentSet = kind == 2 && type == 0;
-    p.title->setText(row           ? QString::fromUtf8(row->title)
-                     : documentSet ? QString()
-                                   : QStringLiteral("ใบส่งของชั่วคราว"));
-    p.subtitle->setText(row ? QString::fromLatin1(row->english) : QString());
-    p.received->setText(row ? QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว")
-                            : QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"));
-    p.received->setVisible(!documentSet);
-    const bool taxLines = row ? row->tax : !documentSet;
-    p.tax.caption->setText(taxLines || documentSet ? QStringLiteral("ภาษี [VAT]") : QString());
-    p.tax.caption->setVisible(blankPaper);
-    p.percent->setVisible(taxLines && blankPaper);
-    p.taxRate->setVisible(taxLines || documentSet);
-    const QString names[] = {QStringLiteral("ผู้รับของ"), QStringLiteral("ผู้ส่งของ"), QStringLiteral("ผู้รับเงิน"),
-                             QStringLiteral("ผู้จัดการ")};
-    for (size_t i = 0; i < 4; ++i) {
-        const bool shown = !documentSet && (i != 2 || !row || row->collector);
-        p.signatures.set(i, names[i], shown, blankPaper);
-    }
-    const bool payment = row ? row->payment : !documentSet;
-    for (size_t i = 0; i < p.payment.size(); ++i)
-        p.payment[i]->setVisible(payment);
-    for (Label *l : {p.custAttn, p.custCard, p.attnCaption, p.points})
-        l->setVisible(false);
-    for (Label *l : p.taxIdCaption)
-        l->setVisible(false);
-
-    // The first column is the class's own; TPrnDO9 adds up the quantities.
-    const bool rows9 = mVariant == Variant::ReportRowNumbers;
-    p.firstColumnCaption->setText(rows9 ? QStringLiteral("ลำดับที่") : QStringLiteral("รหัสสินค้า"));
-    p.lineCode->setVisible(!rows9);
-    p.lineNumber->setVisible(rows9);
-    Money quantity;
-    for (lines()->first(); !lines()->eof(); lines()->next())
-        quantity += lines()->money(QStringLiteral("pro_qty"), RoundingMode::HalfEven);
-    lines()->first();
-    p.quantityTotal->setText(QStringLiteral("รวมจำนวน  ") +
-                             MoneyFormat::format(quantity, QStringLiteral("###,###,##0.00")) +
-                             QStringLiteral("  หน่วย"));
-    p.quantityTotal->setVisible(rows9);
-}
-
-void LetterSalesLayout::fillPurchaseOrder(bool english, bool blankPaper)
-{
-    Parts &p = *mParts;
-    const int kind = request().docKind;
-    const bool vat = kind == 6 || kind == 8;
-    const OrderTexts t = orderTexts(mVariant, kind, english);
-    // Paper style: an order is never a document set.
-    for (Shape *f : p.frames)
-        f->setVisible(blankPaper);
-    p.captions.setVisible(blankPaper);
-    p.firstColumnCaption->setVisible(blankPaper);
-    p.title->setVisible(true);
-    p.subtitle->setVisible(true);
-    p.title->setText(t.title);
-    p.subtitle->setText({});
-    for (Label *l : p.captions.labelsOf(kReference))
-        l->setText(t.reference);
-    p.tax.caption->setText(t.tax);
-    p.tax.caption->setVisible(blankPaper);
-    p.tax.value->setVisible(vat);
-    p.taxRate->setVisible(vat);
-    p.percent->setVisible(vat && blankPaper);
-    p.received->setText(t.note);
-    for (Label *l : p.payment)
-        l->setVisible(false);
-    for (Label *l : {p.custAttn, p.custCard, p.attnCaption})
-        l->setVisible(false);
-    for (Label *l : p.taxIdCaption)
-        l->setVisible(false);
-    p.points->setVisible(false);
-    // Only the first and the fourth place print a line.
-    p.signatures.set(0, t.first, true, blankPaper);
-    p.signatures.set(1, {}, false, false);
-    p.signatures.set(2, {}, false, false);
-    p.signatures.set(3, t.fourth, true, blankPaper);
-}
-
-void LetterSalesLayout::fillRequisition(bool english, bool blankPaper, bool documentSet)
-{
-    Parts &p = *mParts;
-    // The same title whatever the kind; the set prints none.
-    p.title->setText(pick({"ใบเบิกสินค้า", "REQUISITION"}, english));
-    p.subtitle->setText({});
-    p.title->setVisible(!documentSet);
-    p.received->setText(pick(kReceived, english));
-    p.signatures.set(0, {}, false, false);
-    p.signatures.set(1, pick({"เจ้าหน้าที่", "Officer"}, english), true, blankPaper);
-    p.signatures.set(2, {}, false, false);
-    p.signatures.set(3, pick({"ผู้เบิก", "Predecessor"}, english), true, blankPaper);
-    for (Shape *f : p.frames)
-        f->setVisible(blankPaper);
-    p.captions.setVisible(blankPaper);
-    p.firstColumnCaption->setVisible(blankPaper);
-    for (Printable *part : p.money)
-        part->setVisible(false);
-    for (Label *l : {p.custAttn, p.custCard, p.attnCaption})
-        l->setVisible(false);
-    for (Label *l : p.taxIdCaption)
-        l->setVisible(false);
-    for (Label *l : p.payment)
-        l->setVisible(false);
 }
 
 void LetterSalesLayout::fillAmounts(const PrintedDocument &doc, bool english)

@@ -28,14 +28,14 @@ QString LayoutTest::sale(int kind, const std::vector<Line> &lines, const QString
         LineWriteRequest r = saleLine(kind, saved.number, l.qty, QStringLiteral("P2"), QString());
         r.unitPrice = l.price;
         EXPECT_EQ(writeLines(context(), {r}).outcome, LineWriteAnswer::Saved);
-        if (!l.attrib.isEmpty() || !l.attrib2.isEmpty())
-            EXPECT_TRUE(conn->exec(
-                SqlText(
-                    QStringLiteral("update %1 set attrib = :a, attrib2 = :b where auto = :k").arg(lineTable)),
-                {{QStringLiteral("a"), l.attrib},
-                 {QStringLiteral("b"), l.attrib2},
-                 {QStringLiteral("k"), lastLineAuto(lineTable, saved.number)}}))
-                << conn->lastError().toStdString();
+        if (l.attrib.isEmpty() && l.attrib2.isEmpty())
+            continue;
+        const SqlText attribs(
+            QStringLiteral("update %1 set attrib = :a, attrib2 = :b where auto = :k").arg(lineTable));
+        EXPECT_TRUE(conn->exec(attribs, {{QStringLiteral("a"), l.attrib},
+                                         {QStringLiteral("b"), l.attrib2},
+                                         {QStringLiteral("k"), lastLineAuto(lineTable, saved.number)}}))
+            << conn->lastError().toStdString();
     }
     run(QStringLiteral("update %1 set discount = %2 where inv_no = '%3'")
             .arg(QString::fromLatin1(documentKind(kind).headerTable), headerDiscount, saved.number));
