@@ -44,6 +44,18 @@ QString missingText(LayoutId id, bool english)
                    : QStringLiteral("ยังไม่มีแบบพิมพ์ %1").arg(layoutClassName(id));
 }
 
+// A chosen layout not built yet leaves its step empty and is named.
+void dropUnavailable(LayoutChoice &c, bool english)
+{
+    for (LayoutStep *s : {&c.fixed, &c.numbered}) {
+        if (s->layout != LayoutId::None && !layoutAvailable(s->layout)) {
+            if (c.notAvailable.isEmpty())
+                c.notAvailable = missingText(s->layout, english);
+            *s = {};
+        }
+    }
+}
+
 } // namespace
 
 QString layoutClassName(LayoutId id)
@@ -81,13 +93,34 @@ QString layoutClassName(LayoutId id)
         return QStringLiteral("Tfprncover4s");
     case LayoutId::Cover8:
         return QStringLiteral("Tfprncover8");
+    case LayoutId::PosSlipReport:
+        return QStringLiteral("tPos_Slip_Detail_Vat");
+    case LayoutId::PrnIN4sfPage:
+        return QStringLiteral("TfprnIN4sf_page");
+    case LayoutId::PrnORD3Report:
+        return QStringLiteral("TPrnORD3");
+    case LayoutId::PrnQUO3Report:
+        return QStringLiteral("TPrnQUO3");
+    case LayoutId::PrnDO1Report:
+        return QStringLiteral("TPrnDO1");
+    case LayoutId::PrnDO2Report:
+        return QStringLiteral("TPrnDO2");
+    case LayoutId::PrnDO4sReport:
+        return QStringLiteral("TPrnDO4s");
+    case LayoutId::PrnDO8Report:
+        return QStringLiteral("TPrnDO8");
+    case LayoutId::PrnDO9Report:
+        return QStringLiteral("TPrnDO9");
+    case LayoutId::PrnDO9sReport:
+        return QStringLiteral("TPrnDO9s");
     }
     return {};
 }
 
 bool layoutAvailable(LayoutId id)
 {
-    return id == LayoutId::PrnDO8;
+    // Every layout the dispatch names is built (see createLayout()).
+    return id != LayoutId::None;
 }
 
 LayoutChoice chooseLayout(SalesPrintButton button, int kind, const QString &layoutNumber,
@@ -135,12 +168,47 @@ LayoutChoice chooseLayout(SalesPrintButton button, int kind, const QString &layo
                            1, true);
         break;
     }
-    for (LayoutStep *s : {&c.fixed, &c.numbered}) {
-        if (s->layout != LayoutId::None && !layoutAvailable(s->layout)) {
-            if (c.notAvailable.isEmpty())
-                c.notAvailable = missingText(s->layout, english);
-            *s = {};
+    dropUnavailable(c, english);
+    return c;
+}
+
+LayoutChoice choosePurchaseLayout(PurchasePrintButton button, int kind, const QString &layoutNumber,
+                                  const QString &view1, bool english)
+{
+    LayoutChoice c;
+    if (view1 != QLatin1String("0") && view1 != QLatin1String("1"))
+        return c;
+    switch (button) {
+    case PurchasePrintButton::Receipt:
+    case PurchasePrintButton::DocumentSet: {
+        const bool set = button == PurchasePrintButton::DocumentSet;
+        if (kind == 5 || kind == 6 || (!set && (kind < 1 || kind > 4)))
+            break;
+        if (layoutNumber == QLatin1String("6") || layoutNumber == QLatin1String("7")) {
+            c.message = set ? QStringLiteral("ไม่มีเอกสารชุด สำหรับรายการเบิกสินค้า...")
+                            : QStringLiteral("ไม่มีใบเสร็จรับเงิน สำหรับรายการเบิกสินค้า...");
+            break;
         }
+        static const LayoutId byNumber[] = {LayoutId::PrnDO9sReport, LayoutId::PrnDO8Report,
+                                            LayoutId::PrnDO4sReport, LayoutId::PrnDO9Report,
+                                            LayoutId::PrnDO2Report,  LayoutId::PrnDO1Report};
+        bool ok = false;
+        const int n = layoutNumber.toInt(&ok);
+        if (ok && layoutNumber == QString::number(n) && n >= 0 && n < int(std::size(byNumber)))
+            c.numbered = step(byNumber[n], kind, set ? 0 : 2);
+        else if (layoutNumber == QLatin1String("8"))
+            c.numbered = step(set ? LayoutId::PrnDO8Report : LayoutId::PosSlipReport, kind, set ? 0 : 2);
+        break;
     }
+    case PurchasePrintButton::Delivery:
+        if (kind == 3 || kind == 4)
+            c.numbered = step(LayoutId::PrnIN4sfPage, kind, 1);
+        else if (kind == 5 || kind == 6)
+            c.fixed = step(LayoutId::PrnORD3, kind, 1, true);
+        else if (kind == 7 || kind == 8)
+            c.fixed = step(LayoutId::PrnQUO3, kind, 1, true);
+        break;
+    }
+    dropUnavailable(c, english);
     return c;
 }

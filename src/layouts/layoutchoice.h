@@ -34,12 +34,24 @@ enum class LayoutId
     PrnEARN8,
     Paid9s,
     Cover4s,
-    Cover8
+    Cover8,
+    // Reached from the purchase window.
+    PosSlipReport, // the purchase window's slip
+    PrnIN4sfPage,  // stock in/out with page numbers
+    PrnORD3Report, // the order-import window's purchase order
+    PrnQUO3Report, // the order-import window's quotation
+    // The purchase window's report-class sales layouts.
+    PrnDO1Report,
+    PrnDO2Report,
+    PrnDO4sReport,
+    PrnDO8Report,
+    PrnDO9Report,
+    PrnDO9sReport
 };
 
 // The class name a layout is known by.
 QString layoutClassName(LayoutId id);
-// True for the layouts this program can print today.
+// True for the layouts this program builds (all but None).
 bool layoutAvailable(LayoutId id);
 
 struct LayoutStep
@@ -64,8 +76,22 @@ struct LayoutChoice
     QString notAvailable;
 };
 
+// The print buttons of the purchase window.
+enum class PurchasePrintButton
+{
+    Receipt,    // receipt / tax invoice
+    Delivery,   // delivery note / tax invoice, stock in/out, order, quotation
+    DocumentSet // document set
+};
+
 // `layoutNumber` is the settings' LINE5, `view1` their preview setting
 // ("0" preview, "1" print; any other value prints nothing at all), `lines`
 // the document's line count (the parcel covers need one).
 LayoutChoice chooseLayout(SalesPrintButton button, int kind, const QString &layoutNumber,
                           const QString &view1, int lines, bool english);
+
+// The same for the purchase window: its report-class layouts by the layout
+// number, the stock in/out layout for kinds 3 and 4, the order and the
+// quotation for kinds 5 to 8.
+LayoutChoice choosePurchaseLayout(PurchasePrintButton button, int kind, const QString &layoutNumber,
+                                  const QString &view1, bool english);

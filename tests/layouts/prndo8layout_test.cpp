@@ -1,7 +1,6 @@
 #include "core/bahttext.h"
-#include "documents/documentfixture.h"
+#include "layoutfixture.h"
 #include "layouts/prndo8layout.h"
-#include "layouttestutil.h"
 #include "platform/sql/sqlconnection.h"
 
 #include <gtest/gtest.h>
@@ -10,62 +9,15 @@ namespace {
 
 // Sales written through the document engine, then printed on the Letter
 // sales layout from a plain request on the test's connection.
-class PrnDO8Test : public DocumentTest
+class PrnDO8Test : public LayoutTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        if (!conn)
-            return;
-        run("update tarnsys set OF_NAME = 'สถาบันกวดวิชา', OF_ADD1 = '12 ถนนสุขุมวิท', OF_TEL = '02-123-4567', "
-            "OF_TAXID = '0105551234567', LINE1 = '1', LINE4 = '1', HIDE_DATE = '1', HIDE_POINT = '1', "
-            "PRN_TOP = 0, PRN_LEFT = 0, LANGQUE = '0', TYPE_VAT = '0' where OF_ID = 1");
-    }
-
-    // A document of `kind` with lines (qty, unit price) of the product
-    // without stock keeping.
-    QString sale(int kind, const std::vector<std::pair<QString, QString>> &lines,
-                 const QString &headerDiscount = QStringLiteral("0"))
-    {
-        HeaderSaveRequest h = newHeader(kind);
-        h.headerDiscount = headerDiscount;
-        const auto saved = saveHeader(context(), h);
-        EXPECT_EQ(saved.outcome, HeaderSaveAnswer::Saved);
-        std::vector<LineWriteRequest> requests;
-        for (const auto &[qty, price] : lines) {
-            LineWriteRequest r = saleLine(kind, saved.number, qty, QStringLiteral("P2"), QString());
-            r.unitPrice = price;
-            requests.push_back(r);
-        }
-        if (!requests.empty())
-            EXPECT_EQ(writeLines(context(), requests).outcome, LineWriteAnswer::Saved);
-        return saved.number;
-    }
-
     PreparedReport print(const QString &no, int kind, int type, const QString &rowNo = QStringLiteral("0"))
     {
-        DocumentPrintRequest r;
-        r.docNo = no;
-        r.docKind = kind;
-        r.docType = type;
+        DocumentPrintRequest r = request(no, kind, type);
         r.rowNo = rowNo;
-        r.customer.CUST_NAME = QStringLiteral("นักเรียน หนึ่ง");
-        r.customer.CUST_ATTN = QStringLiteral("สำนักงานใหญ่");
-        r.customer.CUST_CARD = QStringLiteral("1234567890123");
-        r.customer.CUST_ADD1 = QStringLiteral("99 ถนนพระราม 4");
-        r.customer.CUST_ZIP = QStringLiteral("10500");
-        r.points = 1250;
-        r.connection = conn.get();
         TfPrnDO8 layout(r);
-        PreparedReport pages = layout.preparePages();
-        EXPECT_TRUE(layout.lastError().isEmpty()) << layout.lastError().toStdString();
-        return pages;
-    }
-
-    bool printed(const PreparedReport &r, const QString &text, int page = 0)
-    {
-        return findText(r, page, text) != nullptr;
+        return prepare(layout);
     }
 };
 
@@ -101,7 +53,7 @@ TEST_P(PrnDO8Test, TotalsRecomputedPerKindAndVatForm)
     {
         int kind;
         const char *typeVat;
-        std::vector<std::pair<QString, QString>> lines;
+        std::vector<Line> lines;
         const char *headerDiscount;
         std::vector<const char *> texts; // printed amounts
         const char *absent;              // an amount that must not print
@@ -118,12 +70,8 @@ TEST_P(PrnDO8Test, TotalsRecomputedPerKindAndVatForm)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind * 100 + QString(c.typeVat).toInt() * 10 + int(c.lines.size()));
         run(QStringLiteral("update tarnsys set TYPE_VAT = '%1' where OF_ID = 1").arg(c.typeVat));
-        run("delete from invoice1");
-        run("delete from invoice");
-        run("update que set que_inv_n = '', que_inv_v = ''");
+        clearSales();
         const QString no = sale(c.kind, c.lines, c.headerDiscount);
-        // The header discount as the sales window's box left it in the header.
-        run(QStringLiteral("update invoice set discount = %1").arg(c.headerDiscount));
         const PreparedReport r = print(no, c.kind, 2);
         expectTextsInsideTheirBoxes(r);
         for (const char *t : c.texts)
@@ -135,7 +83,7 @@ TEST_P(PrnDO8Test, TotalsRecomputedPerKindAndVatForm)
 
 TEST_P(PrnDO8Test, ManyLinesBreakThePageAndKeepNumbering)
 {
-    std::vector<std::pair<QString, QString>> lines(60, {"1", "10"});
+    std::vector<Line> lines(60, Line{"1", "10"});
     const QString no = sale(2, lines);
     const PreparedReport r = print(no, 2, 1, QStringLiteral("1"));
     ASSERT_GE(r.pageCount(), 2);
