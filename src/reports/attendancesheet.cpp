@@ -1,0 +1,100 @@
+#include "reports/attendancesheet.h"
+
+#include "platform/sql/dataset.h"
+
+namespace AttendanceSheet {
+
+using namespace History;
+
+const Config &config()
+{
+    static const Config config = [] {
+        Config c = byProduct();
+        c.columns.insert(c.columns.begin() + 14, Column{Table::Header, "sale_no", "SALE_NO"});
+        // Shown on the sheet, not exported: the student's phone by the
+        // document's customer code (namesakes keep their own), the teacher.
+        c.columns.push_back({Table::Header, "cust_no", "cust_no", false});
+        c.columns.push_back({Table::Party, "cust_tel", "cust_tel", false});
+        c.columns.push_back({Table::Product, "pro_search", "pro_search", false});
+        c.subjectColumn = "pro_no";
+        c.subjectField = "pro_no";
+        return c;
+    }();
+    return config;
+}
+
+QString title(const DataSet &rows)
+{
+    return QStringLiteral("วิชา ") + rows.text(QStringLiteral("pro_name")) + QStringLiteral("  อาจารย์ ") +
+           rows.text(QStringLiteral("pro_search"));
+}
+
+namespace {
+
+const ReportFont titleFont{QStringLiteral("EucrosiaUPC"), 18, ReportFont::Bold};
+const ReportFont boldFont{QStringLiteral("EucrosiaUPC"), 14, ReportFont::Bold};
+const ReportFont rowFont{QStringLiteral("CordiaUPC"), 14};
+const QString box = QStringLiteral("[                ]");
+constexpr double rowHeight = 7;
+constexpr double boxLeft = 114, boxWidth = 20;
+
+} // namespace
+
+std::unique_ptr<Report> makeReport(DataSet &rows, const QString &title, bool english)
+{
+    const auto tr = [english](const char *thai, const char *inEnglish) {
+        return english ? QString::fromUtf8(inEnglish) : QString::fromUtf8(thai);
+    };
+    auto report = std::make_unique<Report>();
+    report->setTitle(title);
+    report->page().setPaper(PageSetup::Paper::Letter);
+    report->page().setOrientation(QPageLayout::Landscape);
+    report->page().setMargins(5, 10, 10, 12);
+    report->setDataSet(&rows);
+    report->setPrintIfEmpty(true);
+    const double width = report->page().printableRect().width();
+
+    Band *header = report->addBand(BandKind::PageHeader, 36);
+    header->addLabel({0, 0, width, 9}, title, titleFont, Qt::AlignHCenter);
+    const QString classLine = tr("วัน", "Day") + QStringLiteral(" ____________ ") + tr("เวลา", "Time") +
+                              QStringLiteral(" ____________ ") + tr("เดือน", "Month") +
+                              QStringLiteral(" ______________ ") + tr("รุ่น", "Batch") +
+                              QStringLiteral(" ____________ ") + tr("ห้อง", "Room") +
+                              QStringLiteral(" ____________________");
+    header->addLabel({0, 10, width, 7}, classLine, boldFont);
+    header->addHorizontalLine(0, 18, width);
+    header->addLabel({0, 27, 10, 7}, tr("ลำดับ", "No."), boldFont, Qt::AlignHCenter);
+    header->addLabel({11, 27, 52, 7}, tr("ชื่อนักเรียน", "Student Name"), boldFont);
+    header->addLabel({64, 27, 30, 7}, tr("เบอร์โทร.", "Phone"), boldFont);
+    header->addLabel({95, 27, 18, 7}, tr("สมาชิก", "Member"), boldFont);
+    header->addLabel({boxLeft, 19, 5 * boxWidth, 7}, tr("รายมือชื่อผู้เข้าอบรม", "Attendee Signatures"), boldFont,
+                     Qt::AlignHCenter);
+    header->addHorizontalLine(boxLeft + 20, 26, 3 * boxWidth);
+    for (int i = 0; i < 5; ++i)
+        header->addLabel({boxLeft + i * boxWidth, 27, boxWidth, 7}, box, boldFont);
+    header->addLabel({215, 27, 24, 7}, tr("เลขใบสำคัญ", "Bill No."), boldFont, Qt::AlignHCenter);
+    header->addLabel({240, 27, width - 240, 7}, tr("ราคา", "Amount"), boldFont, Qt::AlignRight);
+    header->addHorizontalLine(0, 35, width);
+
+    Band *detail = report->addBand(BandKind::Detail, rowHeight);
+    detail->addSystemData({0, 0, 10, rowHeight}, SystemData::Kind::DetailNumber, QStringLiteral("%1"), {},
+                          Qt::AlignHCenter);
+    detail->addField({11, 0, 52, rowHeight}, &rows, QStringLiteral("CUST_NAME"), rowFont);
+    detail->addField({64, 0, 30, rowHeight}, &rows, QStringLiteral("cust_tel"), rowFont);
+    for (int i = 0; i < 5; ++i)
+        detail->addLabel({boxLeft + i * boxWidth, 0, boxWidth, rowHeight}, box, boldFont);
+    detail->addField({215, 0, 24, rowHeight}, &rows, QStringLiteral("inv_no"), rowFont, Qt::AlignHCenter);
+    detail->addField({240, 0, width - 240, rowHeight}, &rows, QStringLiteral("m_Price"), rowFont,
+                     Qt::AlignRight, QStringLiteral("###,###,##0.00"));
+
+    Band *summary = report->addBand(BandKind::Summary, 3);
+    summary->addHorizontalLine(0, 1, width);
+
+    Band *footer = report->addBand(BandKind::PageFooter, rowHeight + 2);
+    footer->addHorizontalLine(0, 0.5, width);
+    footer->addSystemData({width - 40, 1, 40, rowHeight}, SystemData::Kind::PageNumber,
+                          tr("หน้า %1", "Page %1"), boldFont, Qt::AlignRight);
+    return report;
+}
+
+} // namespace AttendanceSheet
