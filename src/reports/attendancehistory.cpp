@@ -53,6 +53,17 @@ const Text caption{QStringLiteral(" รายงานประวัติก�
 const Text csvFile{QStringLiteral("ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv"),
                    QStringLiteral("Analysis history Attend by Student name.csv")};
 
+std::vector<GridColumn> grid()
+{
+    const auto thaiOnly = [](const QString &text) { return Text{text, text}; };
+    return {{"CUST_NAME", {QStringLiteral("นักเรียน"), QStringLiteral("Student")}},
+            {"PRO_NAME", thaiOnly(QStringLiteral("ชื่อวิชา"))},
+            {"REF_ORDER", thaiOnly(QStringLiteral("อ้างถึง"))},
+            {"INV_NO", thaiOnly(QStringLiteral("เลขที่ใบสำคัญ"))},
+            {"INV_DATE", thaiOnly(QStringLiteral("วันที่"))},
+            {"PRO_QTY", thaiOnly(QStringLiteral("จำนวน"))}};
+}
+
 std::unique_ptr<Report> makeReport(DataSet &rows, const Request &request, bool second)
 {
     const Qt::Alignment docAlign = second ? Qt::AlignLeft : Qt::AlignHCenter;

@@ -22,6 +22,8 @@ enum class Subject
 // student name and course name.
 const History::Config &config(Subject subject);
 extern const History::Text caption, csvFile;
+// The grid; only the student heading has an English text.
+std::vector<History::GridColumn> grid();
 
 // "รายงาน 1" (document and date centred) and "รายงาน 2" (more room for the
 // course and the reference).

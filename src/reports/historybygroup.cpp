@@ -51,6 +51,22 @@ const SideText csvFile{{QStringLiteral("ประวัติการซื้�
                        {QStringLiteral("ประวัติการขาย (โดยกลุ่มสินค้า).csv"),
                         QStringLiteral("Analysis Sales history by Product Group.csv")}};
 
+std::vector<GridColumn> grid(Side side)
+{
+    const Text party = side == Side::Purchase
+                           ? Text{QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor")}
+                           : Text{QStringLiteral("ชื่อนักเรียน"), QStringLiteral("Student name")};
+    return {{"PRO_NO", {QStringLiteral("รหัสสินค้า"), QStringLiteral("Product ID")}},
+            {"PRO_NAME", {QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")}},
+            {"ATTRIB", {QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No-S/N")}},
+            {"CUST_NAME", party},
+            {"PRO_GROUP", {QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group")}},
+            {"INV_NO", {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("Bill No")}},
+            {"INV_DATE", {QStringLiteral("วันที่"), QStringLiteral("Date")}},
+            {"PRO_QTY", {QStringLiteral("จำนวน"), QStringLiteral("QTY")}},
+            {"m_price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
+}
+
 std::unique_ptr<Report> makeReport(DataSet &rows, const Request &request, const Totals &totals)
 {
     HistoryLayout::Print print =

@@ -15,6 +15,7 @@ namespace HistoryByGroup {
 
 const History::Config &config();
 extern const History::SideText caption, title, csvFile;
+std::vector<History::GridColumn> grid(History::Side side);
 
 std::unique_ptr<Report> makeReport(DataSet &rows, const History::Request &request,
                                    const History::Totals &totals);

@@ -35,6 +35,20 @@ const SideText csvFile{{QStringLiteral("ประวัติการซื้�
                        {QStringLiteral("ประวัติการขายโดยชื่อนักเรียน.csv"),
                         QStringLiteral("Analysis Sales history by Customer name.csv")}};
 
+std::vector<GridColumn> grid(Side side)
+{
+    const Text party = side == Side::Purchase ? Text{QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor")}
+                                              : Text{QStringLiteral("ชื่อนักเรียน"), QStringLiteral("Student")};
+    return {{"cust_name", party},
+            {"pro_name", {QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")}},
+            {"attrib", {QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No-S/N")}},
+            {"REF_ORDER", {QStringLiteral("อ้างถึง"), QStringLiteral("Ref")}},
+            {"inv_no", {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("Bill No.")}},
+            {"inv_date", {QStringLiteral("วันที่"), QStringLiteral("Date")}},
+            {"pro_qty", {QStringLiteral("จำนวน"), QStringLiteral("Qty")}},
+            {"m_price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
+}
+
 std::unique_ptr<Report> makeReport(DataSet &rows, const Request &request, const Totals &totals,
                                    bool withReference)
 {

@@ -13,6 +13,7 @@ namespace HistoryByName {
 
 const History::Config &config();
 extern const History::SideText caption, partyHeading, csvFile;
+std::vector<History::GridColumn> grid(History::Side side);
 
 // "รายงาน 1"; "รายงาน 2" adds the reference column.
 std::unique_ptr<Report> makeReport(DataSet &rows, const History::Request &request,

@@ -29,6 +29,20 @@ const Text caption{QStringLiteral(" ประวัติการซื้อ�
 const Text csvFile{QStringLiteral("ประวัติการซื้อ - ขาย (โดยผู้ขาย).csv"),
                    QStringLiteral("Analysis Buying history by Supply.csv")};
 
+std::vector<GridColumn> grid()
+{
+    return {{"CUST_GROUP", {QStringLiteral("กลุ่ม"), QStringLiteral("Group")}},
+            {"cust_no", {QStringLiteral("รหัสผู้ขาย"), QStringLiteral("VendorId ")}},
+            {"cust_name", {QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor name")}},
+            {"pro_name", {QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")}},
+            {"attrib", {QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No-S/N")}},
+            {"REF_ORDER", {QStringLiteral("อ้างถึง"), QStringLiteral("Ref.")}},
+            {"inv_no", {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("Bill No")}},
+            {"inv_date", {QStringLiteral("วันที่"), QStringLiteral("Date")}},
+            {"pro_qty", {QStringLiteral("จำนวน"), QStringLiteral("Qty")}},
+            {"m_price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
+}
+
 QString csvWrittenMessage(const QString &appPath)
 {
     return QStringLiteral("ดำเนินการสร้างแฟ้ม ") + appPath + QStringLiteral("CSV\\") + csvFile.thai +

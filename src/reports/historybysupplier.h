@@ -15,6 +15,7 @@ namespace HistoryBySupplier {
 const History::Config &config();
 // The request side is always purchase.
 extern const History::Text caption, csvFile;
+std::vector<History::GridColumn> grid();
 // The window's own word after a Thai export.
 QString csvWrittenMessage(const QString &appPath);
 

@@ -169,16 +169,6 @@ QString periodLine(const Request &request)
     return QStringLiteral(" ระหว่างวันที่ ") + request.from + QStringLiteral(" ถึงวันที่ ") + request.to;
 }
 
-QString emptyMessage(bool english)
-{
-    return english ? QStringLiteral("Cannot find data...") : QStringLiteral("ไม่พบข้อมูลที่ค้นหา...");
-}
-
-QString exportFailedMessage(bool english)
-{
-    return english ? QStringLiteral("Cannot Process...") : QStringLiteral("ไม่สามารถดำเนินการได้...");
-}
-
 bool exportCsv(SqlConnection &connection, const Config &config, const Request &request,
                const QString &appPath, const QString &fileName)
 {
@@ -240,6 +230,24 @@ const Config &byProduct()
     }();
     return config;
 }
+
+std::vector<GridColumn> byProductGrid(Side side)
+{
+    const Text party = side == Side::Purchase ? Text{QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor")}
+                                              : Text{QStringLiteral("ชื่อนักเรียน"), QStringLiteral("Student")};
+    return {{"pro_no", {QStringLiteral("รหัสสินค้า"), QStringLiteral("Product ID.")}},
+            {"pro_name", {QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")}},
+            {"attrib", {QStringLiteral("Lot No. - S/N"), QStringLiteral("Lot No-S/N")}},
+            {"CUST_NAME", party},
+            {"inv_no", {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("Bill No")}},
+            {"inv_date", {QStringLiteral("วันที่"), QStringLiteral("Date")}},
+            {"pro_qty", {QStringLiteral("จำนวน"), QStringLiteral("Qty")}},
+            {"m_Price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
+}
+
+const Text emptyResult{QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."), QStringLiteral("Cannot find data...")};
+const Text byProductEmptyResult{QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."), QStringLiteral("Cannot find Data...")};
+const Text exportFailed{QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")};
 
 const SideText byProductCaption{
     {QStringLiteral(" ประวัติการซื้อสินค้า (โดยชื่อสินค้า)"), QStringLiteral(" Report History Buy by Product")},

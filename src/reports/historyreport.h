@@ -124,10 +124,6 @@ Totals totals(DataSet &rows, const Config &config, const Request &request);
 
 // "dd/mm/yyyy" to "dd/mm/yyyy" in the layout's language.
 QString periodLine(const Request &request);
-// The message of an empty result.
-QString emptyMessage(bool english);
-// "ไม่สามารถดำเนินการได้..." / "Cannot Process...": a failed export.
-QString exportFailedMessage(bool english);
 
 // Writes the CSV columns of the listing to appPath + "CSV\" + fileName with
 // ExportDataSetToText; true when the file was written.
@@ -151,9 +147,25 @@ struct SideText
     }
 };
 
+// A column of a window's result grid: the field and its heading.
+struct GridColumn
+{
+    const char *field;
+    Text heading;
+};
+
+// The message of an empty result: "Cannot find data..." in English, and
+// "Cannot find Data..." in the history by product and the histories that
+// keep its texts (product group, sign-in sheet).
+extern const Text emptyResult, byProductEmptyResult;
+// A failed export.
+extern const Text exportFailed;
+
 // The history by product, the skeleton as it stands.
 const Config &byProduct();
 // Window caption, report title and CSV file name.
 extern const SideText byProductCaption, byProductTitle, byProductCsv;
+// Its grid, left to right; the counterparty heading follows the side.
+std::vector<GridColumn> byProductGrid(Side side);
 
 } // namespace History

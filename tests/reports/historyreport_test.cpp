@@ -99,6 +99,32 @@ TEST_P(ByProductHistory, ListsEveryLineOfTheKindPeriodOfficeAndSubject)
     }
 }
 
+// A line written with a NULL lot comes as the empty lot, so that a caller
+// comparing lots sees one "no lot".
+TEST_P(ByProductHistory, ANullLotComesAsTheEmptyLot)
+{
+    DataSet rows(*conn);
+    open(rows, byProduct(), request(Side::Purchase));
+    ASSERT_TRUE(rows.moveTo(3));
+    EXPECT_EQ(rows.text(QStringLiteral("inv_no_1")), QStringLiteral("ORV-4000001"));
+    EXPECT_FALSE(rows.value(QStringLiteral("attrib")).isNull());
+    EXPECT_EQ(rows.text(QStringLiteral("attrib")), QString(""));
+}
+
+// A provider number the system does not know adds neither the period, the
+// office nor the kind test: every line of the header table.
+TEST_P(ByProductHistory, AnUnknownProviderListsEveryDocument)
+{
+    Request r = request(Side::Purchase);
+    r.providerNo = QStringLiteral("9");
+    r.office = QStringLiteral("002");
+    DataSet rows(*conn);
+    open(rows, byProduct(), r);
+    EXPECT_EQ(rowsOf(rows, {"inv_no_1"}),
+              QStringList({"ORD-3000001", "ORV-4000001", "ORV-4000001", "ORV-4000001", "ORV-4000002",
+                           "ORV-4000002", "ORV-4000003", "ORV-4000004"}));
+}
+
 TEST_P(ByProductHistory, PeriodKeysCompareAcrossTheYearEnd)
 {
     run("insert into invoice (inv_no, inv_date, cust_no, discount) values ('VAT-2000010', '31/12/2567', "
@@ -253,6 +279,34 @@ TEST_P(ByProductHistory, ARowClickGivesWhatTheSubjectTestCompares)
         EXPECT_LE(rows.recordCount(), all);
         for (rows.first(); !rows.eof(); rows.next())
             EXPECT_EQ(rows.text(QLatin1String(c.config->subjectField)), clicked);
+    }
+}
+
+// Every grid and layout column names a field the listing gives.
+TEST_P(ByProductHistory, GridsShowFieldsOfTheirListings)
+{
+    struct Case
+    {
+        const char *name;
+        const Config *config;
+        Side side;
+        std::vector<GridColumn> grid;
+    } const cases[] = {
+        {"by product", &byProduct(), Side::Purchase, byProductGrid(Side::Purchase)},
+        {"by supplier group", &HistoryBySupplier::config(), Side::Purchase, HistoryBySupplier::grid()},
+        {"by product group", &HistoryByGroup::config(), Side::Sale, HistoryByGroup::grid(Side::Sale)},
+        {"by name", &HistoryByName::config(), Side::Sale, HistoryByName::grid(Side::Sale)},
+        {"sign-in sheet", &AttendanceSheet::config(), Side::Sale, byProductGrid(Side::Sale)},
+        {"attendance", &AttendanceHistory::config(AttendanceHistory::Subject::Student), Side::Attendance,
+         AttendanceHistory::grid()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet rows(*conn);
+        open(rows, *c.config, request(c.side));
+        for (const GridColumn &g : c.grid)
+            EXPECT_GE(rows.fieldIndex(QLatin1String(g.field)), 0) << g.field;
+        EXPECT_GE(rows.fieldIndex(QLatin1String(c.config->subjectField)), 0);
     }
 }
 
