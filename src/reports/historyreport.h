@@ -12,9 +12,10 @@ class SqlConnection;
 // The history reports: the document lines of a period that touched one
 // subject (a product, a supplier group, a product group, a counterparty, a
 // course, a student), with their totals, printed lists and CSV file. One
-// skeleton builds every one of them; each report is a HistoryConfig (its
-// select list, subject column, kind rule, sort orders and total rules) and
-// a few texts of its own.
+// skeleton builds every one of them; each report is a Config (its select
+// list, subject column, kind rule, sort orders and total rules), a few
+// texts and its printed lists. Every figure of a row comes with the row from
+// the one select: no query runs per row.
 namespace History {
 
 // The document tables a run reads.
@@ -96,7 +97,7 @@ struct Request
     QString providerNo; // the SQL dialect
     Side side = Side::Purchase;
     QString from, to;        // Buddhist-era "dd/mm/yyyy", both days included
-    QString office;          // the document's office, empty for every office
+    QString office;          // the document header's of_no (lines carry none); empty: every office
     bool oneSubject = false; // "เฉพาะราย": only rows of `subject`
     QString subject;         // compared trimmed
     int order = 0;           // index into Config::orders
@@ -122,11 +123,13 @@ struct Totals
 // decimals; tax counts only when HAVE_VAT is "1".
 Totals totals(DataSet &rows, const Config &config, const Request &request);
 
-// "dd/mm/yyyy" to "dd/mm/yyyy" in the layout's language.
+// " ระหว่างวันที่ " + from + " ถึงวันที่ " + to, or " Begin Date " + from +
+// "  End Date " + to in English.
 QString periodLine(const Request &request);
 
 // Writes the CSV columns of the listing to appPath + "CSV\" + fileName with
-// ExportDataSetToText; true when the file was written.
+// ExportDataSetToText, reading the listing again with those columns only
+// (the same rows in the same order); true when the file was written.
 bool exportCsv(SqlConnection &connection, const Config &config, const Request &request,
                const QString &appPath, const QString &fileName);
 
