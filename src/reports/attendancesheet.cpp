@@ -23,6 +23,16 @@ const Config &config()
     return config;
 }
 
+// As the history by product's, taking the code (initialised here: the order
+// of initialisation across files is not defined).
+const SearchList search{Table::Product,
+                        "pro_no",
+                        "pro_name",
+                        "pro_no",
+                        {QStringLiteral("รหัสสินค้า"), QStringLiteral("รหัสสินค้า")},
+                        {QStringLiteral("ชื่อสินค้า"), QStringLiteral("ชื่อสินค้า")},
+                        "pro_no"};
+
 QString title(const DataSet &rows)
 {
     return QStringLiteral("วิชา ") + rows.text(QStringLiteral("pro_name")) + QStringLiteral("  อาจารย์ ") +

@@ -16,6 +16,9 @@ namespace AttendanceSheet {
 // The request side is always sale.
 const History::Config &config();
 
+// The products by code or name; "กลับ ใช้งาน" takes the code.
+extern const History::SearchList search;
+
 // "วิชา " + course name + "  อาจารย์ " + its teacher text, of the current row.
 QString title(const DataSet &rows);
 

@@ -35,6 +35,14 @@ const SideText csvFile{{QStringLiteral("ประวัติการซื้�
                        {QStringLiteral("ประวัติการขายโดยชื่อนักเรียน.csv"),
                         QStringLiteral("Analysis Sales history by Customer name.csv")}};
 
+const SearchList search{Table::Party,
+                        "cust_no",
+                        "cust_name",
+                        "cust_no",
+                        {QStringLiteral("รหัส"), QStringLiteral("รหัส")},
+                        {QStringLiteral("ชื่อ"), QStringLiteral("ชื่อ")},
+                        "cust_name"};
+
 std::vector<GridColumn> grid(Side side)
 {
     const Text party = side == Side::Purchase ? Text{QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("Vendor")}

@@ -14,6 +14,9 @@ namespace HistoryByName {
 const History::Config &config();
 extern const History::SideText caption, partyHeading, csvFile;
 std::vector<History::GridColumn> grid(History::Side side);
+// Suppliers or customers (by the side) by code or name; "กลับ ใช้งาน" takes
+// the name.
+extern const History::SearchList search;
 
 // "รายงาน 1"; "รายงาน 2" adds the reference column.
 std::unique_ptr<Report> makeReport(DataSet &rows, const History::Request &request,

@@ -43,6 +43,14 @@ std::vector<GridColumn> grid()
             {"m_price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
 }
 
+const SearchList search{Table::Party,
+                        "cust_group",
+                        "cust_name",
+                        "cust_no",
+                        {QStringLiteral("กลุ่มผู้ขาย"), QStringLiteral("กลุ่มผู้ขาย")},
+                        {QStringLiteral("ชื่อผู้ขาย"), QStringLiteral("ชื่อผู้ขาย")},
+                        "cust_group"};
+
 QString csvWrittenMessage(const QString &appPath)
 {
     return QStringLiteral("ดำเนินการสร้างแฟ้ม ") + appPath + QStringLiteral("CSV\\") + csvFile.thai +

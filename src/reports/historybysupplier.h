@@ -16,6 +16,8 @@ const History::Config &config();
 // The request side is always purchase.
 extern const History::Text caption, csvFile;
 std::vector<History::GridColumn> grid();
+// Suppliers by group or name; "กลับ ใช้งาน" takes the group in both.
+extern const History::SearchList search;
 // The window's own word after a Thai export.
 QString csvWrittenMessage(const QString &appPath);
 

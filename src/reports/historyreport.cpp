@@ -245,6 +245,33 @@ std::vector<GridColumn> byProductGrid(Side side)
             {"m_Price", {QStringLiteral("ราคา"), QStringLiteral("Price")}}};
 }
 
+KeyedQuery searchQuery(const SearchList &list, Side side, bool byName, const QString &providerNo)
+{
+    KeyedQuery q;
+    q.table = tableName(list.table, side);
+    for (const char *c : {list.codeColumn, list.nameColumn, list.keyColumn, list.useColumn})
+        if (!q.columns.contains(QLatin1String(c)))
+            q.columns << QLatin1String(c);
+    q.order << searchColumn(list, byName);
+    if (q.order.constFirst() != QLatin1String(list.keyColumn))
+        q.order << QLatin1String(list.keyColumn);
+    q.dialect = SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Substr);
+    return q;
+}
+
+QString searchColumn(const SearchList &list, bool byName)
+{
+    return QLatin1String(byName ? list.nameColumn : list.codeColumn);
+}
+
+const SearchList productSearch{Table::Product,
+                               "pro_no",
+                               "pro_name",
+                               "pro_no",
+                               {QStringLiteral("รหัสสินค้า"), QStringLiteral("รหัสสินค้า")},
+                               {QStringLiteral("ชื่อสินค้า"), QStringLiteral("ชื่อสินค้า")},
+                               "pro_name"};
+
 const Text emptyResult{QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."), QStringLiteral("Cannot find data...")};
 const Text byProductEmptyResult{QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."), QStringLiteral("Cannot find Data...")};
 const Text exportFailed{QStringLiteral("ไม่สามารถดำเนินการได้..."), QStringLiteral("Cannot Process...")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/sql/keyeddataset.h"
 #include "platform/sql/sqltext.h"
 
 #include <QString>
@@ -156,6 +157,23 @@ struct GridColumn
     const char *field;
     Text heading;
 };
+
+// The search panel of a history window: a register listed by code or by
+// name, browsed by key. Enter in the search text locates the first row that
+// begins with it (searchColumn()); "กลับ ใช้งาน" takes `useColumn` of the
+// current row into the subject box.
+struct SearchList
+{
+    Table table; // Product, or Party: the counterparty register of the side
+    const char *codeColumn, *nameColumn;
+    const char *keyColumn; // unique: ends each order
+    Text codeHeading, nameHeading;
+    const char *useColumn;
+};
+KeyedQuery searchQuery(const SearchList &list, Side side, bool byName, const QString &providerNo);
+QString searchColumn(const SearchList &list, bool byName);
+// The products by code or name; "กลับ ใช้งาน" takes the name.
+extern const SearchList productSearch;
 
 // The message of an empty result: "Cannot find data..." in English, and
 // "Cannot find Data..." in the history by product and the histories that

@@ -310,6 +310,37 @@ TEST_P(ByProductHistory, GridsShowFieldsOfTheirListings)
     }
 }
 
+// The search panels: Enter locates the first row beginning with the text,
+// "กลับ ใช้งาน" takes the value the subject test compares.
+TEST_P(ByProductHistory, SearchPanelsGiveTheSubjectOfTheRowFound)
+{
+    struct Case
+    {
+        const char *name;
+        const SearchList *list;
+        Side side;
+        bool byName;
+        const char *typed, *use;
+    } const cases[] = {
+        {"product by name", &productSearch, Side::Sale, true, "สม", "สมุด"},
+        {"product by code", &productSearch, Side::Sale, false, "P2", "คอร์สเรียน"},
+        {"supplier group by group", &HistoryBySupplier::search, Side::Purchase, false, "B", "B"},
+        {"supplier group by name", &HistoryBySupplier::search, Side::Purchase, true, "ร้านส", "B"},
+        {"supplier by code", &HistoryByName::search, Side::Purchase, false, "S3", "ร้านหนึ่ง"},
+        {"student by name", &HistoryByName::search, Side::Sale, true, "นักเรียน ส", "นักเรียน สาม"},
+        {"course for the sign-in sheet", &AttendanceSheet::search, Side::Sale, true, "คอร์ส", "P2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedDataSet list(*conn);
+        ASSERT_TRUE(list.open(searchQuery(*c.list, c.side, c.byName, providerNo(GetParam()))))
+            << list.lastError().toStdString();
+        ASSERT_TRUE(list.locate(searchColumn(*c.list, c.byName), QString::fromUtf8(c.typed),
+                                KeyedDataSet::PartialKey));
+        EXPECT_EQ(list.text(QLatin1String(c.list->useColumn)), QString::fromUtf8(c.use));
+    }
+}
+
 KADRILO_ON_BOTH_BACKENDS(ByProductHistory);
 
 } // namespace
