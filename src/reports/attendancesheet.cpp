@@ -46,7 +46,8 @@ const ReportFont boldFont{QStringLiteral("EucrosiaUPC"), 14, ReportFont::Bold};
 const ReportFont rowFont{QStringLiteral("CordiaUPC"), 14};
 const QString box = QStringLiteral("[                ]");
 constexpr double rowHeight = 7;
-constexpr double boxLeft = 114, boxWidth = 20;
+// Five boxes of "[" + 16 blanks + "]", each about 22 mm wide in this font.
+constexpr double boxLeft = 102, boxWidth = 22.5;
 
 } // namespace
 
@@ -73,26 +74,26 @@ std::unique_ptr<Report> makeReport(DataSet &rows, const QString &title, bool eng
                               QStringLiteral(" ____________________");
     header->addLabel({0, 10, width, 7}, classLine, boldFont);
     header->addHorizontalLine(0, 18, width);
-    header->addLabel({0, 27, 10, 7}, tr("ลำดับ", "No."), boldFont, Qt::AlignHCenter);
-    header->addLabel({11, 27, 52, 7}, tr("ชื่อนักเรียน", "Student Name"), boldFont);
-    header->addLabel({64, 27, 30, 7}, tr("เบอร์โทร.", "Phone"), boldFont);
-    header->addLabel({95, 27, 18, 7}, tr("สมาชิก", "Member"), boldFont);
+    header->addLabel({0, 27, 9, 7}, tr("ลำดับ", "No."), boldFont, Qt::AlignHCenter);
+    header->addLabel({10, 27, 48, 7}, tr("ชื่อนักเรียน", "Student Name"), boldFont);
+    header->addLabel({59, 27, 27, 7}, tr("เบอร์โทร.", "Phone"), boldFont);
+    header->addLabel({87, 27, 14, 7}, tr("สมาชิก", "Member"), boldFont);
     header->addLabel({boxLeft, 19, 5 * boxWidth, 7}, tr("รายมือชื่อผู้เข้าอบรม", "Attendee Signatures"), boldFont,
                      Qt::AlignHCenter);
-    header->addHorizontalLine(boxLeft + 20, 26, 3 * boxWidth);
+    header->addHorizontalLine(boxLeft + boxWidth, 26, 3 * boxWidth);
     for (int i = 0; i < 5; ++i)
-        header->addLabel({boxLeft + i * boxWidth, 27, boxWidth, 7}, box, boldFont);
+        header->addLabel({boxLeft + i * boxWidth, 27, boxWidth - 2, 7}, box, boldFont);
     header->addLabel({215, 27, 24, 7}, tr("เลขใบสำคัญ", "Bill No."), boldFont, Qt::AlignHCenter);
     header->addLabel({240, 27, width - 240, 7}, tr("ราคา", "Amount"), boldFont, Qt::AlignRight);
     header->addHorizontalLine(0, 35, width);
 
     Band *detail = report->addBand(BandKind::Detail, rowHeight);
-    detail->addSystemData({0, 0, 10, rowHeight}, SystemData::Kind::DetailNumber, QStringLiteral("%1"), {},
+    detail->addSystemData({0, 0, 9, rowHeight}, SystemData::Kind::DetailNumber, QStringLiteral("%1"), {},
                           Qt::AlignHCenter);
-    detail->addField({11, 0, 52, rowHeight}, &rows, QStringLiteral("CUST_NAME"), rowFont);
-    detail->addField({64, 0, 30, rowHeight}, &rows, QStringLiteral("cust_tel"), rowFont);
+    detail->addField({10, 0, 48, rowHeight}, &rows, QStringLiteral("CUST_NAME"), rowFont);
+    detail->addField({59, 0, 27, rowHeight}, &rows, QStringLiteral("cust_tel"), rowFont);
     for (int i = 0; i < 5; ++i)
-        detail->addLabel({boxLeft + i * boxWidth, 0, boxWidth, rowHeight}, box, boldFont);
+        detail->addLabel({boxLeft + i * boxWidth, 0, boxWidth - 2, rowHeight}, box, boldFont);
     detail->addField({215, 0, 24, rowHeight}, &rows, QStringLiteral("inv_no"), rowFont, Qt::AlignHCenter);
     detail->addField({240, 0, width - 240, rowHeight}, &rows, QStringLiteral("m_Price"), rowFont,
                      Qt::AlignRight, QStringLiteral("###,###,##0.00"));
