@@ -169,15 +169,19 @@ QString periodLine(const Request &request)
     return QStringLiteral(" ระหว่างวันที่ ") + request.from + QStringLiteral(" ถึงวันที่ ") + request.to;
 }
 
-bool exportCsv(SqlConnection &connection, const Config &config, const Request &request,
-               const QString &appPath, const QString &fileName)
+CsvOutcome exportCsv(SqlConnection &connection, const Config &config, const Request &request,
+                     const QString &appPath, const QString &fileName)
 {
     SqlParams params;
     const SqlText sql = select(config, request, params, true);
     DataSet rows(connection);
     if (!rows.open(sql, params))
-        return false;
-    return ExportDataSetToText(appPath + QStringLiteral("CSV\\") + fileName, rows);
+        return CsvOutcome::Failed;
+    rows.recordCount();
+    if (rows.readFailed())
+        return CsvOutcome::Failed;
+    return ExportDataSetToText(appPath + QStringLiteral("CSV\\") + fileName, rows) ? CsvOutcome::Written
+                                                                                   : CsvOutcome::NotWritten;
 }
 
 std::vector<Column> lineColumns(bool withOffice)

@@ -128,11 +128,18 @@ Totals totals(DataSet &rows, const Config &config, const Request &request);
 // "  End Date " + to in English.
 QString periodLine(const Request &request);
 
+enum class CsvOutcome
+{
+    Written,
+    NotWritten, // no rows, or the file could not be saved: the export told the user
+    Failed,     // the listing could not be read, and no file was written: show exportFailed
+};
 // Writes the CSV columns of the listing to appPath + "CSV\" + fileName with
 // ExportDataSetToText, reading the listing again with those columns only
-// (the same rows in the same order); true when the file was written.
-bool exportCsv(SqlConnection &connection, const Config &config, const Request &request,
-               const QString &appPath, const QString &fileName);
+// (the same rows in the same order). Every row is read before the file is
+// written, so a read that fails part-way leaves no short file.
+CsvOutcome exportCsv(SqlConnection &connection, const Config &config, const Request &request,
+                     const QString &appPath, const QString &fileName);
 
 // A text in Thai and English.
 struct Text

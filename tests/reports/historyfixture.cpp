@@ -129,7 +129,7 @@ QByteArray HistoryTest::csvBytes(const Config &config, const Request &request, c
 {
     G.SysSettings.LANGQUE = request.english ? QStringLiteral("1") : QStringLiteral("0");
     ScriptedMessages box;
-    if (!exportCsv(*conn, config, request, G.AppPath, fileName))
+    if (exportCsv(*conn, config, request, G.AppPath, fileName) != CsvOutcome::Written)
         return {};
     QFile file(db->folder() + QStringLiteral("CSV/") + fileName);
     if (!file.open(QIODevice::ReadOnly))

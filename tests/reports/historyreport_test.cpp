@@ -1,5 +1,6 @@
 #include "historyfixture.h"
 
+#include "core/globals.h"
 #include "platform/sql/dataset.h"
 #include "reports/attendancehistory.h"
 #include "reports/attendancesheet.h"
@@ -8,7 +9,9 @@
 #include "reports/historybysupplier.h"
 #include "reports/historyreportlayout.h"
 #include "support/printqstring.h"
+#include "support/scriptedmessages.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace History;
@@ -213,8 +216,25 @@ TEST_P(ByProductHistory, CsvHoldsTheListedFieldsInEachLanguagesFile)
     EXPECT_EQ(byProductCsv.sale.thai, QStringLiteral("ประวัติการขาย (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv"));
     EXPECT_EQ(byProductCsv.sale.english, QStringLiteral("Analysis Sales history by Product.csv"));
     EXPECT_EQ(byProductCsv.purchase.english, QStringLiteral("Analysis Buying history by Product.csv"));
+
+    // no rows: the export says so and writes nothing
     r.subject = QStringLiteral("ไม่มี");
-    EXPECT_TRUE(csvBytes(byProduct(), r, QStringLiteral("empty.csv")).isEmpty());
+    G.SysSettings.LANGQUE = QStringLiteral("0");
+    {
+        ScriptedMessages box(ScriptedMessages::Strict);
+        EXPECT_EQ(exportCsv(*conn, byProduct(), r, G.AppPath, QStringLiteral("empty.csv")),
+                  CsvOutcome::NotWritten);
+        EXPECT_EQ(box.texts(), QStringList({QStringLiteral("ไม่มีรายการ...")}));
+    }
+    // a listing the database refuses: nothing written, for the window to say
+    run("drop table supply");
+    r.side = Side::Purchase;
+    r.oneSubject = false;
+    ScriptedMessages box(ScriptedMessages::Strict);
+    EXPECT_EQ(exportCsv(*conn, byProduct(), r, G.AppPath, QStringLiteral("failed.csv")), CsvOutcome::Failed);
+    EXPECT_TRUE(box.texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(db->folder() + QStringLiteral("CSV/failed.csv")));
+    EXPECT_FALSE(QFile::exists(db->folder() + QStringLiteral("CSV/empty.csv")));
 }
 
 TEST_P(ByProductHistory, LayoutPrintsTitlePeriodRowsAndTotalsPerLanguage)
