@@ -260,6 +260,15 @@ TEST_P(ByProductHistory, LayoutPrintsTitlePeriodRowsAndTotalsPerLanguage)
           "Bill No.", "Amount", "Total", "Discount", "2.00", "Grand total", "50.00", "Page 1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(texts.contains(QStringLiteral("Tax")));
+
+    // an empty result still prints its page with zero totals
+    r.oneSubject = true;
+    r.subject = QStringLiteral("ไม่มี");
+    open(rows, byProduct(), r);
+    texts = printedTexts(*HistoryLayout::makeByProductReport(rows, r, totals(rows, byProduct(), r)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Report History Buy by Product")));
+    EXPECT_EQ(texts.count(QStringLiteral("0.00")), 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Page 1")));
 }
 
 // What a click on a result row puts into the subject box: the value the
