@@ -2,6 +2,8 @@
 
 #include "platform/sql/dataset.h"
 
+#include <algorithm>
+
 namespace AttendanceSheet {
 
 using namespace History;
@@ -10,7 +12,10 @@ const Config &config()
 {
     static const Config config = [] {
         Config c = byProduct();
-        c.columns.insert(c.columns.begin() + 14, Column{Table::Header, "sale_no", "SALE_NO"});
+        // The staff code follows the last exported column of the history.
+        const auto party = std::find_if(c.columns.begin(), c.columns.end(),
+                                        [](const Column &k) { return qstrcmp(k.field, "CUST_NAME") == 0; });
+        c.columns.insert(party + 1, Column{Table::Header, "sale_no", "SALE_NO"});
         // Shown on the sheet, not exported: the student's phone by the
         // document's customer code (namesakes keep their own), the teacher.
         c.columns.push_back({Table::Header, "cust_no", "cust_no", false});
