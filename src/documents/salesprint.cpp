@@ -2,17 +2,8 @@
 
 #include "core/globals.h"
 #include "core/settingsrow.h"
+#include "layouts/layoutfactory.h"
 
-namespace {
-
-std::unique_ptr<Report> makeLayout(LayoutId id, const DocumentPrintRequest &request)
-{
-    if (id == LayoutId::PrnDO8)
-        return std::make_unique<TfPrnDO8>(request);
-    return nullptr;
-}
-
-} // namespace
 
 SalesPrintPlan planSalesPrint(SalesPrintButton button, int kind, const SettingsRow &settings,
                               const DocumentPrintRequest &base, int lines, bool english)
@@ -39,7 +30,7 @@ SalesPrintPlan planSalesPrint(SalesPrintButton button, int kind, const SettingsR
         request.docType = step->docType;
         request.rowNo = G.PrnRowNo.isEmpty() ? QStringLiteral("0") : G.PrnRowNo;
         request.attribLine = G.PrnAttribLine.isEmpty() ? QStringLiteral("0") : G.PrnAttribLine;
-        if (auto report = makeLayout(step->layout, request))
+        if (auto report = createLayout(*step, request))
             plan.jobs.push_back(
                 {std::move(report), step->alwaysPreview || settings.VIEW1 == QLatin1String("0")});
     }

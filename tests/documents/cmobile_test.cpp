@@ -554,7 +554,8 @@ TEST_P(SalesWindow, TheDeliveryButtonPrintsTheLetterLayoutWithTheAmountInWords)
     EXPECT_EQ(G.PrnRowNo, "1");
     EXPECT_EQ(G.PrnAttribLine, "0");
 
-    // A layout number whose layout is not built yet prints nothing and says so.
+    // The receipt button of another layout number runs that number's layout
+    // on the same document.
     ScriptedMessages messages(ScriptedMessages::Strict);
     runs.clear();
     run("update tarnsys set LINE5 = '0' where OF_ID = 1");
@@ -564,8 +565,12 @@ TEST_P(SalesWindow, TheDeliveryButtonPrintsTheLetterLayoutWithTheAmountInWords)
         runs.emplace_back(std::move(report), preview);
     });
     click("SpeedButton10");
-    EXPECT_TRUE(runs.empty());
-    EXPECT_EQ(messages.texts().size(), 1);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(dynamic_cast<TfPrnDO8 *>(runs.front().first.get()), nullptr);
+    const PreparedReport receipt = runs.front().first->preparePages();
+    ASSERT_GE(receipt.pageCount(), 1);
+    EXPECT_TRUE(receipt.texts(0).contains(QStringLiteral("32.10"))) << receipt.texts(0).join('|').toStdString();
 }
 
 TEST_P(SalesWindow, TheRegistersOpenedFromTheHeaderHandTheirRowBack)
