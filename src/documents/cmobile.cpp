@@ -919,6 +919,11 @@ void Tmobile::print(SalesPrintButton button)
     base.points = mSession->points();
     base.appPath = G.AppPath;
     base.connString = G.ConnString;
+    // The receipts print the amounts the window shows; the short parcel
+    // cover prints the line the grid stands on.
+    const DocumentTotals &t = mSession->totals();
+    base.windowTotals = {t.total, t.discount, t.afterDiscount, t.tax, t.sumTotal, t.earn, t.payable};
+    base.coverAuto = currentLineAuto();
     SalesPrintPlan plan = planSalesPrint(button, mSession->kind(), mSession->settings(), base,
                                          mSession->lineCount(), mSession->english());
     if (!plan.message.isEmpty())

@@ -4,7 +4,6 @@
 #include "core/settingsrow.h"
 #include "layouts/layoutfactory.h"
 
-
 SalesPrintPlan planSalesPrint(SalesPrintButton button, int kind, const SettingsRow &settings,
                               const DocumentPrintRequest &base, int lines, bool english)
 {

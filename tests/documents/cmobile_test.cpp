@@ -570,7 +570,8 @@ TEST_P(SalesWindow, TheDeliveryButtonPrintsTheLetterLayoutWithTheAmountInWords)
     EXPECT_EQ(dynamic_cast<TfPrnDO8 *>(runs.front().first.get()), nullptr);
     const PreparedReport receipt = runs.front().first->preparePages();
     ASSERT_GE(receipt.pageCount(), 1);
-    EXPECT_TRUE(receipt.texts(0).contains(QStringLiteral("32.10"))) << receipt.texts(0).join('|').toStdString();
+    EXPECT_TRUE(receipt.texts(0).contains(QStringLiteral("32.10")))
+        << receipt.texts(0).join('|').toStdString();
 }
 
 TEST_P(SalesWindow, TheRegistersOpenedFromTheHeaderHandTheirRowBack)
@@ -985,6 +986,25 @@ TEST_P(SalesWindow, ASaleIsEnteredThroughTheLineEditorSavedAndPrinted)
     EXPECT_TRUE(texts.contains(QStringLiteral("<") + BahtTextThai(shownTotal) + QStringLiteral(">")))
         << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(shownTotal));
+}
+
+TEST_P(SalesWindow, TheShortParcelCoverPrintsTheLineTheGridStandsOn)
+{
+    run("update tarnsys set VIEW1 = '0' where OF_ID = 1");
+    const QString no = addHeader(1);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "1")).outcome, LineWriteAnswer::Saved);
+    ASSERT_EQ(writeLine(context(), saleLine(1, no, "1", "P2", "")).outcome, LineWriteAnswer::Saved);
+    std::vector<std::unique_ptr<Report>> runs;
+    open(1);
+    window->setReportRunner(
+        [&runs](std::unique_ptr<Report> report, bool) { runs.push_back(std::move(report)); });
+    auto *grid = child<QTableView>("DBGrid2");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    click("BitBtn5");
+    ASSERT_EQ(runs.size(), 1u);
+    const QString printed = runs.front()->preparePages().texts(0).join('|');
+    EXPECT_TRUE(printed.contains(QStringLiteral("คอร์สเรียน"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("สมุด"))) << printed.toStdString();
 }
 
 KADRILO_ON_BOTH_BACKENDS(SalesWindow);
