@@ -6,6 +6,7 @@
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/text/thaidate.h"
 
 #include <QSqlQuery>
 #include <exception>
@@ -15,6 +16,24 @@ namespace ReportFrame {
 SqlDialect dialect(const QString &providerNo)
 {
     return SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Concat);
+}
+
+QString firstDayOfMonth(const QDate &day)
+{
+    return FirstDayOfMonthText(day.month(), day.year() + 543);
+}
+
+QString lastDayOfMonth(const QDate &day)
+{
+    return LastDayOfMonthText(day.month(), day.year() + 543);
+}
+
+QString lastDayOfMonthOf(const QString &dateText)
+{
+    const auto parts = ThaiDateParts::fromText(dateText);
+    if (!parts || !parts->isValid())
+        return dateText;
+    return LastDayOfMonthText(parts->month, parts->year);
 }
 
 QString allOfficesText(bool english)

@@ -3,6 +3,7 @@
 #include "platform/money/money.h"
 #include "platform/sql/sqldialect.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,14 @@ namespace ReportFrame {
 // The dialect of the report statements: provider "1" writes the period in
 // concat( , ), as the report windows do.
 SqlDialect dialect(const QString &providerNo);
+
+// The period of the windows that open on a whole month: the first and the
+// last day of the month of `day`, "dd/mm/yyyy" Buddhist era.
+QString firstDayOfMonth(const QDate &day);
+QString lastDayOfMonth(const QDate &day);
+// The last day of the month of a date text; the text itself when it holds
+// no date (the end box follows the start box only to a real month).
+QString lastDayOfMonthOf(const QString &dateText);
 
 // The first item of every office list: "ทั้งหมด" or "All".
 QString allOfficesText(bool english);
