@@ -11,7 +11,7 @@
 #include "reports/bestsellers.h"
 #include "reports/bestsellerslayout.h"
 #include "reports/incomeexpense.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 #include "support/benchcompare.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ public:
 
 SqlDialect dialectOf(const ReportListsFixture &f)
 {
-    return ListingSql::dialect(f.postgres ? "4" : "3");
+    return ReportFrame::dialect(f.postgres ? "4" : "3");
 }
 
 // The year's key test written by hand.
