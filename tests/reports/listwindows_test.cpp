@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "platform/sql/dataset.h"
 #include "platform/ui/radiogroup.h"
+#include "platform/ui/thaidatebox.h"
 #include "reports/cBest_Buy.h"
 #include "reports/cProfit.h"
 #include "reports/cSaleR.h"
@@ -43,6 +44,11 @@ TEST_P(ListWindows, CommissionChoicesTotalsAndPreview)
     EXPECT_EQ(w->windowTitle(), " ผลงานครู");
     EXPECT_TRUE(disabled(w, commissionOutputs));
     EXPECT_FALSE(w->teacherBox()->isEnabled());
+    // The month of today, then the end follows the start's month.
+    EXPECT_EQ(child<ThaiDateBox>(w, "DateTimePicker1")->dateText().left(3), "01/");
+    child<ThaiDateBox>(w, "DateTimePicker1")->setDateText("10/02/2567");
+    emit child<ThaiDateBox>(w, "DateTimePicker1")->editingFinished();
+    EXPECT_EQ(child<ThaiDateBox>(w, "DateTimePicker2")->dateText(), "29/02/2567");
 
     // One teacher before a run is refused.
     w->teacherChoice()->button(1)->click();
