@@ -9,6 +9,7 @@
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
+#include "reports/registerlistwindow.h"
 #include "reports/reportmenu.h"
 #include "reportwindowfixture.h"
 #include "support/printqstring.h"
@@ -317,6 +318,47 @@ TEST_P(ListWindows, RegisterListingsSearchAndButtons)
     const QStringList texts = previewTexts();
     EXPECT_TRUE(texts.contains("ทะเบียนนักเรียน")) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains("นักเรียน สอง"));
+}
+
+// The CSV button of each window writes its rows under its file name of the
+// report language.
+TEST_P(ListWindows, CsvFilesPerLanguage)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    setHaveVat("0");
+    G.BestReportMode = 1;
+    const auto january = [](QWidget *w) { period(w, "01/01/2568", "31/01/2568"); };
+    const auto everyone = [](QWidget *w) {
+        static_cast<RegisterListWindow *>(w)->modeChoice()->button(6)->click();
+    };
+    struct Case
+    {
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> choose;
+        const char *thai, *english;
+    };
+    const Case cases[] = {
+        {[] { return new TfSaleR; }, january, "ผลงานครู.csv", "Teacher Commission.csv"},
+        {[] { return new Trsale_partial; }, january, "รายการลงทะเบียนบางส่วน.csv",
+         "Partial Regitration Report.csv"},
+        {[] { return new TBest_Buy; }, january, "รายงานการขายมาก.csv", "best sale.csv"},
+        {[] { return new Trepcust; }, everyone, "รายงานทะเบียนนักเรียน.csv", "Student.csv"},
+        {[] { return new Trepsupply; }, everyone, "รายงานทะเบียนผู้ขาย.csv", "Supply.csv"},
+    };
+    for (const char *flag : {"0", "1"}) {
+        G.setLanguageFlag(QLatin1String(flag));
+        for (const Case &c : cases) {
+            const QString name =
+                QString::fromUtf8(QLatin1String(flag) == QLatin1String("1") ? c.english : c.thai);
+            SCOPED_TRACE(name.toStdString());
+            QWidget *w = open(c.make());
+            c.choose(w);
+            child<QPushButton>(w, "Button1")->click();
+            ASSERT_TRUE(child<QPushButton>(w, "BitBtnCsv")->isEnabled());
+            child<QPushButton>(w, "BitBtnCsv")->click();
+            EXPECT_TRUE(csvBytes(name).startsWith('\'')) << csvBytes(name).left(40).toStdString();
+        }
+    }
 }
 
 // Every window's captions in both languages, set where the window sets them.
