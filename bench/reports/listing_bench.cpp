@@ -14,13 +14,11 @@
 #include "reports/taxreport.h"
 #include "reports/taxreportlayout.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,23 +72,9 @@ void report(benchmark::State &state, const Timing &t, qint64 rows)
     state.counters["ratio"] = benchmark::Counter(t.layer / t.raw);
 }
 
-struct Setup
-{
-    ReportBenchFixture &f;
-    QTemporaryDir app;
-    explicit Setup(int postgres) : f(reportBenchFixture(postgres == 1))
-    {
-        G.ProviderNo = f.providerNo;
-        G.AppPath = app.path() + QLatin1Char('/');
-        G.SysSettings.HAVE_VAT = QStringLiteral("1");
-        G.setLanguageFlag(QStringLiteral("1"));
-        QDir().mkpath(app.path() + QStringLiteral("/CSV"));
-    }
-};
-
 void BM_LineListing(benchmark::State &state)
 {
-    Setup s(int(state.range(0)));
+    ReportBenchSetup s(int(state.range(0)));
     if (!s.f.ready)
         return state.SkipWithError("database not available");
     LineListingRequest r;
@@ -146,7 +130,7 @@ void BM_LineListing(benchmark::State &state)
 
 void BM_TaxReport(benchmark::State &state)
 {
-    Setup s(int(state.range(0)));
+    ReportBenchSetup s(int(state.range(0)));
     if (!s.f.ready)
         return state.SkipWithError("database not available");
     const QString rawSql =

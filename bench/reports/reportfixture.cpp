@@ -1,5 +1,6 @@
 #include "reportfixture.h"
 
+#include "core/globals.h"
 #include "platform/sql/sqlscript.h"
 #include "support/benchdatabase.h"
 
@@ -152,4 +153,13 @@ void releaseReportBenchFixtures()
 {
     for (auto &f : fixtures)
         f.reset();
+}
+
+ReportBenchSetup::ReportBenchSetup(int postgres) : f(reportBenchFixture(postgres == 1))
+{
+    G.ProviderNo = f.providerNo;
+    G.AppPath = app.path() + QLatin1Char('/');
+    G.SysSettings.HAVE_VAT = QStringLiteral("1");
+    G.setLanguageFlag(QStringLiteral("1"));
+    QDir().mkpath(app.path() + QStringLiteral("/CSV"));
 }

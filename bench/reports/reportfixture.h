@@ -3,6 +3,7 @@
 #include "platform/sql/sqlconnection.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 // The business database every report benchmark reads: 20,000 products,
 // 20,000 customers, 200 suppliers, 20 teachers, 200,000 headers (150,000
@@ -29,3 +30,14 @@ struct ReportBenchFixture
 ReportBenchFixture &reportBenchFixture(bool postgres);
 // Closes and frees the fixtures (before the application ends).
 void releaseReportBenchFixtures();
+
+// A benchmark's start on the fixture of a backend (0 SQLite, 1 PostgreSQL):
+// its provider, an application folder with its "CSV" folder, VAT on and
+// English captions.
+struct ReportBenchSetup
+{
+    explicit ReportBenchSetup(int postgres);
+
+    ReportBenchFixture &f;
+    QTemporaryDir app;
+};

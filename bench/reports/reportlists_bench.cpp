@@ -1,5 +1,5 @@
 // Best sellers and income and expense totals for one year of a shop at full
-// size (reportlistsfixture.h), against hand-written SQL that returns the
+// size (reportfixture.h), against hand-written SQL that returns the
 // same rows and sums, read to its end on the same connection. Each
 // benchmark times the report's step and the raw statement in turn and
 // prints both and their ratio.
@@ -7,14 +7,13 @@
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/sql/dataset.h"
-#include "reportlistsfixture.h"
+#include "reportfixture.h"
 #include "reports/bestsellers.h"
 #include "reports/bestsellerslayout.h"
 #include "reports/incomeexpense.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 #include "support/benchcompare.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,9 +32,14 @@ public:
     std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-SqlDialect dialectOf(const ReportListsFixture &f)
+SqlDialect dialectOf(const ReportBenchFixture &f)
 {
-    return ListingSql::dialect(f.postgres ? "4" : "3");
+    return ReportFrame::dialect(f.providerNo);
+}
+
+bool onPostgres(const ReportBenchFixture &f)
+{
+    return f.providerNo == QLatin1String("4");
 }
 
 // The year's key test written by hand.
@@ -58,11 +62,11 @@ void rawRows(SqlConnection &c, const QString &sql)
 
 // The year's best sellers by a developer: the lines of kind 1 grouped with
 // each product's sums over all lines.
-QString rawBestSellers(const ReportListsFixture &f)
+QString rawBestSellers(const ReportBenchFixture &f)
 {
     // SQLite is kept off the product index, as the report does.
-    const QString kind = f.postgres ? "'1'" : "\"1\"";
-    const QString plus = f.postgres ? "" : "+";
+    const QString kind = onPostgres(f) ? "'1'" : "\"1\"";
+    const QString plus = onPostgres(f) ? "" : "+";
     return " select l.pro_no, l.pro_name, sum(l.pro_qty) as sqty, sum(l.total) as st, null as c, a.q, a.t "
            " from invoice h join invoice1 l on h.inv_no = l.inv_no "
            " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from invoice1 group by " +
@@ -75,7 +79,7 @@ const BestSellersRequest yearRanking{yearFrom, yearTo, BestSellersRequest::Mode:
                                      BestSellersRequest::RankBy::Quantity, "0"};
 
 // The year's ranking read to its end; its grand total.
-double runRanking(ReportListsFixture &f, DataSet &ranking)
+double runRanking(ReportBenchFixture &f, DataSet &ranking)
 {
     SqlParams params;
     ranking.open(BestSellers::rankingSql(dialectOf(f), yearRanking, params), params);
@@ -83,11 +87,10 @@ double runRanking(ReportListsFixture &f, DataSet &ranking)
 }
 
 #define FIXTURE_OR_SKIP                                                                                      \
-    ReportListsFixture &f = ReportListsFixture::of(state.range(0));                                          \
+    ReportBenchSetup setup(int(state.range(0)));                                                             \
+    ReportBenchFixture &f = setup.f;                                                                         \
     if (!f.ready)                                                                                            \
         return state.SkipWithError("database not available");                                                \
-    G.AppPath = f.dir.path() + QLatin1Char('/');                                                             \
-    G.SysSettings.LANGQUE = QStringLiteral("1");                                                             \
     QuietMessages quiet;                                                                                     \
     Messages::setHandler(&quiet);
 
@@ -110,7 +113,6 @@ void BM_BestSellersQuery(benchmark::State &state)
 void BM_BestSellersPreviewAndCsv(benchmark::State &state)
 {
     FIXTURE_OR_SKIP
-    QDir().mkpath(f.dir.path() + "/CSV");
     compareWithRaw(
         state,
         [&](int) {
@@ -171,6 +173,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // The connections close while the application still stands.
+    releaseReportBenchFixtures();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "reports/bestsellers.h"
 
 #include "platform/sql/dataset.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 
 namespace BestSellers {
 
@@ -14,7 +14,7 @@ SqlText rankingSql(const SqlDialect &dialect, const BestSellersRequest &request,
     const int withoutVat = sellers ? 1 : 3;
     const QStringList conditions{
         dialect.periodCondition(head + ".inv_date", request.from, request.to, params),
-        ListingSql::vatKindTest(dialect, head + ".inv_no", request.vatFlag, withoutVat, withoutVat + 1)};
+        ReportFrame::vatKindTest(dialect, head + ".inv_no", request.vatFlag, withoutVat, withoutVat + 1)};
 
     // The period's sums per product, then the product's sums over all its
     // lines, once per run rather than once per row.
@@ -25,12 +25,12 @@ SqlText rankingSql(const SqlDialect &dialect, const BestSellersRequest &request,
                " from (select %1.pro_no, %1.pro_name, sum(%1.pro_qty) as sqty, sum(%1.total) as st ")
                .arg(lines);
     sql << QStringLiteral(" from %1 join %2 on %1.inv_no = %2.inv_no ").arg(head, lines);
-    ListingSql::addWhere(sql, conditions);
+    ReportFrame::addConditions(sql, conditions);
     sql << QStringLiteral(" group by %1, %2.pro_name) r ")
-               .arg(ListingSql::groupedWithoutIndex(dialect, lines + ".pro_no"), lines);
+               .arg(ReportFrame::groupedWithoutIndex(dialect, lines + ".pro_no"), lines);
     sql << QStringLiteral(
                " left join (select pro_no, sum(pro_qty) as q, sum(total) as t from %1 group by %2) a ")
-               .arg(lines, ListingSql::groupedWithoutIndex(dialect, QStringLiteral("pro_no")));
+               .arg(lines, ReportFrame::groupedWithoutIndex(dialect, QStringLiteral("pro_no")));
     sql << " on a.pro_no = r.pro_no ";
     sql << (request.rankBy == BestSellersRequest::RankBy::Value ? " order by r.st desc "
                                                                 : " order by r.sqty desc ");

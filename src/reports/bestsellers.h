@@ -36,7 +36,7 @@ namespace BestSellers {
 // product's quantity and value over every line of the mode's line table,
 // whatever their date or kind (msum_pro_qty, msum_total), in the order of
 // the CSV file; ranked descending, no further key. Dialect:
-// ListingSql::dialect(G.ProviderNo).
+// ReportFrame::dialect(G.ProviderNo).
 SqlText rankingSql(const SqlDialect &dialect, const BestSellersRequest &request, SqlParams &params);
 
 // The sum of st over the ranking, in floating point; the ranking is on its

@@ -3,7 +3,7 @@
 #include "layouts/listcolumns.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
-#include "reports/letterlist.h"
+#include "reports/reportlayout.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::unique_ptr<Report> makeBestSellersReport(DataSet &ranking, const BestSeller
         title = sellers ? QStringLiteral("Report Best Sale") : QStringLiteral("Report Best buy");
     else
         title = sellers ? QStringLiteral("รายงานสินค้าที่ขายดี") : QStringLiteral("รายงานสินค้าที่ซื้อมาก");
-    auto report = newLetterList(&ranking, title);
+    auto report = ReportLayout::newLetterList(&ranking, title);
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 20);
@@ -59,6 +59,6 @@ std::unique_ptr<Report> makeBestSellersReport(DataSet &ranking, const BestSeller
     summary->addHorizontalLine(0, rowHeight + 3, width);
 
     // The page line has no English caption.
-    addPageNumberFooter(*report, QStringLiteral("หน้า %1"), true);
+    ReportLayout::addPageNumberFooter(*report, QStringLiteral("หน้า %1"), true, ListColumns::rowHeight);
     return report;
 }

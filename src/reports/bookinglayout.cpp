@@ -3,7 +3,7 @@
 #include "layouts/listcolumns.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
-#include "reports/letterlist.h"
+#include "reports/reportlayout.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QString bookingPeriodLine(const BookingLayoutRequest &r)
 
 std::unique_ptr<Report> makeBookingReport(DataSet &listing, const BookingLayoutRequest &request)
 {
-    auto report = newLetterList(&listing, BookingListing::caption(request.english));
+    auto report = ReportLayout::newLetterList(&listing, BookingListing::caption(request.english));
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 28);

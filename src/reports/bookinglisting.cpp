@@ -1,7 +1,7 @@
 #include "reports/bookinglisting.h"
 
 #include "platform/sql/dataset.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 
 namespace BookingListing {
 
@@ -18,9 +18,9 @@ SqlText listingSql(const SqlDialect &dialect, const BookingRequest &request, Sql
     sql << " invoice1.pro_qty as \"PRO_QTY\", invoice1.price as \"PRICE\" ";
     sql << " from invoice join customer on customer.cust_no = invoice.cust_no ";
     sql << " join invoice1 on invoice1.inv_no = invoice.inv_no ";
-    ListingSql::addWhere(
+    ReportFrame::addConditions(
         sql, {dialect.periodCondition(QStringLiteral("invoice.inv_date"), request.from, request.to, params),
-              ListingSql::vatKindTest(dialect, QStringLiteral("invoice.inv_no"), request.vatFlag, 5, 6)});
+              ReportFrame::vatKindTest(dialect, QStringLiteral("invoice.inv_no"), request.vatFlag, 5, 6)});
     const char *const orders[] = {"invoice.inv_no", "invoice1.pro_no", "invoice1.pro_name",
                                   "customer.cust_name"};
     sql << QStringLiteral(" order by %1 ").arg(QString::fromLatin1(orders[int(request.sort)]));

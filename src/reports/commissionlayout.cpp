@@ -3,7 +3,7 @@
 #include "layouts/listcolumns.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
-#include "reports/letterlist.h"
+#include "reports/reportlayout.h"
 
 namespace {
 
@@ -34,15 +34,16 @@ QString commissionPeriodLine(const CommissionLayoutRequest &r)
 std::unique_ptr<Report> makeCommissionReport(DataSet &listing, const CommissionLayoutRequest &request)
 {
     const bool en = request.english;
-    auto report = newLetterList(&listing, en ? QStringLiteral("Report Teacher / Staff Commission")
-                                             : QStringLiteral("ผลงานครู / พนักงาน"));
+    auto report =
+        ReportLayout::newLetterList(&listing, en ? QStringLiteral("Report Teacher / Staff Commission")
+                                                 : QStringLiteral("ผลงานครู / พนักงาน"));
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 28);
     header->addLabel({0, 0, width, 10}, report->title(), titleFont, Qt::AlignHCenter);
     header->addLabel({0, 11, width - 40, rowHeight}, commissionPeriodLine(request), rowFont);
     header->addSystemData({width - 40, 11, 40, rowHeight}, SystemData::Kind::PageNumber,
-                          en ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1"), rowFont, Qt::AlignRight);
+                          ReportLayout::pageNumberFormat(en), rowFont, Qt::AlignRight);
     header->addHorizontalLine(0, 18, width);
     const QString heads[] = {en ? QStringLiteral("Bill No.") : QStringLiteral("เลขใบสำคัญ"),
                              en ? QStringLiteral("Teacher Name") : QStringLiteral("ชื่อครู/พนักงาน"),

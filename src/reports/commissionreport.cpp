@@ -1,7 +1,7 @@
 #include "reports/commissionreport.h"
 
 #include "platform/sql/dataset.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void addConditions(SqlText &sql, const SqlDialect &dialect, const QString &dateC
         if (!test.isEmpty())
             conditions << QStringLiteral("not (%1)").arg(test);
     }
-    ListingSql::addWhere(sql, conditions + more);
+    ReportFrame::addConditions(sql, conditions + more);
 }
 
 } // namespace
@@ -48,9 +48,10 @@ SqlText listingSql(const SqlDialect &dialect, const CommissionRequest &request, 
         columns << as(QStringLiteral("sale.") + QString::fromLatin1(c).toLower(), QString::fromLatin1(c));
     // The value to four decimals first, then the commission on it.
     const QString rate = QStringLiteral("coalesce(sale.sale_com, 0)");
-    const QString units = ListingSql::halfEvenWhole(
-        dialect, ListingSql::amountUnits(dialect, QStringLiteral("invoice.total")) + " * " + rate + " / 100");
-    columns << as(ListingSql::unitsToAmount(units), QStringLiteral("Value_Com"));
+    const QString units = ReportFrame::halfEvenWhole(
+        dialect,
+        ReportFrame::amountUnits(dialect, QStringLiteral("invoice.total")) + " * " + rate + " / 100");
+    columns << as(ReportFrame::unitsToAmount(units), QStringLiteral("Value_Com"));
     columns << as(QStringLiteral("substr(coalesce(sale.sale_name, ''), 1, 40)"),
                   QStringLiteral("msale_name"));
 

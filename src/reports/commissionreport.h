@@ -41,7 +41,7 @@ namespace CommissionReport {
 // figures Value_Com (TOTAL x SALE_COM / 100, to four decimals, halves to
 // even; no register row counts as rate 0) and msale_name (the teacher's
 // name, empty without a register row), in the order of the CSV file, by
-// document number. Dialect: ListingSql::dialect(G.ProviderNo).
+// document number. Dialect: ReportFrame::dialect(G.ProviderNo).
 SqlText listingSql(const SqlDialect &dialect, const CommissionRequest &request, SqlParams &params);
 // The teacher codes of the documents dated (by document date, whatever the
 // listing's column) in the period, ascending, each once, without the empty

@@ -1,7 +1,7 @@
 #include "reports/incomeexpense.h"
 
 #include "platform/sql/dataset.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 
 namespace IncomeExpense {
 
@@ -9,11 +9,11 @@ SqlText sumSql(const SqlDialect &dialect, const QString &table, const IncomeExpe
                SqlParams &params)
 {
     // As text: the SQLite driver reads a whole number into 32 bits.
-    const QString units = ListingSql::amountUnits(dialect, table + QStringLiteral(".sum_total"));
+    const QString units = ReportFrame::amountUnits(dialect, table + QStringLiteral(".sum_total"));
     SqlText sql(
         QStringLiteral(" select cast(cast(coalesce(sum(%1), 0) as bigint) as varchar(20)) as units from %2 ")
             .arg(units, table));
-    ListingSql::addWhere(
+    ReportFrame::addConditions(
         sql, {dialect.periodCondition(table + QStringLiteral(".inv_date"), request.from, request.to, params),
               dialect.officeCondition(table + QStringLiteral(".of_no"), request.office, params)});
     return sql;

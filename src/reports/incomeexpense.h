@@ -32,7 +32,7 @@ namespace IncomeExpense {
 // The sum of sum_total over `table` ("invoice" or "order0") in the period
 // and office, as the text of a whole number of ten-thousandths in the
 // column "units".
-// Dialect: ListingSql::dialect(G.ProviderNo).
+// Dialect: ReportFrame::dialect(G.ProviderNo).
 SqlText sumSql(const SqlDialect &dialect, const QString &table, const IncomeExpenseRequest &request,
                SqlParams &params);
 // Both sums; false with `error` set when a query fails.

@@ -2,7 +2,7 @@
 
 #include "layouts/listcolumns.h"
 #include "platform/sql/dataset.h"
-#include "reports/letterlist.h"
+#include "reports/reportlayout.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ const Column columns[] = {
 std::unique_ptr<Report> makePartialRegReport(DataSet &listing, bool english)
 {
     const bool en = english;
-    auto report = newLetterList(&listing, en ? QStringLiteral("Partial Registration Report")
-                                             : QStringLiteral("รายงานการลงทะเบียนบางส่วน"));
+    auto report = ReportLayout::newLetterList(&listing, en ? QStringLiteral("Partial Registration Report")
+                                                           : QStringLiteral("รายงานการลงทะเบียนบางส่วน"));
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 12);
@@ -57,6 +57,7 @@ std::unique_ptr<Report> makePartialRegReport(DataSet &listing, bool english)
         summary->addTotal(columns[i].cell(2), &listing, QString::fromLatin1(columns[i].field), sumMask,
                           rowFont);
 
-    addPageNumberFooter(*report, en ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1"), false);
+    ReportLayout::addPageNumberFooter(*report, ReportLayout::pageNumberFormat(en), false,
+                                      ListColumns::rowHeight);
     return report;
 }

@@ -1,6 +1,6 @@
 #include "reports/partialreglisting.h"
 
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 
 namespace PartialRegListing {
 
@@ -14,10 +14,10 @@ SqlText listingSql(const SqlDialect &dialect, const PartialRegRequest &request, 
     sql << " invoice.sum_total as \"SUM_TOTAL\", invoice.earn as \"EARN\", invoice.payable as \"PAYABLE\", ";
     sql << " substr(coalesce(customer.cust_name, ''), 1, 50) as \"mcust_name\" ";
     sql << " from invoice left outer join customer on customer.cust_no = invoice.cust_no ";
-    ListingSql::addWhere(
+    ReportFrame::addConditions(
         sql, {dialect.periodCondition(QStringLiteral("invoice.inv_date"), request.from, request.to, params),
               dialect.officeCondition(QStringLiteral("invoice.of_no"), request.office, params),
-              ListingSql::vatKindTest(dialect, QStringLiteral("invoice.inv_no"), request.vatFlag, 9, 0)});
+              ReportFrame::vatKindTest(dialect, QStringLiteral("invoice.inv_no"), request.vatFlag, 9, 0)});
     sql << " order by invoice.inv_no ";
     return sql;
 }

@@ -22,7 +22,7 @@ namespace PartialRegListing {
 // INV_NO, INV_DATE, REF_ORDER, OF_NO, CUST_NO, TAX, SUM_TOTAL, EARN, PAYABLE
 // and the student's name mcust_name (empty without a register row), in the
 // order of the CSV file, by document number. Dialect:
-// ListingSql::dialect(G.ProviderNo).
+// ReportFrame::dialect(G.ProviderNo).
 SqlText listingSql(const SqlDialect &dialect, const PartialRegRequest &request, SqlParams &params);
 
 // The window's caption.

@@ -2,7 +2,7 @@
 
 #include "layouts/listcolumns.h"
 #include "platform/messages.h"
-#include "reports/letterlist.h"
+#include "reports/reportlayout.h"
 
 using namespace ListColumns;
 
@@ -10,7 +10,7 @@ std::unique_ptr<Report> makeRegisterCardReport(DataSet &result, PeopleRegister p
 {
     const bool en = english;
     const bool students = people == PeopleRegister::Students;
-    auto report = newLetterList(&result, RegisterListings::caption(people, english).trimmed());
+    auto report = ReportLayout::newLetterList(&result, RegisterListings::caption(people, english).trimmed());
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 12);
@@ -44,7 +44,8 @@ std::unique_ptr<Report> makeRegisterCardReport(DataSet &result, PeopleRegister p
     detail->onBeforePrint(
         [&result, address](Band &, bool &) { address->setText(RegisterListings::addressText(result)); });
 
-    addPageNumberFooter(*report, en ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1"), true);
+    ReportLayout::addPageNumberFooter(*report, ReportLayout::pageNumberFormat(en), true,
+                                      ListColumns::rowHeight);
     return report;
 }
 
@@ -84,7 +85,8 @@ TeacherListReport::TeacherListReport(SqlConnection &db, bool english, QObject *p
     detail->addSystemData({0, 0, 10, rowHeight}, SystemData::Kind::DetailNumber, {}, rowFont, Qt::AlignRight);
     addFields(detail, &mTeachers, columns);
 
-    addPageNumberFooter(*this, en ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1"), true);
+    ReportLayout::addPageNumberFooter(*this, ReportLayout::pageNumberFormat(en), true,
+                                      ListColumns::rowHeight);
 
     onBeforePrint([this](bool &print) {
         print = mTeachers.open(RegisterListings::teacherListSql());

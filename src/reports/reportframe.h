@@ -3,6 +3,7 @@
 #include "platform/money/money.h"
 #include "platform/sql/sqldialect.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,14 @@ namespace ReportFrame {
 // The dialect of the report statements: provider "1" writes the period in
 // concat( , ), as the report windows do.
 SqlDialect dialect(const QString &providerNo);
+
+// The period of the windows that open on a whole month: the first and the
+// last day of the month of `day`, "dd/mm/yyyy" Buddhist era.
+QString firstDayOfMonth(const QDate &day);
+QString lastDayOfMonth(const QDate &day);
+// The last day of the month of a date text; the text itself when it holds
+// no date (the end box follows the start box only to a real month).
+QString lastDayOfMonthOf(const QString &dateText);
 
 // The first item of every office list: "ทั้งหมด" or "All".
 QString allOfficesText(bool english);
@@ -61,6 +70,35 @@ QString shown(const Money &amount);
 // totals add it: the stored double taken to four decimals (Currency), NULL
 // as 0.
 Money amountAt(const DataSet &rows, int row, int column);
+
+// The kind test of the VAT setting: `withoutVat` for "0", `withVat` for
+// "1"; empty (every kind) for any other value.
+QString vatKindTest(const SqlDialect &dialect, const QString &column, const QString &vatFlag, int withoutVat,
+                    int withVat);
+
+// A grouping column that SQLite must not reach through an index: it would
+// walk the index to save the grouping's sort and read every line at random
+// (seven times slower over a year of lines); the unary plus leaves it the
+// scan. Other dialects take the column as it is.
+QString groupedWithoutIndex(const SqlDialect &dialect, const QString &column);
+
+// Rounding done by the server, so that a listing's per-row figure and a sum
+// over a year of documents come out as the fixed-point amount (Money) gives
+// them, without reading every row into the program.
+
+// `expression` rounded to a whole number, halves to the even neighbour. A
+// double that stands for a half (2.5 written as 2.4999999999999996) counts
+// as the half: SQLite takes a value within a millionth (and fifteen
+// significant digits) of a half as one, the other dialects take the value
+// to four decimals first. An integer in SQLite, a whole double elsewhere.
+QString halfEvenWhole(const SqlDialect &dialect, const QString &expression);
+
+// An amount column (NULL as 0) as a whole number of ten-thousandths, halves
+// to even: Money::fromDouble(value, RoundingMode::HalfEven).units().
+QString amountUnits(const SqlDialect &dialect, const QString &column);
+
+// A whole number of ten-thousandths back as the amount, a double.
+QString unitsToAmount(const QString &units);
 
 // "where" and "and" before the conditions that are not empty.
 SqlText &addConditions(SqlText &sql, const QStringList &conditions);

@@ -1,5 +1,6 @@
 #include "reports/reportlayout.h"
 
+#include "layouts/listcolumns.h"
 #include "platform/sql/dataset.h"
 #include "reports/reportframe.h"
 
@@ -12,15 +13,33 @@ Column column(const char *field, double left, double width, const char *thai, co
             QString::fromUtf8(english), amount};
 }
 
-std::unique_ptr<Report> newReport(const QString &title, bool landscape, DataSet *rows, bool english)
+QString pageNumberFormat(bool english)
+{
+    return english ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1");
+}
+
+std::unique_ptr<Report> newLetter(const QString &title, bool landscape, DataSet *rows, const ReportFont &font)
 {
     auto report = std::make_unique<Report>();
     report->setTitle(title);
     report->page().setPaper(PageSetup::Paper::Letter);
     report->page().setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    report->page().setMargins(10, 10, 10, 10);
-    report->setFont(rowFont);
+    report->setFont(font);
     report->setDataSet(rows);
+    return report;
+}
+
+std::unique_ptr<Report> newLetterList(DataSet *rows, const QString &title)
+{
+    auto report = newLetter(title, false, rows, ListColumns::rowFont);
+    report->setPrintIfEmpty(true);
+    return report;
+}
+
+std::unique_ptr<Report> newReport(const QString &title, bool landscape, DataSet *rows, bool english)
+{
+    auto report = newLetter(title, landscape, rows, rowFont);
+    report->page().setMargins(10, 10, 10, 10);
     const double width = report->page().printableRect().width();
 
     Band *header = report->addBand(BandKind::PageHeader, 16);
@@ -28,11 +47,19 @@ std::unique_ptr<Report> newReport(const QString &title, bool landscape, DataSet 
     header->addSystemData({width - 60, 10, 60, rowHeight}, SystemData::Kind::DateTime, {}, rowFont,
                           Qt::AlignRight);
 
-    Band *footer = report->addBand(BandKind::PageFooter, rowHeight + 2);
-    footer->addSystemData({width - 40, 1, 40, rowHeight}, SystemData::Kind::PageNumber,
-                          english ? QStringLiteral("Page %1") : QStringLiteral("หน้า %1"), rowFont,
-                          Qt::AlignRight);
+    addPageNumberFooter(*report, pageNumberFormat(english), false, rowHeight);
     return report;
+}
+
+Band *addPageNumberFooter(Report &report, const QString &format, bool rule, double lineHeight)
+{
+    const double width = report.page().printableRect().width();
+    Band *footer = report.addBand(BandKind::PageFooter, lineHeight + 2);
+    if (rule)
+        footer->addHorizontalLine(0, 1, width);
+    footer->addSystemData({width - 40, 1, 40, lineHeight}, SystemData::Kind::PageNumber, format,
+                          report.font(), Qt::AlignRight);
+    return footer;
 }
 
 Band *addColumnHeader(Report &report, const std::vector<Column> &columns, bool english)

@@ -44,8 +44,21 @@ struct SummaryLine
     bool printed = true;
 };
 
+// "หน้า %1" / "Page %1": the page number's format.
+QString pageNumberFormat(bool english);
+// A layout on US Letter over `rows` in `font`, with no band yet.
+std::unique_ptr<Report> newLetter(const QString &title, bool landscape, DataSet *rows,
+                                  const ReportFont &font);
+// The frame the register and listing reports print in: Letter portrait, the
+// list font, one detail band per row, printed also when empty; no margins
+// or bands of its own.
+std::unique_ptr<Report> newLetterList(DataSet *rows, const QString &title);
 // An empty layout on Letter with the page header and footer.
 std::unique_ptr<Report> newReport(const QString &title, bool landscape, DataSet *rows, bool english);
+// A page footer with the page number (`format`, "%1" for the number) in the
+// report's font at the right of a line `lineHeight` high, under a rule when
+// `rule`.
+Band *addPageNumberFooter(Report &report, const QString &format, bool rule, double lineHeight);
 // The captions of the columns, between two rules.
 Band *addColumnHeader(Report &report, const std::vector<Column> &columns, bool english);
 // One line per record.

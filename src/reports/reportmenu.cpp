@@ -2,11 +2,20 @@
 
 #include "core/globals.h"
 #include "platform/ui/menuopeners.h"
+#include "platform/ui/runreport.h"
+#include "reports/cBest_Buy.h"
+#include "reports/cProfit.h"
+#include "reports/cSaleR.h"
 #include "reports/c_sTax.h"
 #include "reports/crPro.h"
 #include "reports/crbuy_sale_lod.h"
 #include "reports/crbuy_sale_name.h"
 #include "reports/crbuy_sale_sn2.h"
+#include "reports/crepSale.h"
+#include "reports/crep_booking.h"
+#include "reports/crepcust.h"
+#include "reports/crepsupply.h"
+#include "reports/crsale_partial.h"
 
 #include <QWidget>
 
@@ -42,4 +51,28 @@ void addReportOpeners(MenuOpeners &openers)
     // settings file.
     openers.add("N39",
                 [](WindowHost &host) { host.openChild(new TrPro(MovementServer::fromSettings(G.AppPath))); });
+    openers.add("mmsalecom", [](WindowHost &host) { host.openChild(new TfSaleR); });
+    // Hidden and disabled in the menu: reached from tests only.
+    openers.add("mmrep_booking", [](WindowHost &host) { host.openChild(new Trep_booking); });
+    openers.add("mmsale_partial", [](WindowHost &host) {
+        G.BuySaleMode = QStringLiteral("1");
+        host.openChild(new Trsale_partial);
+    });
+    openers.add("mmrep_in_out", [](WindowHost &host) { host.openChild(new Tprofit); });
+    // The ranking copies its mode when it is created.
+    openers.add("mmrep_best_sale", [](WindowHost &host) {
+        G.BestReportMode = 1;
+        host.openChild(new TBest_Buy);
+    });
+    openers.add("mmrep_best_buy", [](WindowHost &host) {
+        G.BestReportMode = 0;
+        host.openChild(new TBest_Buy);
+    });
+    openers.add("mmrep_cust", [](WindowHost &host) { host.openChild(new Trepcust); });
+    openers.add("mmrep_customer", [](WindowHost &host) { host.openChild(new Trepcust); });
+    openers.add("mmrep_supply", [](WindowHost &host) { host.openChild(new Trepsupply); });
+    // No window: the listing goes straight to its preview.
+    openers.add("mmrep_sale_per", [](WindowHost &host) {
+        runReport(std::make_unique<TrepSale>(), RunMode::Preview, host.ownerWindow());
+    });
 }

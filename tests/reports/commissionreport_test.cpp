@@ -2,7 +2,7 @@
 #include "reportlistsfixture.h"
 #include "reports/commissionlayout.h"
 #include "reports/commissionreport.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 #include "support/printqstring.h"
 
 #include <gtest/gtest.h>
@@ -283,7 +283,7 @@ TEST(CommissionSql, KindsNineAndZeroAreLeftOutInEveryDialectAndMode)
         {"4", "not (substr(invoice.inv_no,5,1) = '9')", "not (substr(invoice.inv_no,5,1) = '0')"},
     };
     for (const Case &c : cases) {
-        const SqlDialect d = ListingSql::dialect(c.provider);
+        const SqlDialect d = ReportFrame::dialect(c.provider);
         for (DateColumn column : {DateColumn::DocumentDate, DateColumn::DueDate}) {
             for (bool one : {false, true}) {
                 SCOPED_TRACE(std::string(c.provider) + (column == DateColumn::DueDate ? " due" : " date") +
@@ -305,7 +305,7 @@ TEST(CommissionSql, KindsNineAndZeroAreLeftOutInEveryDialectAndMode)
     SqlParams params;
     const QString text =
         CommissionReport::listingSql(
-            ListingSql::dialect("7"),
+            ReportFrame::dialect("7"),
             CommissionRequest{"01/01/2568", "31/01/2568", DateColumn::DocumentDate, false, {}}, params)
             .text();
     EXPECT_FALSE(text.contains("where"));

@@ -108,6 +108,23 @@ TEST(ReportFrameRules, OfficeChoiceAndKindDigit)
         EXPECT_EQ(ReportFrame::listingKindDigit(c.sales, c.flag), c.digit) << c.sales << c.flag;
 }
 
+// The whole-month period: the Buddhist year, February by the leap rule;
+// the end box follows only a start text that holds a date.
+TEST(ReportFrameRules, MonthPeriods)
+{
+    EXPECT_EQ(ReportFrame::firstDayOfMonth(QDate(2025, 1, 15)), "01/01/2568");
+    EXPECT_EQ(ReportFrame::lastDayOfMonth(QDate(2025, 1, 15)), "31/01/2568");
+    EXPECT_EQ(ReportFrame::lastDayOfMonth(QDate(2024, 2, 1)), "29/02/2567");
+    struct Case
+    {
+        const char *start, *end;
+    };
+    for (const Case &c : {Case{"15/02/2568", "28/02/2568"}, Case{"01/02/2567", "29/02/2567"},
+                          Case{"30/04/2568", "30/04/2568"}, Case{"31/02/2568", "31/02/2568"},
+                          Case{"  /  /    ", "  /  /    "}})
+        EXPECT_EQ(ReportFrame::lastDayOfMonthOf(QLatin1String(c.start)), QLatin1String(c.end)) << c.start;
+}
+
 // The conditions come after the join in the order period, office, kind; the
 // office is a named parameter and is left out for all offices.
 TEST(ReportFrameRules, LineListingConditionsInOrder)

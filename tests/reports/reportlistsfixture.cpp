@@ -3,7 +3,7 @@
 #include "core/csvexport.h"
 #include "core/globals.h"
 #include "platform/text/codepage874.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 #include "support/scriptedmessages.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ void ReportListsTest::TearDown()
 
 SqlDialect ReportListsTest::dialect() const
 {
-    return ListingSql::dialect(providerNo(GetParam()));
+    return ReportFrame::dialect(providerNo(GetParam()));
 }
 
 namespace {

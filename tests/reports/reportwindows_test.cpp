@@ -9,7 +9,7 @@
 #include "reports/crbuy_sale_name.h"
 #include "reports/crbuy_sale_sn2.h"
 #include "reports/reportmenu.h"
-#include "reportsfixture.h"
+#include "reportwindowfixture.h"
 #include "support/printqstring.h"
 #include "support/scriptedmessages.h"
 
@@ -27,50 +27,7 @@
 
 namespace {
 
-class ReportWindows : public ReportDataTest
-{
-protected:
-    void TearDown() override
-    {
-        for (QPointer<QWidget> &w : mWindows)
-            delete w.data();
-        mWindows.clear();
-        ReportDataTest::TearDown();
-    }
-    template <class T> T *open(T *window)
-    {
-        mWindows.emplace_back(window);
-        window->show();
-        return window;
-    }
-    template <class T = QWidget> static T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static bool enabled(QWidget *w, std::initializer_list<const char *> names)
-    {
-        bool all = true;
-        for (const char *n : names)
-            all = all && child<QPushButton>(w, n)->isEnabled();
-        return all;
-    }
-    static bool disabled(QWidget *w, std::initializer_list<const char *> names)
-    {
-        for (const char *n : names)
-            if (child<QPushButton>(w, n)->isEnabled())
-                return false;
-        return true;
-    }
-    static void period(QWidget *w, const char *begin, const char *end)
-    {
-        child<ThaiDateBox>(w, "DateTimePicker1")->setDateText(QLatin1String(begin));
-        child<ThaiDateBox>(w, "DateTimePicker2")->setDateText(QLatin1String(end));
-    }
-
-    std::vector<QPointer<QWidget>> mWindows;
-};
+using ReportWindows = ReportWindowTest;
 
 // The report and CSV buttons follow the row count; the office filter stays
 // in the window and leaves BranchNo as it was.
@@ -241,60 +198,25 @@ TEST_P(ReportWindows, StaffReportButtonsPreviewTheWindowsTotals)
     for (const char *name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"}) {
         SCOPED_TRACE(name);
         child<QPushButton>(w, name)->click();
-        PreviewWindow *preview = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<PreviewWindow *>(top); p && p->isVisible())
-                preview = p;
-        ASSERT_NE(preview, nullptr);
-        const QStringList texts = preview->report().texts(0);
+        const QStringList texts = previewTexts();
+        ASSERT_FALSE(texts.isEmpty());
         EXPECT_TRUE(texts.contains("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
         EXPECT_EQ(texts.value(int(texts.lastIndexOf(QStringLiteral("รวมสุทธิ"))) + 1), grand)
             << texts.join("|").toStdString();
-        preview->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 // The menu items open a new window for each click, after their mode.
-class Host : public WindowHost
-{
-public:
-    QWidget *openChild(QWidget *window) override
-    {
-        opened.emplace_back(window);
-        window->show();
-        return window;
-    }
-    QWidget *ownerWindow() override { return nullptr; }
-    void applyRights(const std::array<int, 30> &) override {}
-    void disableWorkMenus() override {}
-    std::vector<std::unique_ptr<QWidget>> opened;
-};
-
 TEST_P(ReportWindows, MenuItemsOpenTheirWindows)
 {
     ScriptedMessages messages(ScriptedMessages::Strict);
-    MenuOpeners openers;
-    addReportOpeners(openers);
-    Host host;
-    struct Case
-    {
-        const char *item;
-        const char *title;
-    };
-    for (const Case &c :
-         {Case{"mmrep_in_stock", "รายการซื้อ-นำเข้า"}, Case{"mmrep_out_stock", "รายการขาย - จำหน่าย"},
-          Case{"mmrep_tax_in_stock", "รายงานภาษีซื้อ"}, Case{"mmrep_tax_out_stock", "รายงานภาษีขาย"},
-          Case{"mmrep_out_stock_sn2", "รายงานรายรับตามครูและรายละเอียดคอร์ส"},
-          Case{"mmrep_out_stock_date", "รายงานการขายตามวันที่ - เวลา และพนักงาน"}}) {
-        const MenuOpener *opener = openers.find(QLatin1String(c.item));
-        ASSERT_NE(opener, nullptr) << c.item;
-        (*opener)(host);
-        (*opener)(host);
-        ASSERT_GE(host.opened.size(), 2u);
-        EXPECT_NE(host.opened[host.opened.size() - 1].get(), host.opened[host.opened.size() - 2].get());
-        EXPECT_EQ(host.opened.back()->windowTitle(), QString::fromUtf8(c.title)) << c.item;
-    }
+    ReportHost host;
+    expectMenuOpens(host, {MenuCase{"mmrep_in_stock", "รายการซื้อ-นำเข้า"},
+                           MenuCase{"mmrep_out_stock", "รายการขาย - จำหน่าย"},
+                           MenuCase{"mmrep_tax_in_stock", "รายงานภาษีซื้อ"},
+                           MenuCase{"mmrep_tax_out_stock", "รายงานภาษีขาย"},
+                           MenuCase{"mmrep_out_stock_sn2", "รายงานรายรับตามครูและรายละเอียดคอร์ส"},
+                           MenuCase{"mmrep_out_stock_date", "รายงานการขายตามวันที่ - เวลา และพนักงาน"}});
 }
 
 KADRILO_ON_BOTH_BACKENDS(ReportWindows);

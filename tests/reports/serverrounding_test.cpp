@@ -1,18 +1,18 @@
 #include "reportlistsfixture.h"
-#include "reports/listingsql.h"
+#include "reports/reportframe.h"
 #include "support/printqstring.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ListingSqlTest : public ReportListsTest
+class ReportFrameSqlTest : public ReportListsTest
 {
 };
 
 // The server rounds halves to the even neighbour, on both sides of zero, as
 // the fixed-point amount does.
-TEST_P(ListingSqlTest, HalvesRoundToTheEvenNeighbour)
+TEST_P(ReportFrameSqlTest, HalvesRoundToTheEvenNeighbour)
 {
     struct Case
     {
@@ -29,7 +29,7 @@ TEST_P(ListingSqlTest, HalvesRoundToTheEvenNeighbour)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         const QVariant v = conn->scalar(
-            SqlText(" select cast(" + ListingSql::halfEvenWhole(dialect(), "cast(:mValue as float)") +
+            SqlText(" select cast(" + ReportFrame::halfEvenWhole(dialect(), "cast(:mValue as float)") +
                     " as varchar(20)) "),
             {{"mValue", c.value}});
         EXPECT_EQ(v.toLongLong(), c.whole) << conn->lastError().toStdString();
@@ -38,14 +38,14 @@ TEST_P(ListingSqlTest, HalvesRoundToTheEvenNeighbour)
     for (const auto &[amount, units] :
          {std::pair{100.01, 1000100LL}, {0.00005, 0LL}, {0.00015, 2LL}, {-0.00015, -2LL}}) {
         SCOPED_TRACE(amount);
-        const QVariant v = conn->scalar(SqlText(" select cast(" +
-                                                ListingSql::amountUnits(dialect(), "cast(:mValue as float)") +
-                                                " as varchar(20)) "),
-                                        {{"mValue", amount}});
+        const QVariant v = conn->scalar(
+            SqlText(" select cast(" + ReportFrame::amountUnits(dialect(), "cast(:mValue as float)") +
+                    " as varchar(20)) "),
+            {{"mValue", amount}});
         EXPECT_EQ(v.toLongLong(), units) << conn->lastError().toStdString();
     }
 }
 
-KADRILO_ON_BOTH_BACKENDS(ListingSqlTest);
+KADRILO_ON_BOTH_BACKENDS(ReportFrameSqlTest);
 
 } // namespace

@@ -1,0 +1,9 @@
+#include "reports/crepcust.h"
+
+#include <QPushButton>
+
+void Trepcust::afterFirstSearch()
+{
+    printButton()->setEnabled(false);
+    csvButton()->setEnabled(false);
+}

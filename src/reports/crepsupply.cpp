@@ -1,0 +1,6 @@
+#include "reports/crepsupply.h"
+
+void Trepsupply::afterPrint()
+{
+    process();
+}
