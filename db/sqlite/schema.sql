@@ -730,8 +730,10 @@ create table if not exists PBILL (
     che_ok     integer
 );
 
--- Scratch result of the member points report, emptied and refilled by every run.
+-- Scratch result of the member points report. Each desk's run keys its rows by its own
+-- desk key (sess_no), clears and refills only those, and reads only those back.
 create table if not exists rep_point (
+    sess_no   varchar(40),
     cust_no   varchar(13),
     cust_name varchar(100) collate thai,
     mbath     REAL,
@@ -739,15 +741,18 @@ create table if not exists rep_point (
     mpoint    REAL,
     mbonus    REAL
 );
+create index if not exists ix_rep_point_sess_no on rep_point (sess_no);
 
--- Scratch result of the re-order point report, emptied and refilled by every run.
+-- Scratch result of the re-order point report, keyed by desk as rep_point.
 create table if not exists rep_pro_point (
+    sess_no    varchar(40),
     pro_no     varchar(15),
     pro_name   varchar(50) collate thai,
     pro_rorder REAL,
     pro_total  REAL,
     pro_fill   REAL
 );
+create index if not exists ix_rep_pro_point_sess_no on rep_pro_point (sess_no);
 
 -- Lookups run most: document lines by document and by product and lot (the product-only
 -- lookups use the leading column of the second index), headers by billing key and party.
