@@ -18,8 +18,10 @@ const char *const fields[] = {"pro_no", "pro_name", "ATTRIB", "pro_unit", "EXP_D
 
 SqlText select(const Request &request, SqlParams &params)
 {
-    const SqlDialect dialect = SqlDialect::fromProvider(request.providerNo, SqlDialect::ReservedForm::ConcatFromFor);
-    QStringList conditions{dialect.periodCondition(QStringLiteral("exp_date"), request.from, request.to, params)};
+    const SqlDialect dialect =
+        SqlDialect::fromProvider(request.providerNo, SqlDialect::ReservedForm::ConcatFromFor);
+    QStringList conditions{
+        dialect.periodCondition(QStringLiteral("exp_date"), request.from, request.to, params)};
     if (request.search != Search::All) {
         conditions << (request.search == Search::Code ? QStringLiteral("pro_no like :pattern")
                                                       : QStringLiteral("pro_name like :pattern"));
@@ -32,10 +34,13 @@ SqlText select(const Request &request, SqlParams &params)
         << "from (select distinct pro_no, pro_name, coalesce(attrib, '') as \"ATTRIB\", pro_unit,"
         << QStringLiteral("  exp_date as \"EXP_DATE\", %1 as exp_key, inv_no as \"INV_NO\" from order1%2) d")
                .arg(dialect.dateKey(QStringLiteral("exp_date")),
-                    conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")))
+                    conditions.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")))
         << QStringLiteral("left join %1 b on b.pro_no = d.pro_no and b.lot = d.\"ATTRIB\"")
                .arg(InventoryCost::purchasedByLot())
-        << QStringLiteral("left join %1 s on s.pro_no = d.pro_no and s.lot = d.\"ATTRIB\"").arg(InventoryCost::soldByLot());
+        << QStringLiteral("left join %1 s on s.pro_no = d.pro_no and s.lot = d.\"ATTRIB\"")
+               .arg(InventoryCost::soldByLot());
     switch (request.order) {
     case Order::Code:
         sql << "order by d.pro_no, d.exp_key, d.\"INV_NO\"";
@@ -65,8 +70,9 @@ bool run(DataSet &rows, const Request &request)
     SqlParams params;
     if (rows.open(select(request, params), params))
         return true;
-    Messages::error((request.english ? QStringLiteral("Cannot Process...") : QStringLiteral("ไม่สามารถดำเนินการได้...")) +
-                    QLatin1Char('\n') + rows.lastError());
+    Messages::error(
+        (request.english ? QStringLiteral("Cannot Process...") : QStringLiteral("ไม่สามารถดำเนินการได้...")) +
+        QLatin1Char('\n') + rows.lastError());
     rows.close();
     return false;
 }

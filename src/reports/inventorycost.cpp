@@ -22,18 +22,21 @@ SqlText serverSelect(const Request &request, SqlParams &params)
     const QString nameTest = request.oneProduct ? QStringLiteral(" where pro_name = :pname") : QString();
     if (request.oneProduct)
         params.set(QStringLiteral("pname"), request.name);
-    SqlText sql("select k.pro_no, k.lot, f.pro_name, f.inv_no, f.pro_unit, f.pro_sprice, f.pro_sp2, f.pro_sp3,");
+    SqlText sql(
+        "select k.pro_no, k.lot, f.pro_name, f.inv_no, f.pro_unit, f.pro_sprice, f.pro_sp2, f.pro_sp3,");
     sql << "  f.pro_sp4, f.pro_sp5, b.qty as bought_qty, b.val as bought_val, coalesce(s.qty, 0) as sold_qty,"
         << "  pa.qty as product_qty, pa.val as product_val"
-        << QStringLiteral("from (select pro_no, coalesce(attrib, '') as lot, min(auto) as first_line from order1%1 "
-                          "group by pro_no, coalesce(attrib, '')) k")
+        << QStringLiteral(
+               "from (select pro_no, coalesce(attrib, '') as lot, min(auto) as first_line from order1%1 "
+               "group by pro_no, coalesce(attrib, '')) k")
                .arg(nameTest)
         << "join order1 f on f.auto = k.first_line"
         << QStringLiteral("join %1 b on b.pro_no = k.pro_no and b.lot = k.lot").arg(purchasedByLot())
         << QStringLiteral("left join %1 s on s.pro_no = k.pro_no and s.lot = k.lot").arg(soldByLot())
         << "join (select pro_no, sum(pro_qty) as qty, sum(pro_qty * unit_price) as val from order1"
         << "  group by pro_no) pa on pa.pro_no = k.pro_no";
-    sql << (request.order == Order::Name ? "order by f.pro_name, k.pro_no, k.lot" : "order by k.pro_no, k.lot");
+    sql << (request.order == Order::Name ? "order by f.pro_name, k.pro_no, k.lot"
+                                         : "order by k.pro_no, k.lot");
     return sql;
 }
 
@@ -52,19 +55,21 @@ Money averagePrice(Money value, Money quantity)
 bool recreateTable(SqlConnection &work)
 {
     return work.exec(SqlText("drop table if exists cost")) &&
-           work.exec(SqlText("create table cost (seq integer primary key, pro_no varchar(15), "
-                             "pro_name varchar(50), attrib varchar(50), inv_no varchar(20), pro_unit varchar(10), "
-                             "unit_price double, m_unit_price double, pro_sprice double, pro_sp2 double, "
-                             "pro_sp3 double, pro_sp4 double, pro_sp5 double, m_pro_total double, "
-                             "m_sum_price double)"));
+           work.exec(
+               SqlText("create table cost (seq integer primary key, pro_no varchar(15), "
+                       "pro_name varchar(50), attrib varchar(50), inv_no varchar(20), pro_unit varchar(10), "
+                       "unit_price double, m_unit_price double, pro_sprice double, pro_sp2 double, "
+                       "pro_sp3 double, pro_sp4 double, pro_sp5 double, m_pro_total double, "
+                       "m_sum_price double)"));
 }
 
 } // namespace
 
 QString purchasedByLot()
 {
-    return QStringLiteral("(select pro_no, coalesce(attrib, '') as lot, sum(pro_qty) as qty, "
-                          "sum(pro_qty * unit_price) as val from order1 group by pro_no, coalesce(attrib, ''))");
+    return QStringLiteral(
+        "(select pro_no, coalesce(attrib, '') as lot, sum(pro_qty) as qty, "
+        "sum(pro_qty * unit_price) as val from order1 group by pro_no, coalesce(attrib, ''))");
 }
 
 QString soldByLot()
@@ -95,15 +100,16 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
 
     Transaction t(work);
     QSqlQuery insert(work.database());
-    insert.prepare(QStringLiteral("insert into cost (%1) values (:pro_no, :pro_name, :attrib, :inv_no, :pro_unit, "
-                                  ":unit_price, :m_unit_price, :pro_sprice, :pro_sp2, :pro_sp3, :pro_sp4, "
-                                  ":pro_sp5, :m_pro_total, :m_sum_price)")
-                       .arg(QLatin1String(resultColumns)));
+    insert.prepare(
+        QStringLiteral("insert into cost (%1) values (:pro_no, :pro_name, :attrib, :inv_no, :pro_unit, "
+                       ":unit_price, :m_unit_price, :pro_sprice, :pro_sp2, :pro_sp3, :pro_sp4, "
+                       ":pro_sp5, :m_pro_total, :m_sum_price)")
+            .arg(QLatin1String(resultColumns)));
     while (lines.next()) {
         const QString lot = lines.value(QStringLiteral("lot")).toString();
-        const Money unitCost =
-            lot.isEmpty() ? averagePrice(amount(lines, "product_val"), amount(lines, "product_qty"))
-                          : averagePrice(amount(lines, "bought_val"), amount(lines, "bought_qty"));
+        const Money unitCost = lot.isEmpty()
+                                   ? averagePrice(amount(lines, "product_val"), amount(lines, "product_qty"))
+                                   : averagePrice(amount(lines, "bought_val"), amount(lines, "bought_qty"));
         const Money onHand = amount(lines, "bought_qty") - amount(lines, "sold_qty");
         const Money cost = onHand * unitCost;
         totals->quantity += onHand;
@@ -113,8 +119,9 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
         insert.bindValue(QStringLiteral(":pro_no"), lines.value(QStringLiteral("pro_no")));
         insert.bindValue(QStringLiteral(":pro_name"), lines.value(QStringLiteral("pro_name")));
         insert.bindValue(QStringLiteral(":attrib"), lot);
-        insert.bindValue(QStringLiteral(":inv_no"),
-                         lot.isEmpty() ? QString(QLatin1String("")) : lines.value(QStringLiteral("inv_no")).toString());
+        insert.bindValue(QStringLiteral(":inv_no"), lot.isEmpty()
+                                                        ? QString(QLatin1String(""))
+                                                        : lines.value(QStringLiteral("inv_no")).toString());
         insert.bindValue(QStringLiteral(":pro_unit"), lines.value(QStringLiteral("pro_unit")));
         insert.bindValue(QStringLiteral(":unit_price"), unitCost.toDouble());
         insert.bindValue(QStringLiteral(":m_unit_price"), unitCost.toDouble());
@@ -129,7 +136,8 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
         return failed(server.lastError());
     if (!t.commit())
         return failed(work.lastError());
-    if (!rows.open(SqlText(QStringLiteral("select %1 from cost order by seq").arg(QLatin1String(resultColumns)))))
+    if (!rows.open(
+            SqlText(QStringLiteral("select %1 from cost order by seq").arg(QLatin1String(resultColumns)))))
         return failed(rows.lastError());
     return true;
 }
@@ -142,7 +150,7 @@ QString csvFileName(bool english)
 bool exportCsv(DataSet &rows, const QString &appPath, bool english)
 {
     return StockReportCsv::writeAndConfirm(rows, StockReportCsv::path(appPath, csvFileName(english)), english,
-                                 QStringLiteral(" completed..."));
+                                           QStringLiteral(" completed..."));
 }
 
 } // namespace InventoryCost

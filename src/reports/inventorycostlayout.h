@@ -11,4 +11,5 @@ class DataSet;
 // cost, on hand, cost) and the line "รวม" with the three totals. The
 // column headings are Thai in both languages, the title follows
 // `english`. US Letter portrait. `rows` stays the caller's.
-std::unique_ptr<Report> makeInventoryCostReport(DataSet &rows, const InventoryCost::Totals &totals, bool english);
+std::unique_ptr<Report> makeInventoryCostReport(DataSet &rows, const InventoryCost::Totals &totals,
+                                                bool english);

@@ -4,7 +4,7 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
-#include "platform/sql/transaction.h"
+#include "reports/reorderpoint.h"
 #include "reports/stockreportcsv.h"
 
 namespace MemberPoints {
@@ -23,7 +23,8 @@ SqlText insertStatement(const Request &request, SqlParams &params)
     if (haveVat == QLatin1String("0") || haveVat == QLatin1String("1"))
         conditions << dialect.kindTest(QStringLiteral("inv_no"), haveVat.toInt() + 1);
     conditions.removeAll(QString());
-    const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(" and ");
+    const QString where =
+        conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(" and ");
 
     SqlText sql("insert into rep_point (sess_no, cust_no, cust_name, mbath, mrate, mpoint, mbonus)");
     sql << "select :desk, cust_no, cust_name, mbath, mrate,"
@@ -45,19 +46,13 @@ bool refill(SqlConnection &db, const QString &desk, const Request &request, QStr
 {
     SqlParams params{{QStringLiteral("desk"), desk}};
     const SqlText insert = insertStatement(request, params);
-    Transaction t(db);
-    if (!t.started() ||
-        !db.exec(SqlText("delete from rep_point where sess_no = :desk"), {{QStringLiteral("desk"), desk}}) ||
-        !db.exec(insert, params) || !t.commit()) {
-        *error = db.lastError();
-        return false;
-    }
-    return true;
+    return ReorderPoint::refillDeskRows(db, QStringLiteral("rep_point"), desk, insert, params, error);
 }
 
 bool openResult(DataSet &rows, const QString &desk, const Request &request)
 {
-    SqlText sql("select cust_no, cust_name, mbath, mrate, mpoint, mbonus from rep_point where sess_no = :desk");
+    SqlText sql(
+        "select cust_no, cust_name, mbath, mrate, mpoint, mbonus from rep_point where sess_no = :desk");
     if (request.condition == Condition::WithPoints)
         sql << "and mpoint > 0";
     switch (request.order) {
@@ -79,7 +74,7 @@ bool openResult(DataSet &rows, const QString &desk, const Request &request)
 
 bool clear(SqlConnection &db, const QString &desk)
 {
-    return db.exec(SqlText("delete from rep_point where sess_no = :desk"), {{QStringLiteral("desk"), desk}});
+    return ReorderPoint::clearDeskRows(db, QStringLiteral("rep_point"), desk);
 }
 
 Outcome run(SqlConnection &db, DataSet &rows, const QString &desk, const Request &request)

@@ -13,7 +13,8 @@ namespace {
 SqlText select(const Request &request, SqlParams &params)
 {
     const SqlDialect dialect = SqlDialect::fromProvider(request.providerNo, SqlDialect::ReservedForm::Concat);
-    QStringList conditions{dialect.periodCondition(QStringLiteral("h.inv_date"), request.from, request.to, params)};
+    QStringList conditions{
+        dialect.periodCondition(QStringLiteral("h.inv_date"), request.from, request.to, params)};
     const QString haveVat = request.haveVat.trimmed();
     if (haveVat == QLatin1String("0") || haveVat == QLatin1String("1"))
         conditions << dialect.kindTest(QStringLiteral("h.inv_no"), haveVat.toInt() + 1);
@@ -27,9 +28,11 @@ SqlText select(const Request &request, SqlParams &params)
     }
     conditions.removeAll(QString());
 
-    SqlText sql("select auto, inv_no, inv_date, inv_time, cust_no, sale_no, pro_no, pro_name, attrib, attrib2,");
+    SqlText sql(
+        "select auto, inv_no, inv_date, inv_time, cust_no, sale_no, pro_no, pro_name, attrib, attrib2,");
     sql << "  pro_qty, pro_unit, unit_price, discount, v_status, price, s_price, munit_price,"
-        << "  pro_qty * min_price as msum_aver_price_in, tax_rate, tax, total, munit_price * pro_qty as msum_total,"
+        << "  pro_qty * min_price as msum_aver_price_in, tax_rate, tax, total, munit_price * pro_qty as "
+           "msum_total,"
         << "  munit_price * pro_qty - pro_qty * min_price as mbalance, min_price, bprice, \"DISCOUNT_1\""
         << "from (select l.auto as auto, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time,"
         << "  h.cust_no as cust_no, h.sale_no as sale_no, l.pro_no as pro_no, l.pro_name as pro_name,"
@@ -43,14 +46,18 @@ SqlText select(const Request &request, SqlParams &params)
         << "    when coalesce(av.qty, 0) = 0 then 0 else av.val / av.qty end as min_price"
         << "  from invoice h join invoice1 l on l.inv_no = h.inv_no"
         // The first purchase line of each product and lot.
-        << "  left join (select o.pro_no, o.attrib, o.unit_price - o.unit_price * coalesce(o.discount, 0) / 100 as net"
-        << "    from order1 o join (select min(auto) as first_line from order1 where coalesce(attrib, '') <> ''"
-        << "    group by pro_no, attrib) f on f.first_line = o.auto) lc on lc.pro_no = l.pro_no and lc.attrib = l.attrib"
+        << "  left join (select o.pro_no, o.attrib, o.unit_price - o.unit_price * coalesce(o.discount, 0) / "
+           "100 as net"
+        << "    from order1 o join (select min(auto) as first_line from order1 where coalesce(attrib, '') <> "
+           "''"
+        << "    group by pro_no, attrib) f on f.first_line = o.auto) lc on lc.pro_no = l.pro_no and "
+           "lc.attrib = l.attrib"
         // The products' purchases without a lot.
         << "  left join (select pro_no, sum(pro_qty) as qty,"
         << "    sum(pro_qty * unit_price - pro_qty * unit_price * coalesce(discount, 0) / 100) as val"
         << "    from order1 where coalesce(attrib, '') = '' group by pro_no) av on av.pro_no = l.pro_no"
-        << (conditions.isEmpty() ? QString() : QStringLiteral("  where ") + conditions.join(QStringLiteral(" and ")))
+        << (conditions.isEmpty() ? QString()
+                                 : QStringLiteral("  where ") + conditions.join(QStringLiteral(" and ")))
         << ") x";
     sql << (request.order == Order::Bill ? "order by inv_no, auto" : "order by pro_no, inv_no, auto");
     return sql;

@@ -1,7 +1,7 @@
 #include "reports/profitreportlayout.h"
 
-#include "layouts/listcolumns.h"
 #include "platform/money/moneyformat.h"
+#include "reports/stocklistlayout.h"
 
 using namespace ListColumns;
 
@@ -11,38 +11,25 @@ std::unique_ptr<Report> makeProfitReport(DataSet &rows, const ProfitReport::Tota
         return english ? QString::fromUtf8(en) : QString::fromUtf8(thai);
     };
     const QString mask = QStringLiteral("##,###,##0.00");
-    auto report = std::make_unique<Report>();
-    report->setTitle(tr("รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "Report Profit <Before Vat>"));
-    report->page().setPaper(PageSetup::Paper::Letter);
-    report->page().setOrientation(QPageLayout::Portrait);
-    report->page().setMargins(10, 10, 10, 10);
-    report->setFont(rowFont);
-    report->setDataSet(&rows);
-    const double width = report->page().printableRect().width();
-
-    Band *header = report->addBand(BandKind::PageHeader, 12);
-    header->addLabel({0, 0, width, 10}, report->title(), titleFont, Qt::AlignHCenter);
-    header->addSystemData({width - 45, 2, 45, rowHeight}, SystemData::Kind::DateTime, {}, rowFont, Qt::AlignRight);
-
+    auto report =
+        StockListLayout::newList(tr("รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "Report Profit <Before Vat>"),
+                                 &rows, StockListLayout::Stamp::DateTime);
+    const double width = StockListLayout::width(*report);
     const Column columns[] = {
-        {"inv_date", 0, 20, Qt::AlignLeft, {}},
-        {"pro_no", 21, 25, Qt::AlignLeft, {}},
-        {"pro_name", 47, 45, Qt::AlignLeft, {}},
-        {"attrib", 93, 22, Qt::AlignLeft, {}},
-        {"pro_qty", 116, 16, Qt::AlignRight, mask},
-        {"msum_aver_price_in", 133, 21, Qt::AlignRight, mask},
-        {"msum_total", 155, 21, Qt::AlignRight, mask},
-        {"mbalance", width - 19, 19, Qt::AlignRight, mask},
+        {"inv_date", 0, 20, Qt::AlignLeft, {}},        {"pro_no", 21, 25, Qt::AlignLeft, {}},
+        {"pro_name", 47, 45, Qt::AlignLeft, {}},       {"attrib", 93, 22, Qt::AlignLeft, {}},
+        {"pro_qty", 116, 16, Qt::AlignRight, mask},    {"msum_aver_price_in", 133, 21, Qt::AlignRight, mask},
+        {"msum_total", 155, 21, Qt::AlignRight, mask}, {"mbalance", width - 19, 19, Qt::AlignRight, mask},
     };
-    const QString titles[] = {tr("วันที่", "Date"),         tr("รหัสสินค้า", "Product Id"),   tr("ชื่อสินค้า", "Product Name"),
-                              tr("Lot No. / S/N", "Lot No. / S/N"), tr("จำนวนขาย", "Qty"), tr("รวมราคาซื้อ", "Buy Price"),
-                              tr("รวมราคาขาย", "Sale Price"), tr("ส่วนต่าง", "Balance")};
-    Band *columnHeader = report->addBand(BandKind::ColumnHeader, rowHeight + 2);
-    for (size_t i = 0; i < std::size(columns); ++i)
-        columnHeader->addLabel(columns[i].cell(), titles[i], rowFont, columns[i].align);
-    columnHeader->addHorizontalLine(0, rowHeight + 1, width);
-
-    addFields(report->addBand(BandKind::Detail, rowHeight), &rows, columns);
+    const QString titles[] = {tr("วันที่", "Date"),
+                              tr("รหัสสินค้า", "Product Id"),
+                              tr("ชื่อสินค้า", "Product Name"),
+                              tr("Lot No. / S/N", "Lot No. / S/N"),
+                              tr("จำนวนขาย", "Qty"),
+                              tr("รวมราคาซื้อ", "Buy Price"),
+                              tr("รวมราคาขาย", "Sale Price"),
+                              tr("ส่วนต่าง", "Balance")};
+    StockListLayout::addColumns(*report, &rows, columns, titles);
 
     const struct
     {
@@ -58,13 +45,11 @@ std::unique_ptr<Report> makeProfitReport(DataSet &rows, const ProfitReport::Tota
     double top = 1;
     for (const auto &s : sums) {
         summary->addLabel({width - 75, top, 40, rowHeight}, s.caption, rowFont, Qt::AlignRight);
-        summary->addLabel({width - 30, top, 30, rowHeight}, MoneyFormat::format(s.value, QStringLiteral("###,###,##0.00")),
-                          rowFont, Qt::AlignRight);
+        summary->addLabel({width - 30, top, 30, rowHeight}, MoneyFormat::format(s.value, amountMask), rowFont,
+                          Qt::AlignRight);
         top += rowHeight;
     }
 
-    Band *footer = report->addBand(BandKind::PageFooter, rowHeight + 2);
-    footer->addSystemData({width - 40, 1, 40, rowHeight}, SystemData::Kind::PageNumber,
-                          tr("หน้า", "Page") + QStringLiteral(" %1"), rowFont, Qt::AlignRight);
+    StockListLayout::addPageNumber(*report, tr("หน้า", "Page"));
     return report;
 }

@@ -13,24 +13,40 @@ QString newDeskKey()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-bool refill(SqlConnection &db, const QString &desk, QString *error)
+bool refillDeskRows(SqlConnection &db, const QString &table, const QString &desk, const SqlText &insert,
+                    const SqlParams &params, QString *error)
 {
-    const SqlParams params{{QStringLiteral("desk"), desk}};
-    SqlText insert("insert into rep_pro_point (sess_no, pro_no, pro_name, pro_rorder, pro_total, pro_fill)");
-    insert << "select :desk, p.pro_no, p.pro_name, coalesce(p.pro_rorder, 0),"
-           << "  coalesce(b.qty, 0) - coalesce(s.qty, 0),"
-           << "  coalesce(p.pro_rorder, 0) - (coalesce(b.qty, 0) - coalesce(s.qty, 0))"
-           << "from product p"
-           << "left join (select pro_no, sum(pro_qty) as qty from order1 group by pro_no) b on b.pro_no = p.pro_no"
-           << "left join (select pro_no, sum(pro_qty) as qty from invoice1 group by pro_no) s on s.pro_no = p.pro_no"
-           << "where p.cut_stock = '1'";
     Transaction t(db);
-    if (!t.started() || !db.exec(SqlText("delete from rep_pro_point where sess_no = :desk"), params) ||
+    if (!t.started() ||
+        !db.exec(SqlText(QStringLiteral("delete from %1 where sess_no = :desk").arg(table)),
+                 {{QStringLiteral("desk"), desk}}) ||
         !db.exec(insert, params) || !t.commit()) {
         *error = db.lastError();
         return false;
     }
     return true;
+}
+
+bool clearDeskRows(SqlConnection &db, const QString &table, const QString &desk)
+{
+    return db.exec(SqlText(QStringLiteral("delete from %1 where sess_no = :desk").arg(table)),
+                   {{QStringLiteral("desk"), desk}});
+}
+
+bool refill(SqlConnection &db, const QString &desk, QString *error)
+{
+    SqlText insert("insert into rep_pro_point (sess_no, pro_no, pro_name, pro_rorder, pro_total, pro_fill)");
+    insert << "select :desk, p.pro_no, p.pro_name, coalesce(p.pro_rorder, 0),"
+           << "  coalesce(b.qty, 0) - coalesce(s.qty, 0),"
+           << "  coalesce(p.pro_rorder, 0) - (coalesce(b.qty, 0) - coalesce(s.qty, 0))"
+           << "from product p"
+           << "left join (select pro_no, sum(pro_qty) as qty from order1 group by pro_no) b on b.pro_no = "
+              "p.pro_no"
+           << "left join (select pro_no, sum(pro_qty) as qty from invoice1 group by pro_no) s on s.pro_no = "
+              "p.pro_no"
+           << "where p.cut_stock = '1'";
+    return refillDeskRows(db, QStringLiteral("rep_pro_point"), desk, insert, {{QStringLiteral("desk"), desk}},
+                          error);
 }
 
 bool openResult(DataSet &rows, const QString &desk, Order order)
@@ -58,7 +74,8 @@ bool openResult(DataSet &rows, const QString &desk, Order order)
 
 bool clear(SqlConnection &db, const QString &desk)
 {
-    return db.exec(SqlText("delete from rep_pro_point where sess_no = :desk"), {{QStringLiteral("desk"), desk}});
+    return db.exec(SqlText("delete from rep_pro_point where sess_no = :desk"),
+                   {{QStringLiteral("desk"), desk}});
 }
 
 Outcome run(SqlConnection &db, DataSet &rows, const QString &desk, Order order, QString *error)

@@ -4,6 +4,8 @@
 
 class DataSet;
 class SqlConnection;
+class SqlParams;
+class SqlText;
 
 // The re-order point report: the stock-tracked products whose quantity on
 // hand (purchased minus sold over every line) is below their re-order level,
@@ -30,6 +32,12 @@ enum class Outcome
 // A key for one desk's scratch rows (one per window), used by this report
 // and the member points report.
 QString newDeskKey();
+// The scratch rows of one desk in `table` (rep_pro_point, rep_point):
+// replaced by what `insert` writes (its parameters bind ":desk" to the
+// key) in one transaction, or removed.
+bool refillDeskRows(SqlConnection &db, const QString &table, const QString &desk, const SqlText &insert,
+                    const SqlParams &params, QString *error);
+bool clearDeskRows(SqlConnection &db, const QString &table, const QString &desk);
 
 // Replaces the desk's rows with one row per stock-tracked product, in one
 // statement of grouped sums inside one transaction.

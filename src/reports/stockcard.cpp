@@ -27,12 +27,14 @@ QString sideSelect(const SqlDialect &dialect, Side side, const QString &columns,
     const QString kinds = QStringLiteral("(%1 or %2)")
                               .arg(dialect.kindTest(QStringLiteral("h.inv_no"), in ? 3 : 1),
                                    dialect.kindTest(QStringLiteral("h.inv_no"), in ? 4 : 2));
-    return QStringLiteral("select %1 from %2 h join %3 l on l.inv_no = h.inv_no%4 where l.pro_no = :%5 and %6 and %7 %8")
+    return QStringLiteral(
+               "select %1 from %2 h join %3 l on l.inv_no = h.inv_no%4 where l.pro_no = :%5 and %6 and %7 %8")
         .arg(columns, in ? QStringLiteral("order0") : QStringLiteral("invoice"),
              in ? QStringLiteral("order1") : QStringLiteral("invoice1"),
              in ? QStringLiteral(" left join supply c on c.cust_no = h.cust_no")
                 : QStringLiteral(" left join customer c on c.cust_no = h.cust_no"),
-             in ? QStringLiteral("mPro1") : QStringLiteral("mPro"), kinds, dialect.dateKey(QStringLiteral("h.inv_date")),
+             in ? QStringLiteral("mPro1") : QStringLiteral("mPro"), kinds,
+             dialect.dateKey(QStringLiteral("h.inv_date")),
              dateTest.arg(in ? QStringLiteral("1") : QString()));
 }
 
@@ -44,11 +46,12 @@ Money quantity(const QVariant &value)
 bool recreateTable(SqlConnection &work)
 {
     return work.exec(SqlText("drop table if exists stock")) &&
-           work.exec(SqlText("create table stock (seq integer primary key, Inv_no varchar(20), "
-                             "Inv_Date varchar(10), Inv_Time varchar(11), Due_Date varchar(10), Cust_no varchar(10), "
-                             "Cust_Name varchar(100), Sum_Total double, Fg_Ok integer, Pro_No varchar(15), "
-                             "Pro_Name varchar(50), Pro_Qty double, Pro_Unit varchar(10), Price double, "
-                             "min double, mout double, mbalance double, run_balance double)"));
+           work.exec(SqlText(
+               "create table stock (seq integer primary key, Inv_no varchar(20), "
+               "Inv_Date varchar(10), Inv_Time varchar(11), Due_Date varchar(10), Cust_no varchar(10), "
+               "Cust_Name varchar(100), Sum_Total double, Fg_Ok integer, Pro_No varchar(15), "
+               "Pro_Name varchar(50), Pro_Qty double, Pro_Unit varchar(10), Price double, "
+               "min double, mout double, mbalance double, run_balance double)"));
 }
 
 } // namespace
@@ -91,8 +94,10 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
 
     // Brought forward: one sum per side.
     const QString sumColumns = QStringLiteral("%1 as side, sum(l.pro_qty) as qty");
-    SqlText opening(sideSelect(dialect, Received, sumColumns.arg(int(Received)), QStringLiteral("< :mBegin%1")));
-    opening << "union all" << sideSelect(dialect, Issued, sumColumns.arg(int(Issued)), QStringLiteral("< :mBegin%1"));
+    SqlText opening(
+        sideSelect(dialect, Received, sumColumns.arg(int(Received)), QStringLiteral("< :mBegin%1")));
+    opening << "union all"
+            << sideSelect(dialect, Issued, sumColumns.arg(int(Issued)), QStringLiteral("< :mBegin%1"));
     const SqlParams openingParams{{QStringLiteral("mPro1"), request.proNo},
                                   {QStringLiteral("mBegin1"), begin},
                                   {QStringLiteral("mPro"), request.proNo},
@@ -107,7 +112,8 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     balances->opening = balances->openingIn - balances->openingOut;
 
     const QString lineColumns = QStringLiteral(
-        "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as due_date, "
+        "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as "
+        "due_date, "
         "h.cust_no as cust_no, h.sum_total as sum_total, h.fg_ok as fg_ok, l.pro_no as pro_no, "
         "l.pro_name as pro_name, l.pro_qty as pro_qty, l.pro_unit as pro_unit, l.price as price, "
         "c.cust_name as cust_name, %2 as finv_date, l.auto as line_no");
@@ -118,9 +124,10 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
            << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key),
                          QStringLiteral("between :mBegin%1 and :mEnd%1"))
            << "order by finv_date, inv_time, inv_no, side, line_no";
-    const SqlParams periodParams{{QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mBegin1"), begin},
-                                 {QStringLiteral("mEnd1"), end},           {QStringLiteral("mPro"), request.proNo},
-                                 {QStringLiteral("mBegin"), begin},        {QStringLiteral("mEnd"), end}};
+    const SqlParams periodParams{
+        {QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mBegin1"), begin},
+        {QStringLiteral("mEnd1"), end},           {QStringLiteral("mPro"), request.proNo},
+        {QStringLiteral("mBegin"), begin},        {QStringLiteral("mEnd"), end}};
     if (!recreateTable(work))
         return failed(work.lastError());
     if (!server.select(q, period, periodParams))
@@ -130,9 +137,11 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     Transaction t(work);
     QSqlQuery insert(work.database());
     insert.prepare(QStringLiteral(
-        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, Pro_No, "
+        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, "
+        "Pro_No, "
         "Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, run_balance) values (:pinv_no, :pinv_date, "
-        ":pinv_time, :pdue_date, :pcust_no, :pcust_name, :psum_total, :pfg_ok, :ppro_no, :ppro_name, :ppro_qty, "
+        ":pinv_time, :pdue_date, :pcust_no, :pcust_name, :psum_total, :pfg_ok, :ppro_no, :ppro_name, "
+        ":ppro_qty, "
         ":ppro_unit, :pprice, :pmin, :pmout, :pmbalance, :prun)"));
     Money runIn, runOut;
     while (q.next()) {
@@ -167,7 +176,9 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
         insert.bindValue(QStringLiteral(":pfg_ok"), q.value(QStringLiteral("fg_ok")).toInt());
         insert.bindValue(QStringLiteral(":ppro_qty"), q.value(QStringLiteral("pro_qty")).toDouble());
         insert.bindValue(QStringLiteral(":pprice"), q.value(QStringLiteral("price")).toDouble());
-        const auto orNull = [](const QVariant &v) { return v.isValid() ? v : QVariant(QMetaType(QMetaType::Double)); };
+        const auto orNull = [](const QVariant &v) {
+            return v.isValid() ? v : QVariant(QMetaType(QMetaType::Double));
+        };
         insert.bindValue(QStringLiteral(":pmin"), orNull(in));
         insert.bindValue(QStringLiteral(":pmout"), orNull(out));
         insert.bindValue(QStringLiteral(":pmbalance"), orNull(rowBalance));
@@ -181,12 +192,14 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
         return failed(work.lastError());
     balances->closing = balances->opening + balances->periodIn - balances->periodOut;
 
-    if (!periodRows.open(SqlText("select Inv_no as Inv_No, Inv_Date, Due_Date, Cust_no as Cust_No, Sum_Total, "
-                                 "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, "
-                                 "Inv_Time as INV_TIME, Cust_Name as mcust_name from stock order by seq")) ||
-        !printedRows.open(SqlText("select Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, "
-                                  "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, "
-                                  "run_balance as mbalance from stock order by seq")))
+    if (!periodRows.open(
+            SqlText("select Inv_no as Inv_No, Inv_Date, Due_Date, Cust_no as Cust_No, Sum_Total, "
+                    "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, "
+                    "Inv_Time as INV_TIME, Cust_Name as mcust_name from stock order by seq")) ||
+        !printedRows.open(
+            SqlText("select Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, "
+                    "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, "
+                    "run_balance as mbalance from stock order by seq")))
         return failed(work.lastError());
     return true;
 }
@@ -198,8 +211,8 @@ QString csvFileName(bool english)
 
 bool exportCsv(DataSet &periodRows, const QString &appPath, bool english)
 {
-    return StockReportCsv::writeAndConfirm(periodRows, StockReportCsv::path(appPath, csvFileName(english)), english,
-                                 QStringLiteral(" complete..."));
+    return StockReportCsv::writeAndConfirm(periodRows, StockReportCsv::path(appPath, csvFileName(english)),
+                                           english, QStringLiteral(" complete..."));
 }
 
 } // namespace StockCard

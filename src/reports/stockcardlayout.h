@@ -12,8 +12,8 @@ struct StockCardPrintRequest
 {
     DataSet *rows = nullptr; // the printed rows of StockCard::build; outlives the report
     bool english = false;
-    QString from;             // the period start, on the opening line
-    QString firstDate;        // date of the first period line: the tax month and year
+    QString from;              // the period start, on the opening line
+    QString firstDate;         // date of the first period line: the tax month and year
     QString officeName, taxId; // OF_NAME, OF_TAXID of the settings row
     StockCard::Balances balances;
 };

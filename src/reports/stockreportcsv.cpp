@@ -23,8 +23,9 @@ bool writeAndConfirm(DataSet &rows, const QString &path, bool english, const QSt
 {
     const bool written = write(rows, path);
     if (written)
-        Messages::info(english ? QStringLiteral("Create file ") + path + englishEnd
-                               : QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
+        Messages::info(english
+                           ? QStringLiteral("Create file ") + path + englishEnd
+                           : QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
     return written;
 }
 

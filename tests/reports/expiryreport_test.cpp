@@ -21,12 +21,8 @@ namespace {
 class ExpiryReportTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        G.setLanguageFlag(QStringLiteral("0"));
         Header second{buy2, QStringLiteral("02/12/2567")};
         second.office = QStringLiteral("002");
         header({buy1, QStringLiteral("01/12/2567")});
@@ -69,14 +65,7 @@ protected:
 
     static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next()) {
-            QStringList values;
-            for (const char *c : {"pro_no", "ATTRIB", "EXP_DATE", "mtotal", "INV_NO"})
-                values << rows.value(QLatin1String(c)).toString();
-            out << values.join(QLatin1Char(' '));
-        }
-        return out;
+        return rowTexts(rows, {"pro_no", "ATTRIB", "EXP_DATE", "mtotal", "INV_NO"});
     }
 
     const QString buy1 = docNo(3, 1), buy2 = docNo(4, 2), sale = docNo(1, 1);
@@ -155,10 +144,11 @@ TEST_P(ExpiryReportTest, CsvInItsOwnFormat)
     const QString path = db->folder() + QStringLiteral("CSV/") + csvFileName();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว...")});
-    const QString bytes = QStringLiteral("'pro_no','pro_name','ATTRIB','pro_unit','EXP_DATE','mtotal','INV_NO'\r\n"
-                                         "'B1','ยาหม่อง','S','ชิ้น','05/01/2568','0','%1'\r\n"
-                                         "'B2','ยาน้ำ','H','ชิ้น','01/01/2568','2.5','%1'\r\n")
-                              .arg(buy1);
+    const QString bytes =
+        QStringLiteral("'pro_no','pro_name','ATTRIB','pro_unit','EXP_DATE','mtotal','INV_NO'\r\n"
+                       "'B1','ยาหม่อง','S','ชิ้น','05/01/2568','0','%1'\r\n"
+                       "'B2','ยาน้ำ','H','ชิ้น','01/01/2568','2.5','%1'\r\n")
+            .arg(buy1);
     EXPECT_EQ(fileBytes(path), *Cp874::encode(bytes));
 
     // A folder that is missing: one message, nothing written.
@@ -176,7 +166,9 @@ TEST_P(ExpiryReportTest, LayoutPerLanguage)
         bool english;
         QStringList texts;
     } cases[] = {
-        {false, {" สินค้าหมดอายุ", "เลขที่ใบสำคัญ", "รหัสสินค้า", "ชื่อสินค้า", "Lot No-S/N", "จำนวนคงเหลือ", "หน่วยนับ", "วันหมดอายุ", "หน้า 1"}},
+        {false,
+         {" สินค้าหมดอายุ", "เลขที่ใบสำคัญ", "รหัสสินค้า", "ชื่อสินค้า", "Lot No-S/N", "จำนวนคงเหลือ", "หน่วยนับ", "วันหมดอายุ",
+          "หน้า 1"}},
         {true,
          {"Report Product Expire", "Item", "Product Id.", "Product Name", "Lot No.-S/N", "Balance", "Unit",
           "Expire Date", "Page 1"}},

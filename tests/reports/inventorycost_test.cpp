@@ -22,12 +22,8 @@ namespace {
 class InventoryCostTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        G.setLanguageFlag(QStringLiteral("0"));
         ASSERT_TRUE(work.openSqliteMemory());
         for (const QString &no : {buy1, buy2, buy3, ret, sale1, sale2, credit})
             header({no, QStringLiteral("01/01/2568")});
@@ -51,15 +47,8 @@ protected:
 
     static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next()) {
-            QStringList values;
-            for (const char *c : {"pro_no", "attrib", "inv_no", "unit_price", "m_unit_price", "m_pro_total",
-                                  "m_sum_price"})
-                values << rows.value(QLatin1String(c)).toString();
-            out << values.join(QLatin1Char(' '));
-        }
-        return out;
+        return rowTexts(
+            rows, {"pro_no", "attrib", "inv_no", "unit_price", "m_unit_price", "m_pro_total", "m_sum_price"});
     }
 
     const QString buy1 = docNo(3, 1), buy2 = docNo(3, 2), buy3 = docNo(4, 3), ret = docNo(4, 4),
@@ -93,8 +82,7 @@ TEST_P(InventoryCostTest, OneProductByName)
     Totals totals;
     QString error;
     ASSERT_TRUE(build(*conn, work, rows, {true, QStringLiteral("ยางลบ"), Order::Name}, &totals, &error));
-    EXPECT_EQ(listed(rows),
-              (QStringList{"Q L2 " + buy1 + " 11.5 11.5 8 92", "Q L3 " + buy2 + " 3 3 0 0"}));
+    EXPECT_EQ(listed(rows), (QStringList{"Q L2 " + buy1 + " 11.5 11.5 8 92", "Q L3 " + buy2 + " 3 3 0 0"}));
     EXPECT_EQ(totals.cost, Money::whole(92));
 
     ASSERT_TRUE(build(*conn, work, rows, {true, QStringLiteral("ไม่มี"), Order::Name}, &totals, &error));
@@ -123,28 +111,19 @@ TEST_P(InventoryCostTest, CsvPerLanguage)
     Totals totals;
     QString error;
     ASSERT_TRUE(build(*conn, work, rows, {true, QStringLiteral("ยางลบ"), Order::Code}, &totals, &error));
-    ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
-    const QString bytes = QStringLiteral(
-        "'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','pro_sprice','pro_sp2',"
-        "'pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'\r\n"
-        "'Q','ยางลบ','L2','%1','ชิ้น','11.5','11.5','0','2','3','4','5','8','92';\r\r\n"
-        "'Q','ยางลบ','L3','%2','ชิ้น','3','3','0','2','3','4','5','0','0';\r\r\n")
-                              .arg(buy1, buy2);
-    const struct
-    {
-        bool english;
-        const char *file, *message;
-    } cases[] = {
-        {false, "ต้นทุนสินค้าคงเหลือ.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."},
-        {true, "Report_Product_Cost.csv", "Create file %1 completed..."},
-    };
-    for (const auto &c : cases) {
-        ScriptedMessages messages;
-        ASSERT_TRUE(exportCsv(rows, db->folder(), c.english));
-        const QString path = db->folder() + QStringLiteral("CSV/") + QString::fromUtf8(c.file);
-        EXPECT_EQ(messages.last(), QString::fromUtf8(c.message).arg(path));
-        EXPECT_EQ(fileBytes(path), *Cp874::encode(bytes));
-    }
+    const QString bytes =
+        QStringLiteral("'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','pro_"
+                       "sprice','pro_sp2',"
+                       "'pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'\r\n"
+                       "'Q','ยางลบ','L2','%1','ชิ้น','11.5','11.5','0','2','3','4','5','8','92';\r\r\n"
+                       "'Q','ยางลบ','L3','%2','ชิ้น','3','3','0','2','3','4','5','0','0';\r\r\n")
+            .arg(buy1, buy2);
+    expectCsv([&](bool english) { return exportCsv(rows, db->folder(), english); },
+              {
+                  {false, "ต้นทุนสินค้าคงเหลือ.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."},
+                  {true, "Report_Product_Cost.csv", "Create file %1 completed..."},
+              },
+              bytes);
 }
 
 TEST_P(InventoryCostTest, LayoutLinesAndTotals)
@@ -157,9 +136,10 @@ TEST_P(InventoryCostTest, LayoutLinesAndTotals)
         const PreparedReport pages = makeInventoryCostReport(rows, totals, english)->preparePages();
         ASSERT_EQ(pages.pageCount(), 1);
         const QStringList texts = pages.texts(0);
-        EXPECT_TRUE(texts.contains(english ? QStringLiteral(" Report Product") : QStringLiteral(" ต้นทุนสินค้าคงเหลือ")));
-        for (const char *text : {"รหัสสินค้า", "Lot NO. - S/N", "ราคาทุน", "จำนวนที่มี", "รวมทุน", "6.73", "25.00", "168.18",
-                                 "11.50", "92.00", "รวม", "30.23", "38.00", "287.18", "หน้า 1"})
+        EXPECT_TRUE(
+            texts.contains(english ? QStringLiteral(" Report Product") : QStringLiteral(" ต้นทุนสินค้าคงเหลือ")));
+        for (const char *text : {"รหัสสินค้า", "Lot NO. - S/N", "ราคาทุน", "จำนวนที่มี", "รวมทุน", "6.73", "25.00",
+                                 "168.18", "11.50", "92.00", "รวม", "30.23", "38.00", "287.18", "หน้า 1"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     }
 }

@@ -20,12 +20,8 @@ namespace {
 class MemberPointsTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        G.setLanguageFlag(QStringLiteral("0"));
         exec(QStringLiteral("delete from point"));
         exec(QStringLiteral("insert into point (A, B, C, D, E) values (50, 100, 10, 20, 0)"));
         customer(QStringLiteral("C1"), QStringLiteral("สมชาย"), QStringLiteral("B"));
@@ -66,14 +62,7 @@ protected:
 
     static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next())
-            out << QStringLiteral("%1 %2 %3 %4")
-                       .arg(rows.text(QStringLiteral("cust_no")))
-                       .arg(rows.value(QStringLiteral("mbath")).toDouble())
-                       .arg(rows.value(QStringLiteral("mrate")).toDouble())
-                       .arg(rows.value(QStringLiteral("mpoint")).toDouble());
-        return out;
+        return rowTexts(rows, {"cust_no", "mbath", "mrate", "mpoint"});
     }
 };
 
@@ -99,7 +88,9 @@ TEST_P(MemberPointsTest, AmountsRatesAndPointsPerChoice)
         {"january",
          january(),
          {"C1 1080 100 10.8", "C2 200 0 0", "C3 200 0 0", "C4 200 0 0", "C5 -50 50 0", "C6 0 50 0"}},
-        {"all dates", all, {"C1 1380 100 13.8", "C2 200 0 0", "C3 200 0 0", "C4 200 0 0", "C5 -50 50 0", "C6 0 50 0"}},
+        {"all dates",
+         all,
+         {"C1 1380 100 13.8", "C2 200 0 0", "C3 200 0 0", "C4 200 0 0", "C5 -50 50 0", "C6 0 50 0"}},
         {"with points", withPoints, {"C1 1080 100 10.8"}},
         {"points descending", byPoints, {"C1 1080 100 10.8"}},
     };
@@ -174,20 +165,22 @@ TEST_P(MemberPointsTest, CsvKeepsThePointsDecimals)
     r.order = Order::PointsDescending;
     DataSet rows(*conn);
     ASSERT_EQ(run(*conn, rows, ReorderPoint::newDeskKey(), r), Outcome::Shown);
-    ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
-    ScriptedMessages messages;
-    ASSERT_TRUE(exportCsv(rows, db->folder()));
-    const QString path = db->folder() + QStringLiteral("CSV/") + csvFileName();
-    EXPECT_EQ(messages.last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
-    const QString expected = QStringLiteral(
-        "'cust_no','cust_name','mbath','mrate','mpoint','mbonus'\r\n"
-        "'C1','สมชาย','1080','100','10.8','0';\r\r\n"
-        "'C2','ไม่มีเกรด','200','0','0','0';\r\r\n"
-        "'C3','เกรดตัวเล็ก','200','0','0','0';\r\r\n"
-        "'C4','อัตราศูนย์','200','0','0','0';\r\r\n"
-        "'C5','ติดลบ','-50','50','0','0';\r\r\n"
-        "'C6','ยังไม่ซื้อ','0','50','0','0';\r\r\n");
-    EXPECT_EQ(fileBytes(path), *Cp874::encode(expected));
+    const QString expected = QStringLiteral("'cust_no','cust_name','mbath','mrate','mpoint','mbonus'\r\n"
+                                            "'C1','สมชาย','1080','100','10.8','0';\r\r\n"
+                                            "'C2','ไม่มีเกรด','200','0','0','0';\r\r\n"
+                                            "'C3','เกรดตัวเล็ก','200','0','0','0';\r\r\n"
+                                            "'C4','อัตราศูนย์','200','0','0','0';\r\r\n"
+                                            "'C5','ติดลบ','-50','50','0','0';\r\r\n"
+                                            "'C6','ยังไม่ซื้อ','0','50','0','0';\r\r\n");
+    // The same name and message in both languages.
+    expectCsv(
+        [&](bool english) {
+            G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
+            return exportCsv(rows, db->folder());
+        },
+        {{false, "รายการแต้มสะสม.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."},
+         {true, "รายการแต้มสะสม.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."}},
+        expected);
     EXPECT_EQ(rows.recNo(), 1);
 }
 

@@ -24,12 +24,8 @@ namespace {
 class ProfitReportTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        G.setLanguageFlag(QStringLiteral("0"));
         const struct
         {
             QString no;
@@ -71,21 +67,14 @@ protected:
 
     static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next()) {
-            QStringList values;
-            for (const char *c : {"inv_no", "pro_no", "min_price", "munit_price", "msum_aver_price_in", "msum_total",
-                                  "mbalance"})
-                values << rows.value(QLatin1String(c)).toString();
-            out << values.join(QLatin1Char(' '));
-        }
-        return out;
+        return rowTexts(rows, {"inv_no", "pro_no", "min_price", "munit_price", "msum_aver_price_in",
+                               "msum_total", "mbalance"});
     }
 
     static QString money(Money m) { return m.toPlainText(); }
 
-    const QString buy1 = docNo(3, 1), buy2 = docNo(3, 2), s1 = docNo(1, 1), s2 = docNo(1, 2), s6 = docNo(1, 6),
-                  credit = docNo(2, 3), feb = docNo(1, 7);
+    const QString buy1 = docNo(3, 1), buy2 = docNo(3, 2), s1 = docNo(1, 1), s2 = docNo(1, 2),
+                  s6 = docNo(1, 6), credit = docNo(2, 3), feb = docNo(1, 7);
 };
 
 TEST_P(ProfitReportTest, CostsPerLineAndTotalsOfTheListedDocuments)
@@ -111,17 +100,38 @@ TEST_P(ProfitReportTest, CostsPerLineAndTotalsOfTheListedDocuments)
          january(),
          {s1 + " P 95 180 285 540 255", s1 + " N 5.975 10 11.95 20 8.05", s2 + " Z 0 50 0 50 50",
           s2 + " U 0 30 0 30 30", s6 + " V 0 10 0 10 10"},
-         "296.95", "650", "353.05", "22", "331.05"},
+         "296.95",
+         "650",
+         "353.05",
+         "22",
+         "331.05"},
         {"all by product",
          byProduct,
          {s1 + " N 5.975 10 11.95 20 8.05", s1 + " P 95 180 285 540 255", s2 + " U 0 30 0 30 30",
           s6 + " V 0 10 0 10 10", s2 + " Z 0 50 0 50 50"},
-         "296.95", "650", "353.05", "22", "331.05"},
+         "296.95",
+         "650",
+         "353.05",
+         "22",
+         "331.05"},
         // Only the header discounts of the documents listed.
         {"one name", pen, {s1 + " P 95 180 285 540 255"}, "285", "540", "255", "10", "245"},
-        {"lot prefix", lotPrefix, {s1 + " P 95 180 285 540 255", s2 + " U 0 30 0 30 30"}, "285", "570", "285", "15",
+        {"lot prefix",
+         lotPrefix,
+         {s1 + " P 95 180 285 540 255", s2 + " U 0 30 0 30 30"},
+         "285",
+         "570",
+         "285",
+         "15",
          "270"},
-        {"credit note of kind 2", withVat, {credit + " P 95 180 -95 -180 -85"}, "-95", "-180", "-85", "100", "-185"},
+        {"credit note of kind 2",
+         withVat,
+         {credit + " P 95 180 -95 -180 -85"},
+         "-95",
+         "-180",
+         "-85",
+         "100",
+         "-185"},
     };
     DataSet rows(*conn);
     for (const auto &c : cases) {
@@ -167,12 +177,13 @@ TEST_P(ProfitReportTest, CsvPerLanguage)
     const QString lineNo = rows.value(QStringLiteral("auto")).toString();
     ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
     const QString bytes =
-        QStringLiteral("'auto','inv_no','inv_date','inv_time','cust_no','sale_no','pro_no','pro_name','attrib',"
-                       "'attrib2','pro_qty','pro_unit','unit_price','discount','v_status','price','s_price',"
-                       "'munit_price','msum_aver_price_in','tax_rate','tax','total','msum_total','mbalance',"
-                       "'min_price','bprice','DISCOUNT_1'\r\n"
-                       "'%1','%2','01/01/2568','10:00:00','C1','','P','ปากกา','L1','','3','ชิ้น','200','10','','600','',"
-                       "'180','285','','','','540','255','95','','10';\r\r\n")
+        QStringLiteral(
+            "'auto','inv_no','inv_date','inv_time','cust_no','sale_no','pro_no','pro_name','attrib',"
+            "'attrib2','pro_qty','pro_unit','unit_price','discount','v_status','price','s_price',"
+            "'munit_price','msum_aver_price_in','tax_rate','tax','total','msum_total','mbalance',"
+            "'min_price','bprice','DISCOUNT_1'\r\n"
+            "'%1','%2','01/01/2568','10:00:00','C1','','P','ปากกา','L1','','3','ชิ้น','200','10','','600','',"
+            "'180','285','','','','540','255','95','','10';\r\r\n")
             .arg(lineNo, s1);
     for (bool english : {false, true}) {
         ScriptedMessages messages;
@@ -197,11 +208,11 @@ TEST_P(ProfitReportTest, LayoutPerLanguage)
         QStringList texts;
     } cases[] = {
         {false,
-         {"รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "วันที่", "รหัสสินค้า", "จำนวนขาย", "รวมราคาซื้อ", "รวมราคาขาย", "ส่วนต่าง",
-          "รวมซื้อ", "รวมขาย", "รวมส่วนต่าง", "ส่วนลด", "รวมสุทธิ", "หน้า 1"}},
+         {"รายงานกำไร-ขาดทุนเบื้องต้น ( ยอดก่อน Vat )", "วันที่", "รหัสสินค้า", "จำนวนขาย", "รวมราคาซื้อ", "รวมราคาขาย",
+          "ส่วนต่าง", "รวมซื้อ", "รวมขาย", "รวมส่วนต่าง", "ส่วนลด", "รวมสุทธิ", "หน้า 1"}},
         {true,
-         {"Report Profit <Before Vat>", "Date", "Product Id", "Qty", "Buy Price", "Sale Price", "Balance", "Sum IN",
-          "Sum OUT", "Profit", "Discount", "Grand Total", "Page 1"}},
+         {"Report Profit <Before Vat>", "Date", "Product Id", "Qty", "Buy Price", "Sale Price", "Balance",
+          "Sum IN", "Sum OUT", "Profit", "Discount", "Grand Total", "Page 1"}},
     };
     for (const auto &c : cases) {
         const PreparedReport pages = makeProfitReport(rows, t, c.english)->preparePages();
@@ -209,8 +220,8 @@ TEST_P(ProfitReportTest, LayoutPerLanguage)
         const QStringList texts = pages.texts(0);
         for (const QString &text : c.texts)
             EXPECT_TRUE(texts.contains(text)) << text;
-        for (const char *text : {"285.00", "540.00", "255.00", "11.95", "8.05", "296.95", "650.00", "353.05", "22.00",
-                                 "331.05"})
+        for (const char *text :
+             {"285.00", "540.00", "255.00", "11.95", "8.05", "296.95", "650.00", "353.05", "22.00", "331.05"})
             EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
     }
 }

@@ -13,14 +13,11 @@ namespace {
 class ReorderPointTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        product(QStringLiteral("P1"), QStringLiteral("ปากกา"), 10);        // 25 in, 20 out: 5 to order
-        product(QStringLiteral("P2"), QStringLiteral("ดินสอ"), 8);         // 8 in: at its level
-        product(QStringLiteral("P3"), QStringLiteral("ยางลบ"), 0);         // 2 in, 5 out: 3 short
+        product(QStringLiteral("P1"), QStringLiteral("ปากกา"), 10); // 25 in, 20 out: 5 to order
+        product(QStringLiteral("P2"), QStringLiteral("ดินสอ"), 8);   // 8 in: at its level
+        product(QStringLiteral("P3"), QStringLiteral("ยางลบ"), 0);  // 2 in, 5 out: 3 short
         product(QStringLiteral("P4"), QStringLiteral("ไม่นับสต็อก"), 100, QStringLiteral("0"));
         product(QStringLiteral("P5"), QStringLiteral("ไม้บรรทัด"), 1); // nothing at all: 1 to order
         const QString buy3 = docNo(3, 1), buy4 = docNo(4, 1), sale1 = docNo(1, 1), sale2 = docNo(2, 1),
@@ -37,16 +34,9 @@ protected:
         line({sale1, QStringLiteral("P4"), QStringLiteral("ไม่นับสต็อก"), QStringLiteral(""), 50, 1});
     }
 
-    QStringList listed(DataSet &rows)
+    static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next())
-            out << QStringLiteral("%1 %2 %3 %4")
-                       .arg(rows.text(QStringLiteral("pro_no")))
-                       .arg(rows.value(QStringLiteral("pro_rorder")).toDouble())
-                       .arg(rows.value(QStringLiteral("pro_total")).toDouble())
-                       .arg(rows.value(QStringLiteral("pro_fill")).toDouble());
-        return out;
+        return rowTexts(rows, {"pro_no", "pro_rorder", "pro_total", "pro_fill"});
     }
 };
 
@@ -138,7 +128,8 @@ TEST_P(ReorderPointTest, LayoutCaptionsPerLanguage)
         QStringList captions;
     } cases[] = {
         {false, {"รายงานสินค้าถึงจุดสั่งซื้อ", "รหัสสินค้า", "ชื่อสินค้า", "จำนวนต่ำสุด", "จำนวนที่มี", "ต้องสั่งซื้อ"}},
-        {true, {"Limit Number to order", "Product Id.", "Product Name", "Limit Number", "Balance", "To Order"}},
+        {true,
+         {"Limit Number to order", "Product Id.", "Product Name", "Limit Number", "Balance", "To Order"}},
     };
     for (const auto &c : cases) {
         const PreparedReport pages = makeReorderPointReport(rows, c.english)->preparePages();

@@ -23,12 +23,8 @@ namespace {
 class StockCardTest : public StockLinesTest
 {
 protected:
-    void SetUp() override
+    void fill() override
     {
-        StockLinesTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        G.setLanguageFlag(QStringLiteral("0"));
         ASSERT_TRUE(work.openSqliteMemory());
         customer(QStringLiteral("C1"), QStringLiteral("สมชาย"));
         supplier(QStringLiteral("S1"), QStringLiteral("ร้านส่ง"));
@@ -65,14 +61,7 @@ protected:
 
     static QStringList listed(DataSet &rows)
     {
-        QStringList out;
-        for (rows.first(); !rows.eof(); rows.next()) {
-            QStringList values;
-            for (const char *c : {"Inv_no", "Inv_Date", "min", "mout", "mbalance", "Cust_Name"})
-                values << rows.value(QLatin1String(c)).toString();
-            out << values.join(QLatin1Char(' '));
-        }
-        return out;
+        return rowTexts(rows, {"Inv_no", "Inv_Date", "min", "mout", "mbalance", "Cust_Name"});
     }
 
     SqlConnection work;
@@ -161,30 +150,21 @@ TEST_P(StockCardTest, CsvPerLanguage)
     Balances b;
     QString error;
     ASSERT_TRUE(build(*conn, work, period, printed, r, &b, &error));
-    ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
     const QString bytes =
-        QStringLiteral("'Inv_No','Inv_Date','Due_Date','Cust_No','Sum_Total','Fg_Ok','Pro_No','Pro_Name','Pro_Qty',"
-                       "'Pro_Unit','Price','min','mout','mbalance','INV_TIME','mcust_name'\r\n"
-                       "'%1','10/02/2568','10/02/2568','S1','400','1','P','ปากกา','1','ชิ้น','2','1','0','1',"
-                       "'09:00:00','ร้านส่ง';\r\r\n"
-                       "'%2','10/02/2568','10/02/2568','C1','200','1','P','ปากกา','1','ชิ้น','2','0','1','-1',"
-                       "'15:00:00','สมชาย';\r\r\n")
+        QStringLiteral(
+            "'Inv_No','Inv_Date','Due_Date','Cust_No','Sum_Total','Fg_Ok','Pro_No','Pro_Name','Pro_Qty',"
+            "'Pro_Unit','Price','min','mout','mbalance','INV_TIME','mcust_name'\r\n"
+            "'%1','10/02/2568','10/02/2568','S1','400','1','P','ปากกา','1','ชิ้น','2','1','0','1',"
+            "'09:00:00','ร้านส่ง';\r\r\n"
+            "'%2','10/02/2568','10/02/2568','C1','200','1','P','ปากกา','1','ชิ้น','2','0','1','-1',"
+            "'15:00:00','สมชาย';\r\r\n")
             .arg(docNo(3, 4), docNo(1, 2));
-    const struct
-    {
-        bool english;
-        const char *file, *message;
-    } cases[] = {
-        {false, "รายงานสินค้าและวัตถุดิบคงเหลือ.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."},
-        {true, "Report_Stock_Card.csv", "Create file %1 complete..."},
-    };
-    for (const auto &c : cases) {
-        ScriptedMessages messages;
-        ASSERT_TRUE(exportCsv(period, db->folder(), c.english));
-        const QString path = db->folder() + QStringLiteral("CSV/") + QString::fromUtf8(c.file);
-        EXPECT_EQ(messages.last(), QString::fromUtf8(c.message).arg(path));
-        EXPECT_EQ(fileBytes(path), *Cp874::encode(bytes));
-    }
+    expectCsv([&](bool english) { return exportCsv(period, db->folder(), english); },
+              {
+                  {false, "รายงานสินค้าและวัตถุดิบคงเหลือ.csv", "ดำเนินการสร้างแฟ้ม %1 เรียบร้อยแล้ว..."},
+                  {true, "Report_Stock_Card.csv", "Create file %1 complete..."},
+              },
+              bytes);
 }
 
 TEST_P(StockCardTest, PrintedCardPerLanguage)
@@ -204,11 +184,11 @@ TEST_P(StockCardTest, PrintedCardPerLanguage)
         QStringList texts;
     } cases[] = {
         {false,
-         {"รายงานสินค้าและวัตถุดิบ", "เดือนภาษี  02    ปี  2568", "ชื่อสถานประกอบการ  โรงเรียนกวดวิชา", "เลขประจำตัวผู้เสียภาษี",
-          "ปากกา", "เลขใบสำคัญ", "รับ", "จ่าย", "คงเหลือ", "หมายเหตุ", "ยอดยกมา", "หน้า 1"}},
+         {"รายงานสินค้าและวัตถุดิบ", "เดือนภาษี  02    ปี  2568", "ชื่อสถานประกอบการ  โรงเรียนกวดวิชา",
+          "เลขประจำตัวผู้เสียภาษี", "ปากกา", "เลขใบสำคัญ", "รับ", "จ่าย", "คงเหลือ", "หมายเหตุ", "ยอดยกมา", "หน้า 1"}},
         {true,
-         {"Report Stock Card", "Month Vat  02    Year  2568", "Office Name  โรงเรียนกวดวิชา", "Tax ID", "Bill No.",
-          "In", "Out", "Balance", "Remark", "Incoming Balance", "Page 1"}},
+         {"Report Stock Card", "Month Vat  02    Year  2568", "Office Name  โรงเรียนกวดวิชา", "Tax ID",
+          "Bill No.", "In", "Out", "Balance", "Remark", "Incoming Balance", "Page 1"}},
     };
     for (const auto &c : cases) {
         request.english = c.english;
@@ -218,7 +198,8 @@ TEST_P(StockCardTest, PrintedCardPerLanguage)
         for (const QString &t : c.texts)
             EXPECT_TRUE(texts.contains(t)) << t << texts.join(QLatin1Char('|'));
         // The opening line, then the running balances.
-        for (const char *t : {"01/02/2568", "14.00", "3.00", "11.00", "16.00", "17.00", "15.00", "0105500000001"})
+        for (const char *t :
+             {"01/02/2568", "14.00", "3.00", "11.00", "16.00", "17.00", "15.00", "0105500000001"})
             EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
     }
 }

@@ -4,8 +4,13 @@
 #include "support/testdatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <initializer_list>
 #include <ostream>
+
+class DataSet;
 
 // A business database the stock reports read: products, documents and
 // their lines written straight into the tables, as the document windows
@@ -13,6 +18,10 @@
 class StockLinesTest : public DatabaseTest
 {
 protected:
+    // DatabaseTest's database with the Thai report language, then fill().
+    void SetUp() override;
+    virtual void fill() {}
+
     void exec(const QString &sql, const SqlParams &params = {});
     QVariant scalar(const QString &sql, const SqlParams &params = {});
 
@@ -21,8 +30,14 @@ protected:
 
     void product(const QString &proNo, const QString &name, double reorder = 0,
                  const QString &cutStock = QStringLiteral("1"));
-    void customer(const QString &custNo, const QString &name, const QString &grade = {});
-    void supplier(const QString &custNo, const QString &name);
+    void customer(const QString &custNo, const QString &name, const QString &grade = {})
+    {
+        party(QStringLiteral("customer"), custNo, name, grade);
+    }
+    void supplier(const QString &custNo, const QString &name)
+    {
+        party(QStringLiteral("supply"), custNo, name, {});
+    }
 
     struct Header
     {
@@ -49,7 +64,26 @@ protected:
 
     // A second desk on the same database.
     std::unique_ptr<SqlConnection> secondDesk();
+
+    // A CSV file of one language: its name in the CSV folder and the
+    // message that confirms it, "%1" standing for its path.
+    struct CsvCase
+    {
+        bool english;
+        const char *file, *message;
+    };
+    // Runs `write(english)` for each case into the CSV folder of the test's
+    // application folder and checks the message and the file's bytes: `text`
+    // in code page 874.
+    void expectCsv(const std::function<bool(bool english)> &write, std::initializer_list<CsvCase> cases,
+                   const QString &text);
+
+private:
+    void party(const QString &table, const QString &custNo, const QString &name, const QString &grade);
 };
+
+// Each row of `rows` as the values of `columns` joined by blanks.
+QStringList rowTexts(DataSet &rows, std::initializer_list<const char *> columns);
 
 // The bytes of a file (empty when missing).
 QByteArray fileBytes(const QString &path);
