@@ -754,6 +754,14 @@ create table if not exists rep_pro_point (
 );
 create index if not exists ix_rep_pro_point_sess_no on rep_pro_point (sess_no);
 
+-- Report periods compare the year-month-day key of a header's date text and pick kinds by
+-- the 5th character of its number: indexes on both expressions give the planner their
+-- statistics, so a product's lines of a period are joined by hash rather than probed per header.
+create index if not exists ix_order0_date_key on order0 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
+create index if not exists ix_order0_kind on order0 ((substr(inv_no,5,1)));
+create index if not exists ix_invoice_date_key on invoice ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
+create index if not exists ix_invoice_kind on invoice ((substr(inv_no,5,1)));
+
 -- Lookups run most: document lines by document and by product and lot (the product-only
 -- lookups use the leading column of the second index), headers by billing key and party.
 create index if not exists ix_invoice_p_bill on invoice (p_bill);

@@ -198,6 +198,18 @@ TEST_P(MemberPointsTest, LayoutRoundsPointsForDisplay)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << texts.join(QLatin1Char('|'));
 }
 
+// The scratch row holds the longest name the register holds.
+TEST_P(MemberPointsTest, LongestNameFits)
+{
+    const QString name = QString(100, QChar(0x0E01)); // "ก" x 100
+    customer(QStringLiteral("C9"), name, QStringLiteral("A"));
+    Request r = january();
+    DataSet rows(*conn);
+    ASSERT_EQ(run(*conn, rows, ReorderPoint::newDeskKey(), r), Outcome::Shown);
+    ASSERT_TRUE(rows.locate(QStringLiteral("cust_no"), QStringLiteral("C9")));
+    EXPECT_EQ(rows.text(QStringLiteral("cust_name")), name);
+}
+
 KADRILO_ON_BOTH_BACKENDS(MemberPointsTest);
 
 } // namespace

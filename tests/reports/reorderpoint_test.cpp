@@ -147,6 +147,18 @@ TEST_P(ReorderPointTest, LayoutCaptionsPerLanguage)
     EXPECT_EQ(makeReorderPointReport(rows, false)->preparePages().pageCount(), 1);
 }
 
+// The scratch row holds the longest name the register holds.
+TEST_P(ReorderPointTest, LongestNameFits)
+{
+    const QString name = QString(50, QChar(0x0E01)); // "ก" x 50
+    product(QStringLiteral("P9"), name, 3);
+    DataSet rows(*conn);
+    QString error;
+    ASSERT_EQ(run(*conn, rows, newDeskKey(), Order::Code, &error), Outcome::Shown) << error;
+    ASSERT_TRUE(rows.locate(QStringLiteral("pro_no"), QStringLiteral("P9")));
+    EXPECT_EQ(rows.text(QStringLiteral("pro_name")), name);
+}
+
 KADRILO_ON_BOTH_BACKENDS(ReorderPointTest);
 
 } // namespace
