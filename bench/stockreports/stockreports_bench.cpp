@@ -158,9 +158,15 @@ QString dateKey(const QString &column)
     return QStringLiteral("substr(%1,7,4) || substr(%1,4,2) || substr(%1,1,2)").arg(column);
 }
 
-void prepare(Report &report)
+// The preview's preparation of the printed pages; when the benchmark's
+// second argument leaves it out, the rows read to their end, to show the
+// report's own part.
+void preparePages(const benchmark::State &state, DataSet &rows, const std::unique_ptr<Report> &report)
 {
-    benchmark::DoNotOptimize(report.preparePages().pageCount());
+    if (state.range(1))
+        benchmark::DoNotOptimize(report->preparePages().pageCount());
+    else
+        benchmark::DoNotOptimize(rows.recordCount());
 }
 
 #define FIXTURE_OR_SKIP                                                                                      \
@@ -199,7 +205,7 @@ void BM_StockCard(benchmark::State &state)
             StockCardPrintRequest print;
             print.rows = &printed;
             print.balances = b;
-            prepare(*makeStockCardReport(print));
+            preparePages(state, printed, makeStockCardReport(print));
         },
         [&](int) { rawRows(f.raw, raw); });
 }
@@ -231,7 +237,7 @@ void BM_InventoryCost(benchmark::State &state)
             if (!InventoryCost::build(f.raw, work, rows, {false, {}, InventoryCost::Order::Code}, &totals,
                                       &error))
                 state.SkipWithError("cost failed");
-            prepare(*makeInventoryCostReport(rows, totals, false));
+            preparePages(state, rows, makeInventoryCostReport(rows, totals, false));
         },
         [&](int) { rawRows(f.raw, raw); });
 }
@@ -257,7 +263,7 @@ void BM_ReorderPoint(benchmark::State &state)
             if (ReorderPoint::run(f.raw, rows, desk, ReorderPoint::Order::Code, &error) !=
                 ReorderPoint::Outcome::Shown)
                 state.SkipWithError("re-order failed");
-            prepare(*makeReorderPointReport(rows, false));
+            preparePages(state, rows, makeReorderPointReport(rows, false));
         },
         [&](int) { rawRows(f.raw, raw); });
     ReorderPoint::clear(f.raw, desk);
@@ -284,7 +290,7 @@ void BM_MemberPoints(benchmark::State &state)
             DataSet rows(f.raw);
             if (MemberPoints::run(f.raw, rows, desk, request) != MemberPoints::Outcome::Shown)
                 state.SkipWithError("points failed");
-            prepare(*makeMemberPointsReport(rows));
+            preparePages(state, rows, makeMemberPointsReport(rows));
         },
         [&](int) { rawRows(f.raw, raw); });
     MemberPoints::clear(f.raw, desk);
@@ -322,7 +328,7 @@ void BM_Profit(benchmark::State &state)
             QString error;
             if (!ProfitReport::run(rows, request, &totals, &error))
                 state.SkipWithError("profit failed");
-            prepare(*makeProfitReport(rows, totals, false));
+            preparePages(state, rows, makeProfitReport(rows, totals, false));
         },
         [&](int) { rawRows(f.raw, raw); });
 }
@@ -353,18 +359,43 @@ void BM_Expiry(benchmark::State &state)
             DataSet rows(f.raw);
             if (!ExpiryReport::run(rows, request))
                 state.SkipWithError("expiry failed");
-            prepare(*makeExpiryReport(rows, false));
+            preparePages(state, rows, makeExpiryReport(rows, false));
         },
         [&](int) { rawRows(f.raw, raw); });
 }
 
-// Argument 0: SQLite through ODBC; 1: PostgreSQL.
-BENCHMARK(BM_StockCard)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InventoryCost)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReorderPoint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MemberPoints)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Profit)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Expiry)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// First argument 0: SQLite through ODBC, 1: PostgreSQL; second 1: with the
+// preparation of the printed pages, 0: without.
+BENCHMARK(BM_StockCard)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_InventoryCost)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ReorderPoint)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_MemberPoints)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Profit)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Expiry)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

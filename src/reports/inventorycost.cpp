@@ -17,26 +17,31 @@ const char *const resultColumns = "pro_no, pro_name, attrib, inv_no, pro_unit, u
 
 SqlText serverSelect(const Request &request, SqlParams &params)
 {
-    // The first purchase line of each product and lot (the earliest
-    // written) gives the name, unit, document and sale prices of its row.
-    const QString nameTest = request.oneProduct ? QStringLiteral(" where pro_name = :pname") : QString();
-    if (request.oneProduct)
+    // One pass over the purchase lines: per product and lot its sums, the
+    // product's sums beside them, and its first line (the earliest written,
+    // of the chosen name when one is chosen), which gives the row its name,
+    // unit, document and sale prices. Lots with no line of that name have
+    // no first line and no row.
+    QString firstLine = QStringLiteral("auto");
+    if (request.oneProduct) {
+        firstLine = QStringLiteral("case when pro_name = :pname then auto end");
         params.set(QStringLiteral("pname"), request.name);
+    }
     SqlText sql(
-        "select k.pro_no, k.lot, f.pro_name, f.inv_no, f.pro_unit, f.pro_sprice, f.pro_sp2, f.pro_sp3,");
-    sql << "  f.pro_sp4, f.pro_sp5, b.qty as bought_qty, b.val as bought_val, coalesce(s.qty, 0) as sold_qty,"
-        << "  pa.qty as product_qty, pa.val as product_val"
-        << QStringLiteral(
-               "from (select pro_no, coalesce(attrib, '') as lot, min(auto) as first_line from order1%1 "
-               "group by pro_no, coalesce(attrib, '')) k")
-               .arg(nameTest)
-        << "join order1 f on f.auto = k.first_line"
-        << QStringLiteral("join %1 b on b.pro_no = k.pro_no and b.lot = k.lot").arg(purchasedByLot())
-        << QStringLiteral("left join %1 s on s.pro_no = k.pro_no and s.lot = k.lot").arg(soldByLot())
-        << "join (select pro_no, sum(pro_qty) as qty, sum(pro_qty * unit_price) as val from order1"
-        << "  group by pro_no) pa on pa.pro_no = k.pro_no";
-    sql << (request.order == Order::Name ? "order by f.pro_name, k.pro_no, k.lot"
-                                         : "order by k.pro_no, k.lot");
+        "select g.pro_no, g.lot, f.pro_name, f.inv_no, f.pro_unit, f.pro_sprice, f.pro_sp2, f.pro_sp3,");
+    sql << "  f.pro_sp4, f.pro_sp5, g.qty as bought_qty, g.val as bought_val, coalesce(s.qty, 0) as sold_qty,"
+        << "  g.product_qty, g.product_val"
+        << "from (select pro_no, lot, first_line, qty, val, sum(qty) over (partition by pro_no) as "
+           "product_qty,"
+        << "  sum(val) over (partition by pro_no) as product_val"
+        << QStringLiteral("  from (select pro_no, coalesce(attrib, '') as lot, min(%1) as first_line, "
+                          "sum(pro_qty) as qty,")
+               .arg(firstLine)
+        << "    sum(pro_qty * unit_price) as val from order1 group by pro_no, coalesce(attrib, '')) b) g"
+        << "join order1 f on f.auto = g.first_line"
+        << QStringLiteral("left join %1 s on s.pro_no = g.pro_no and s.lot = g.lot").arg(soldByLot());
+    sql << (request.order == Order::Name ? "order by f.pro_name, g.pro_no, g.lot"
+                                         : "order by g.pro_no, g.lot");
     return sql;
 }
 
