@@ -89,7 +89,8 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     };
     const SqlDialect dialect = SqlDialect::fromProvider(request.providerNo, SqlDialect::ReservedForm::Concat);
     if (!dialect.isKnown())
-        return failed(QStringLiteral("provider %1").arg(request.providerNo));
+        return failed(
+            QStringLiteral("no stock card queries for provider number \"%1\"").arg(request.providerNo));
     const QString begin = SqlDialect::dateKeyOf(request.from), end = SqlDialect::dateKeyOf(request.to);
 
     // Brought forward: one sum per side.
