@@ -730,8 +730,10 @@ create table if not exists PBILL (
     che_ok     integer
 );
 
--- Scratch result of the member points report, emptied and refilled by every run.
+-- Scratch result of the member points report. Each desk's run keys its rows by its own
+-- desk key (sess_no), clears and refills only those, and reads only those back.
 create table if not exists rep_point (
+    sess_no   varchar(40),
     cust_no   varchar(13),
     cust_name varchar(100) collate thai,
     mbath     REAL,
@@ -739,15 +741,26 @@ create table if not exists rep_point (
     mpoint    REAL,
     mbonus    REAL
 );
+create index if not exists ix_rep_point_sess_no on rep_point (sess_no);
 
--- Scratch result of the re-order point report, emptied and refilled by every run.
+-- Scratch result of the re-order point report, keyed by desk as rep_point.
 create table if not exists rep_pro_point (
+    sess_no    varchar(40),
     pro_no     varchar(15),
     pro_name   varchar(50) collate thai,
     pro_rorder REAL,
     pro_total  REAL,
     pro_fill   REAL
 );
+create index if not exists ix_rep_pro_point_sess_no on rep_pro_point (sess_no);
+
+-- Report periods compare the year-month-day key of a header's date text and pick kinds by
+-- the 5th character of its number: indexes on both expressions give the planner their
+-- statistics, so a product's lines of a period are joined by hash rather than probed per header.
+create index if not exists ix_order0_date_key on order0 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
+create index if not exists ix_order0_kind on order0 ((substr(inv_no,5,1)));
+create index if not exists ix_invoice_date_key on invoice ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
+create index if not exists ix_invoice_kind on invoice ((substr(inv_no,5,1)));
 
 -- Lookups run most: document lines by document and by product and lot (the product-only
 -- lookups use the leading column of the second index), headers by billing key and party.

@@ -1,0 +1,219 @@
+#include "reports/stockcard.h"
+
+#include "platform/sql/dataset.h"
+#include "platform/sql/sqlconnection.h"
+#include "platform/sql/sqldialect.h"
+#include "platform/sql/transaction.h"
+#include "reports/stockreportcsv.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace StockCard {
+
+namespace {
+
+enum Side
+{
+    Received = 1,
+    Issued = 2
+};
+
+// The lines of one side of the card: purchases or sales of the product,
+// of the side's two kinds, with `dateTest` on the header date key.
+QString sideSelect(const SqlDialect &dialect, Side side, const QString &columns, const QString &dateTest)
+{
+    const bool in = side == Received;
+    const QString kinds = QStringLiteral("(%1 or %2)")
+                              .arg(dialect.kindTest(QStringLiteral("h.inv_no"), in ? 3 : 1),
+                                   dialect.kindTest(QStringLiteral("h.inv_no"), in ? 4 : 2));
+    return QStringLiteral(
+               "select %1 from %2 h join %3 l on l.inv_no = h.inv_no%4 where l.pro_no = :%5 and %6 and %7 %8")
+        .arg(columns, in ? QStringLiteral("order0") : QStringLiteral("invoice"),
+             in ? QStringLiteral("order1") : QStringLiteral("invoice1"),
+             in ? QStringLiteral(" left join supply c on c.cust_no = h.cust_no")
+                : QStringLiteral(" left join customer c on c.cust_no = h.cust_no"),
+             in ? QStringLiteral("mPro1") : QStringLiteral("mPro"), kinds,
+             dialect.dateKey(QStringLiteral("h.inv_date")),
+             dateTest.arg(in ? QStringLiteral("1") : QString()));
+}
+
+Money quantity(const QVariant &value)
+{
+    return Money::fromDouble(value.toDouble(), RoundingMode::HalfEven).value_or(Money());
+}
+
+bool recreateTable(SqlConnection &work)
+{
+    return work.exec(SqlText("drop table if exists stock")) &&
+           work.exec(SqlText(
+               "create table stock (seq integer primary key, Inv_no varchar(20), "
+               "Inv_Date varchar(10), Inv_Time varchar(11), Due_Date varchar(10), Cust_no varchar(10), "
+               "Cust_Name varchar(100), Sum_Total double, Fg_Ok integer, Pro_No varchar(15), "
+               "Pro_Name varchar(50), Pro_Qty double, Pro_Unit varchar(10), Price double, "
+               "min double, mout double, mbalance double, run_balance double)"));
+}
+
+} // namespace
+
+bool productCodes(SqlConnection &server, QStringList *codes, QString *error)
+{
+    QSqlQuery q;
+    if (!server.select(q, SqlText("select pro_no from order1 where pro_no is not null union "
+                                  "select pro_no from invoice1 where pro_no is not null order by 1"))) {
+        *error = server.lastError();
+        return false;
+    }
+    *codes = QStringList{QString(QLatin1String(""))};
+    while (q.next())
+        *codes << q.value(0).toString();
+    if (server.takeQueryError(q)) {
+        *error = server.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, DataSet &printedRows,
+           const Request &request, Balances *balances, QString *error)
+{
+    *balances = {};
+    periodRows.close();
+    printedRows.close();
+    const auto failed = [&](const QString &why) {
+        *error = why;
+        *balances = {};
+        periodRows.close();
+        printedRows.close();
+        return false;
+    };
+    const SqlDialect dialect = SqlDialect::fromProvider(request.providerNo, SqlDialect::ReservedForm::Concat);
+    if (!dialect.isKnown())
+        return failed(
+            QStringLiteral("no stock card queries for provider number \"%1\"").arg(request.providerNo));
+    const QString begin = SqlDialect::dateKeyOf(request.from), end = SqlDialect::dateKeyOf(request.to);
+
+    // Brought forward: one sum per side.
+    const QString sumColumns = QStringLiteral("%1 as side, sum(l.pro_qty) as qty");
+    SqlText opening(
+        sideSelect(dialect, Received, sumColumns.arg(int(Received)), QStringLiteral("< :mBegin%1")));
+    opening << "union all"
+            << sideSelect(dialect, Issued, sumColumns.arg(int(Issued)), QStringLiteral("< :mBegin%1"));
+    const SqlParams openingParams{{QStringLiteral("mPro1"), request.proNo},
+                                  {QStringLiteral("mBegin1"), begin},
+                                  {QStringLiteral("mPro"), request.proNo},
+                                  {QStringLiteral("mBegin"), begin}};
+    QSqlQuery q;
+    if (!server.select(q, opening, openingParams))
+        return failed(server.lastError());
+    while (q.next())
+        (q.value(0).toInt() == Received ? balances->openingIn : balances->openingOut) += quantity(q.value(1));
+    if (server.takeQueryError(q))
+        return failed(server.lastError());
+    balances->opening = balances->openingIn - balances->openingOut;
+
+    const QString lineColumns = QStringLiteral(
+        "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as "
+        "due_date, "
+        "h.cust_no as cust_no, h.sum_total as sum_total, h.fg_ok as fg_ok, l.pro_no as pro_no, "
+        "l.pro_name as pro_name, l.pro_qty as pro_qty, l.pro_unit as pro_unit, l.price as price, "
+        "c.cust_name as cust_name, %2 as finv_date, l.auto as line_no");
+    const QString key = dialect.dateKey(QStringLiteral("h.inv_date"));
+    SqlText period(sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
+                              QStringLiteral("between :mBegin%1 and :mEnd%1")));
+    period << "union all"
+           << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key),
+                         QStringLiteral("between :mBegin%1 and :mEnd%1"))
+           << "order by finv_date, inv_time, inv_no, side, line_no";
+    const SqlParams periodParams{
+        {QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mBegin1"), begin},
+        {QStringLiteral("mEnd1"), end},           {QStringLiteral("mPro"), request.proNo},
+        {QStringLiteral("mBegin"), begin},        {QStringLiteral("mEnd"), end}};
+    if (!recreateTable(work))
+        return failed(work.lastError());
+    if (!server.select(q, period, periodParams))
+        return failed(server.lastError());
+
+    const QString pack = request.pack.trimmed();
+    Transaction t(work);
+    QSqlQuery insert(work.database());
+    insert.prepare(QStringLiteral(
+        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, "
+        "Pro_No, "
+        "Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, run_balance) values (:pinv_no, :pinv_date, "
+        ":pinv_time, :pdue_date, :pcust_no, :pcust_name, :psum_total, :pfg_ok, :ppro_no, :ppro_name, "
+        ":ppro_qty, "
+        ":ppro_unit, :pprice, :pmin, :pmout, :pmbalance, :prun)"));
+    Money runIn, runOut;
+    while (q.next()) {
+        const bool received = q.value(QStringLiteral("side")).toInt() == Received;
+        const Money qty = quantity(q.value(QStringLiteral("pro_qty")));
+        (received ? balances->periodIn : balances->periodOut) += qty;
+        QVariant in, out, rowBalance, run; // empty for an unknown PACK
+        if (pack == QLatin1String("1")) {
+            const Money i = received ? qty : Money(), o = received ? Money() : qty;
+            runIn += i;
+            runOut += o;
+            in = i.toDouble();
+            out = o.toDouble();
+            rowBalance = (i - o).toDouble();
+            run = (balances->opening + runIn - runOut).toDouble();
+        } else if (pack == QLatin1String("0")) {
+            runIn += qty;
+            runOut += qty;
+            in = out = qty.toDouble();
+            rowBalance = 0.0;
+            run = (runIn - runOut).toDouble();
+        }
+        const QString cust = q.value(QStringLiteral("cust_name")).toString();
+        const char *const texts[][2] = {{":pinv_no", "inv_no"},     {":pinv_date", "inv_date"},
+                                        {":pinv_time", "inv_time"}, {":pdue_date", "due_date"},
+                                        {":pcust_no", "cust_no"},   {":ppro_no", "pro_no"},
+                                        {":ppro_name", "pro_name"}, {":ppro_unit", "pro_unit"}};
+        for (const auto &text : texts)
+            insert.bindValue(QLatin1String(text[0]), q.value(QLatin1String(text[1])).toString());
+        insert.bindValue(QStringLiteral(":pcust_name"), cust.isNull() ? QString(QLatin1String("")) : cust);
+        insert.bindValue(QStringLiteral(":psum_total"), q.value(QStringLiteral("sum_total")).toDouble());
+        insert.bindValue(QStringLiteral(":pfg_ok"), q.value(QStringLiteral("fg_ok")).toInt());
+        insert.bindValue(QStringLiteral(":ppro_qty"), q.value(QStringLiteral("pro_qty")).toDouble());
+        insert.bindValue(QStringLiteral(":pprice"), q.value(QStringLiteral("price")).toDouble());
+        const auto orNull = [](const QVariant &v) {
+            return v.isValid() ? v : QVariant(QMetaType(QMetaType::Double));
+        };
+        insert.bindValue(QStringLiteral(":pmin"), orNull(in));
+        insert.bindValue(QStringLiteral(":pmout"), orNull(out));
+        insert.bindValue(QStringLiteral(":pmbalance"), orNull(rowBalance));
+        insert.bindValue(QStringLiteral(":prun"), orNull(run));
+        if (!insert.exec())
+            return failed(insert.lastError().text());
+    }
+    if (server.takeQueryError(q))
+        return failed(server.lastError());
+    if (!t.commit())
+        return failed(work.lastError());
+    balances->closing = balances->opening + balances->periodIn - balances->periodOut;
+
+    if (!periodRows.open(
+            SqlText("select Inv_no as Inv_No, Inv_Date, Due_Date, Cust_no as Cust_No, Sum_Total, "
+                    "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, "
+                    "Inv_Time as INV_TIME, Cust_Name as mcust_name from stock order by seq")) ||
+        !printedRows.open(
+            SqlText("select Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, "
+                    "Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, "
+                    "run_balance as mbalance from stock order by seq")))
+        return failed(work.lastError());
+    return true;
+}
+
+QString csvFileName(bool english)
+{
+    return english ? QStringLiteral("Report_Stock_Card.csv") : QStringLiteral("รายงานสินค้าและวัตถุดิบคงเหลือ.csv");
+}
+
+bool exportCsv(DataSet &periodRows, const QString &appPath, bool english)
+{
+    return StockReportCsv::writeAndConfirm(periodRows, StockReportCsv::path(appPath, csvFileName(english)),
+                                           english, QStringLiteral(" complete..."));
+}
+
+} // namespace StockCard
