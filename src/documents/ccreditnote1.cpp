@@ -14,6 +14,7 @@
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
 #include "platform/ui/navigator.h"
+#include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableView>
@@ -279,6 +281,16 @@ QFrame *Tcreditnote1::buildLineEditor()
         grid->addWidget(*boxes[r], r + 1, 1);
     }
     Edit17->setReadOnly(true);
+    // The option names what the product box holds: its caption only.
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QString(), {QString(), QString()}, Panel8);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(0);
+    grid->addWidget(RadioGroup1, 2, 2);
+    for (int i = 0; i < 2; ++i)
+        connect(RadioGroup1->button(i), &QAbstractButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Label21->setText(i == 0 ? QStringLiteral("รหัสสินค้า ") : QStringLiteral("ชื่อสินค้า "));
+        });
     Button10 = namedButton("Button10", QString(), Panel8);
     Button11 = namedButton("Button11", QString(), Panel8);
     Button2 = namedButton("Button2", QString(), Panel8);
@@ -290,7 +302,7 @@ QFrame *Tcreditnote1::buildLineEditor()
     DBGrid3 = namedGrid("DBGrid3", Panel8);
     mPickerModel = new DataSetModel(mPicker.get(), this);
     DBGrid3->setModel(mPickerModel);
-    grid->addWidget(DBGrid3, 0, 2, 10, 1);
+    grid->addWidget(DBGrid3, 0, 3, 10, 1);
     connect(Button10, &QPushButton::clicked, this, [this] { openPicker(Edit5->text().trimmed()); });
     connect(Button11, &QPushButton::clicked, this, [this] { openPicker(QString()); });
     connect(Button2, &QPushButton::clicked, this, &Tcreditnote1::Button2Click);
@@ -354,6 +366,8 @@ void Tcreditnote1::applyCaptions()
                                                          {Button1, t("ยกเลิก", "Cancel")}};
     for (const auto &[button, text] : buttons)
         button->setText(text);
+    RadioGroup1->setCaptions(t("ค้นหาโดย", " Search By "),
+                             {t("รหัสสินค้า", "Product No."), t("ชื่อสินค้า", "Product Name")});
     mLineModel->setColumns(
         {"inv_ref", "pro_no", "pro_name", "attrib", "pro_sale", "pro_qty", "unit_price", "discount", "price"},
         {t("อ้างถึง", "Invoice Ref"), t("รหัสสินค้า", "Product No"), t("ชื่อสินค้า", "Product Name"),
@@ -502,7 +516,7 @@ void Tcreditnote1::SpeedButton4Click()
         return;
     setToolbar(Toolbar::Editing);
     setHeaderEditable(true);
-    showMode();
+    showDocument();
     ComboBox3->setFocus();
 }
 

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class RadioGroup;
 class ThaiDateBox;
 
 // The credit note window. It exists at most once (`G.CreditNoteOpen`); the
@@ -34,7 +35,8 @@ class ThaiDateBox;
 // `DBGrid2` with `BitBtn1` add, `BitBtn3` edit, `BitBtn2` delete, totals
 // `Label55` old value, `Label56` true value, `Label57` credit amount,
 // `Label16` VAT, `Panel3` grand total; line editor `Panel8` with its mode
-// shape `Shape2`, invoice number `Edit5`, product code `Edit6`, old value
+// shape `Shape2`, invoice number `Edit5`, product code `Edit6` with its
+// option `RadioGroup1`, old value
 // `Edit7`, sold `Edit10`, credited `Edit16`, unit `Edit17`, unit price
 // `Edit18`, discount `Edit19`, "ค้นหา" `Button10`, "ดูทั้งหมด" `Button11`,
 // "ตกลง" `Button2`, "ยกเลิก" `Button1` and the invoice-line picker `DBGrid3`
@@ -135,6 +137,7 @@ private:
     QLabel *Shape2;
     QLineEdit *Edit5, *Edit6, *Edit7, *Edit10, *Edit16, *Edit17, *Edit18, *Edit19;
     QLabel *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27;
+    RadioGroup *RadioGroup1;
     QPushButton *Button10, *Button11, *Button2, *Button1;
     QTableView *DBGrid3;
     DataSetModel *mPickerModel;

@@ -208,6 +208,20 @@ TEST_P(CreditNoteWindow, ANoteIsNumberedBetweenTaxInvoicesOnTheirCounterAndStore
     EXPECT_EQ(box("DBEdit2")->text(), invoice);
     EXPECT_TRUE(shown("SpeedButton11"));
 
+    // A customer code typed in the box: an unknown one is told and emptied.
+    click("SpeedButton1");
+    box("Edit2")->setText(QStringLiteral("C9"));
+    emit box("Edit2")->returnPressed();
+    EXPECT_EQ(messages.texts(), QStringList{"ไม่พบ รหัสลูกค้านี้.."});
+    EXPECT_TRUE(box("Edit2")->text().isEmpty());
+    box("Edit2")->setText(QStringLiteral("C0000001"));
+    emit box("Edit2")->returnPressed();
+    EXPECT_EQ(box("Edit3")->text(), "นักเรียน หนึ่ง");
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "สด");
+    EXPECT_FALSE(box("DBEdit4")->text().isEmpty());
+    click("SpeedButton6");
+    messages.clear();
+
     fillHeader();
     EXPECT_TRUE(box("DBEdit2")->text().startsWith(QStringLiteral("TEMP")));
     EXPECT_EQ(labelText("Shape1"), "add");
@@ -230,6 +244,26 @@ TEST_P(CreditNoteWindow, ANoteIsNumberedBetweenTaxInvoicesOnTheirCounterAndStore
     EXPECT_TRUE(shown("BitBtn1"));
     EXPECT_FALSE(enabled("SpeedButton8"));
     EXPECT_EQ(G.NoteDocNo, note);
+
+    // Printing hands the note on; the layout is not there yet.
+    struct PrintCase
+    {
+        const char *view;
+        QStringList told;
+    } printCases[] = {{"0", {"ยังไม่มีแบบพิมพ์ TfprnNOTE8_1_1"}}, {"1", {"ยังไม่มีแบบพิมพ์ TfprnNOTE8_1_1"}}, {"", {}}};
+    for (const PrintCase &c : printCases) {
+        SCOPED_TRACE(c.view);
+        run(QStringLiteral("update tarnsys set VIEW1 = '%1' where OF_ID = 1").arg(QLatin1String(c.view)));
+        open();
+        messages.clear();
+        G.NoteDocNo.clear();
+        click("SpeedButton9");
+        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_EQ(G.NoteDocNo, note);
+        EXPECT_EQ(G.NoteDocKind, 0);
+        EXPECT_EQ(G.NoteDocType, 1);
+    }
+    messages.clear();
 
     // The sales engine goes on after it, and the list holds all three.
     EXPECT_EQ(addHeader(2), "VAT-2000043");
@@ -307,6 +341,27 @@ TEST_P(CreditNoteWindow, LinesOfTwoInvoicesGiveTheFiveTotalsAndAreEditedAndDelet
     EXPECT_EQ(totals(), (QStringList{"250.00", "110.00", "-140.00", "-9.80", "-149.80"}));
     EXPECT_DOUBLE_EQ(column("sum_total", note).toDouble(), -149.8);
     EXPECT_EQ(messages.texts().size(), 2);
+}
+
+TEST_P(CreditNoteWindow, WithPricesIncludingVatTheHeaderKeepsTheVatHeldInTheCreditThroughAnEdit)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    run("update tarnsys set TYPE_VAT = '1' where OF_ID = 1");
+    const QString a = taxInvoice(QStringLiteral("000001"), {"P1,2,100,200"});
+    open();
+    const QString note = saveNew(messages);
+    creditLine(a, 0, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("10"));
+    // 180 holds 11.7757 of VAT at 7 %.
+    const QStringList expected{"200.00", "20.00", "-168.22", "-11.78", "-180.00"};
+    EXPECT_EQ(totals(), expected);
+    EXPECT_DOUBLE_EQ(column("tax", note).toDouble(), -11.7757);
+    click("SpeedButton4");
+    click("SpeedButton8");
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(totals(), expected);
+    EXPECT_DOUBLE_EQ(column("tax", note).toDouble(), -11.7757);
+    EXPECT_DOUBLE_EQ(column("total", note).toDouble(), -168.2243);
+    EXPECT_DOUBLE_EQ(column("sum_total", note).toDouble(), -180);
 }
 
 TEST_P(CreditNoteWindow, ANoteWithoutLinesToldSoAndAFailedDeleteShowsTheLockMessage)
@@ -437,6 +492,24 @@ TEST_P(CreditNoteWindow, ARefusedSaveKeepsTheTypedWorkAndTheEntryButtons)
         EXPECT_EQ(counter(), "VAT-2000001");
         click("SpeedButton6");
     }
+
+    // Another desk holds the counter: the save rolls back and the entry
+    // stays open as typed.
+    messages.clear();
+    fillHeader(QStringLiteral("30 ว."));
+    SqlConnection other;
+    ASSERT_TRUE(other.openOdbc(db->connString()));
+    ASSERT_TRUE(other.begin());
+    ASSERT_TRUE(other.exec(SqlText("update que set que_inv_v = que_inv_v where que_id = 1")));
+    click("SpeedButton8");
+    other.rollback();
+    EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::Lock)});
+    EXPECT_EQ(labelText("Shape1"), "add");
+    EXPECT_TRUE(enabled("SpeedButton8"));
+    EXPECT_TRUE(enabled("SpeedButton6"));
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "30 ว.");
+    EXPECT_EQ(scalar("select count(*) from invoice").toLongLong(), 1);
+    click("SpeedButton6");
 
     // Mended, the same entry saves; the staff saved is the name shown, not
     // the last one a register handed over.
