@@ -1,4 +1,5 @@
 #include "app/cMAIN.h"
+#include "documents/ccreditnote1.h"
 #include "documents/cmobile.h"
 #include "platform/messages.h"
 #include "platform/ui/dialogtexts.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     if (main.endRequested())
         return 1;
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [] { return new Tmobile; });
+    main.setDocumentWindowFactory(TMAIN::DocumentWindow::CreditNote, [] { return new Tcreditnote1; });
     main.showMaximized();
     return app.exec();
 }

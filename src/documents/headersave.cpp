@@ -186,6 +186,14 @@ HeaderSaveAnswer saveHeader(const DocumentContext &ctx, const HeaderSaveRequest 
         // A new header has no lines: zero totals, payable less the amount paid.
         a.totals = headerTotals(r.kind, ctx.settings.TYPE_VAT, {}, Money(), earn);
         a.totals.discount = a.totals.afterDiscount = a.totals.sumTotal = Money();
+    } else if (r.editTotals) {
+        const auto totals = r.editTotals(ctx.db, number);
+        if (!totals) {
+            a.outcome = HeaderSaveAnswer::Failed;
+            a.messages = {DocMessage::Lock};
+            return a;
+        }
+        a.totals = *totals;
     } else {
         const auto lines = DocumentLines::figures(ctx.db, r.kind, number);
         if (!lines) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
+#include <functional>
 #include <optional>
 
 // A document header: the 33 columns every header table shares, as the
@@ -55,6 +56,11 @@ struct HeaderSaveRequest
     // The first running number of a new series, as typed (cancel gives the
     // proposal); nullopt until the answer has asked for it.
     std::optional<QString> firstRunning;
+    // The totals an edit writes, read from the stored lines inside the
+    // save's transaction, for documents whose lines add up by rules of
+    // their own (credit notes); unset: the kind's header totals. nullopt
+    // from it fails the save.
+    std::function<std::optional<DocumentTotals>(SqlConnection &, const QString &number)> editTotals;
 };
 
 struct HeaderSaveAnswer
