@@ -1,5 +1,6 @@
 #include "app/cMAIN.h"
 #include "documents/cmobile.h"
+#include "documents/cmove_order.h"
 #include "platform/messages.h"
 #include "platform/ui/dialogtexts.h"
 #include "platform/ui/messageboxhandler.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     if (main.endRequested())
         return 1;
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [] { return new Tmobile; });
+    main.setDocumentWindowFactory(TMAIN::DocumentWindow::MoveOrder, [] { return new Tmove_order; });
     main.showMaximized();
     return app.exec();
 }
