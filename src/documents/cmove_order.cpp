@@ -7,8 +7,11 @@
 #include "platform/money/moneyformat.h"
 #include "platform/money/moneyvalue.h"
 #include "platform/sql/datasetmodel.h"
+#include "platform/sql/keyeddatasetmodel.h"
+#include "platform/sql/sqliteextension.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
+#include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
 
 #include <QComboBox>
@@ -20,7 +23,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
@@ -74,14 +80,25 @@ void Tmove_order::build()
     Next = namedButton("Next", QStringLiteral(">"), Panel2);
     Last = namedButton("Last", QStringLiteral(">|"), Panel2);
     Refresh = namedButton("Refresh", QStringLiteral("↻"), Panel2);
+    SpeedButton5 = namedButton("SpeedButton5", QStringLiteral("ค้นหา"), Panel2);
+    SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
     Button11 = namedButton("Button11", QStringLiteral("ดำเนินการนำเข้าข้อมูลจากใบสั่งซื้อ"), Panel2);
     SpeedButton6 = namedButton("SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), Panel2);
     Button88 = namedButton("Button88", QStringLiteral("บัน&ทึก"), Panel2);
     SpeedButton2 = namedButton("SpeedButton2", QStringLiteral("เ&ลิก"), Panel2);
-    for (QPushButton *b : {First, Prior, Next, Last, Refresh, Button11, SpeedButton6, Button88, SpeedButton2})
+    for (QPushButton *b :
+         {First, Prior, Next, Last, Refresh, SpeedButton5, Button11, SpeedButton6, Button88, SpeedButton2})
         bar->addWidget(b);
     bar->addStretch();
     top->addWidget(Panel2);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->hide();
+    top->addWidget(PageControl1, 1);
+    auto *TabSheet1 = new QWidget(PageControl1);
+    auto *page = new QVBoxLayout(TabSheet1);
+    PageControl1->addTab(TabSheet1, QString());
+    PageControl1->addTab(buildSearchPage(), QString());
 
     auto *header = new QGridLayout;
     DBEdit2 = box("DBEdit2", this);
@@ -126,7 +143,7 @@ void Tmove_order::build()
     row(6, 0, QStringLiteral("พนักงาน"), ComboBox3);
     row(6, 1, QStringLiteral("อ้างถึง"), DBEdit4);
     row(7, 0, {}, Edit20, Label18);
-    top->addLayout(header);
+    page->addLayout(header);
 
     DBGrid2 = new QTableView(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -142,7 +159,7 @@ void Tmove_order::build()
     for (const char *column : {"unit_price", "price"})
         mLineModel->setDisplayMask(QLatin1String(column), moneyMask);
     DBGrid2->setModel(mLineModel);
-    top->addWidget(DBGrid2, 1);
+    page->addWidget(DBGrid2, 1);
 
     auto *totals = new QGridLayout;
     Label31 = label("Label31", {}, this); // total
@@ -161,7 +178,7 @@ void Tmove_order::build()
     totals->addWidget(Label60, 3, 1);
     for (QLabel *amount : {Label31, Label59, Label16, Label60})
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addLayout(totals);
+    page->addLayout(totals);
 
     const auto browse = [this](bool (OrderImportSession::*step)()) {
         return [this, step] {
@@ -174,6 +191,7 @@ void Tmove_order::build()
     connect(Next, &QPushButton::clicked, this, browse(&OrderImportSession::next));
     connect(Last, &QPushButton::clicked, this, browse(&OrderImportSession::last));
     connect(Refresh, &QPushButton::clicked, this, browse(&OrderImportSession::refresh));
+    connect(SpeedButton5, &QPushButton::clicked, this, &Tmove_order::SpeedButton5Click);
     connect(Button11, &QPushButton::clicked, this, &Tmove_order::Button11Click);
     connect(Button88, &QPushButton::clicked, this, &Tmove_order::Button88Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &Tmove_order::SpeedButton6Click);
@@ -189,6 +207,78 @@ void Tmove_order::build()
     setHeaderEditable(false);
     for (QLineEdit *readOnly : {DBEdit2, Edit3, Edit23, Edit24, Edit4, Edit9, Edit11, Edit12, DBEdit3})
         readOnly->setReadOnly(true);
+}
+
+QWidget *Tmove_order::buildSearchPage()
+{
+    auto *sheet = new QWidget(PageControl1);
+    auto *layout = new QVBoxLayout(sheet);
+    RadioGroup3 =
+        new RadioGroup(QStringLiteral("RadioGroup3"), QStringLiteral("  ค้นหาโดย  "),
+                       {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")}, sheet);
+    RadioGroup3->setItemIndex(0);
+    Label43 =
+        label("Label43", OrderImportSession::searchCaption(OrderImportSession::SearchField::Number), sheet);
+    Edit15 = box("Edit15", sheet);
+    DBGrid4 = new QTableView(sheet);
+    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mSearchModel = new KeyedDataSetModel(&mSession->searchList(), this);
+    mSearchModel->setColumns(
+        {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")},
+        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")});
+    DBGrid4->setModel(mSearchModel);
+    Button6 = namedButton("Button6", QStringLiteral("กลับรายการหลัก"), sheet);
+    layout->addWidget(RadioGroup3);
+    layout->addWidget(Label43);
+    layout->addWidget(Edit15);
+    layout->addWidget(DBGrid4, 1);
+    layout->addWidget(Button6);
+    for (int i = 0; i < RadioGroup3->count(); ++i)
+        connect(RadioGroup3->button(i), &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                chooseSearchField();
+        });
+    connect(Edit15, &QLineEdit::returnPressed, this, [this] {
+        if (const auto found = mSession->locateSearch(Edit15->text())) {
+            Edit15->setText(*found);
+            Button6->setFocus();
+        }
+    });
+    connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &at) {
+        if (mSession->searchList().moveToRow(at.row()))
+            Edit15->setText(mSearchModel->index(at.row(), RadioGroup3->itemIndex()).data().toString());
+    });
+    connect(Button6, &QPushButton::clicked, this, &Tmove_order::Button6Click);
+    return sheet;
+}
+
+void Tmove_order::chooseSearchField()
+{
+    const auto field = OrderImportSession::SearchField(std::max(0, RadioGroup3->itemIndex()));
+    Label43->setText(OrderImportSession::searchCaption(field));
+    Edit15->clear();
+    mSession->openSearch(field);
+}
+
+void Tmove_order::SpeedButton5Click()
+{
+    if (mSession->mode() != OrderImportSession::Mode::Normal)
+        return;
+    Panel2->hide();
+    chooseSearchField();
+    PageControl1->setCurrentIndex(1);
+    Edit15->setFocus();
+}
+
+void Tmove_order::Button6Click()
+{
+    if (mSession->takeSearched())
+        showOrder();
+    PageControl1->setCurrentIndex(0);
+    Panel2->show();
+    applyToolbar();
 }
 
 void Tmove_order::showEvent(QShowEvent *event)
@@ -220,8 +310,12 @@ void Tmove_order::activate()
     if (mActivated)
         return;
     mActivated = true;
-    if (!LocalFiles::open(mFile, G.AppPath, QString::fromLatin1(LocalFiles::OrderImportDatabase), false)) {
-        Messages::error(mFile.lastError());
+    // The lists order names by the "thai" collation, as on the business
+    // database.
+    QString why;
+    if (!LocalFiles::open(mFile, G.AppPath, QString::fromLatin1(LocalFiles::OrderImportDatabase), false) ||
+        !SqliteExtension::load(mFile.database(), &why)) {
+        Messages::error(why.isEmpty() ? mFile.lastError() : why);
         closeLater();
         return;
     }
@@ -257,7 +351,7 @@ void Tmove_order::activate()
 void Tmove_order::applyToolbar()
 {
     const bool importing = mSession->mode() == OrderImportSession::Mode::Add;
-    for (QPushButton *b : {First, Prior, Next, Last, Refresh})
+    for (QPushButton *b : {First, Prior, Next, Last, Refresh, SpeedButton5})
         b->setEnabled(!importing);
     Button11->setEnabled(!importing && mSession->hasOrder());
     SpeedButton6->setEnabled(importing);

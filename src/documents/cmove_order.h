@@ -7,6 +7,9 @@
 #include <memory>
 
 class DataSetModel;
+class KeyedDataSetModel;
+class RadioGroup;
+class QTabWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +29,8 @@ class ThaiDateBox;
 // `DBEdit1` (date), `Edit2` (supplier code) ... `Edit12` (fax), `ComboBox1`
 // (term), `DBEdit3` (due date), `ComboBox3` (staff), `DBEdit4` (reference),
 // `Edit20` (header discount); line grid `DBGrid2`; totals `Label31` ..
-// `Label62`.
+// `Label62`; document search page: `RadioGroup3`, `Edit15`, `DBGrid4`,
+// "กลับรายการหลัก" `Button6`, opened by "ค้นหา" `SpeedButton5`.
 class Tmove_order : public QWidget
 {
     Q_OBJECT
@@ -42,6 +46,9 @@ public:
     void Button88Click();
     void SpeedButton6Click();
     void SetDueDateFromTerm();
+    // The document search page, and "กลับรายการหลัก" back from it.
+    void SpeedButton5Click();
+    void Button6Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,6 +56,8 @@ protected:
 
 private:
     void build();
+    QWidget *buildSearchPage();
+    void chooseSearchField();
     void closeLater();
     void applyToolbar();
     void setHeaderEditable(bool on);
@@ -64,7 +73,7 @@ private:
 
     QWidget *Panel2;
     QPushButton *First, *Prior, *Next, *Last, *Refresh;
-    QPushButton *Button11, *SpeedButton6, *Button88, *SpeedButton2;
+    QPushButton *SpeedButton5, *Button11, *SpeedButton6, *Button88, *SpeedButton2;
     QLineEdit *DBEdit2, *Edit2, *Edit3, *Edit23, *Edit24, *Edit4, *Edit9, *Edit11, *Edit12;
     ThaiDateBox *DBEdit1;
     QLineEdit *DBEdit3, *DBEdit4, *Edit20;
@@ -72,4 +81,11 @@ private:
     QLabel *Label17, *Label18, *Label31, *Label59, *Label16, *Label60, *Label62, *Label58;
     QTableView *DBGrid2;
     DataSetModel *mLineModel;
+    QTabWidget *PageControl1;
+    RadioGroup *RadioGroup3;
+    QLabel *Label43;
+    QLineEdit *Edit15;
+    QTableView *DBGrid4;
+    KeyedDataSetModel *mSearchModel;
+    QPushButton *Button6;
 };

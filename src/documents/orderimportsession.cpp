@@ -23,7 +23,10 @@ QString sourceHead(int kind)
 
 } // namespace
 
-OrderImportSession::OrderImportSession(SqlConnection &file) : mDb(file), mList(file), mLines(file) {}
+OrderImportSession::OrderImportSession(SqlConnection &file)
+    : mDb(file), mList(file), mSearch(file), mLines(file)
+{
+}
 
 DocumentContext OrderImportSession::context() const
 {
@@ -77,15 +80,24 @@ QString OrderImportSession::caption() const
            mSettings.OF_NAME + QLatin1Char('.');
 }
 
-bool OrderImportSession::openList()
+// The kind's purchase orders: number, date and supplier name, in the order
+// of `column` and then number.
+KeyedQuery OrderImportSession::orderQuery(const QString &column) const
 {
     KeyedQuery query;
     query.table = QStringLiteral("tmpord");
     query.columns = {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")};
     query.order = {QStringLiteral("inv_no")};
+    if (column != query.order.front())
+        query.order.prepend(column);
     query.dialect = SqlDialect(SqlDialect::Sqlite);
     query.filter = kindFilter(query.dialect, sourceHead(mKind), query.filterParams);
-    if (!mList.open(query)) {
+    return query;
+}
+
+bool OrderImportSession::openList()
+{
+    if (!mList.open(orderQuery(QStringLiteral("inv_no")))) {
         mError = mList.lastError();
         return false;
     }
@@ -191,6 +203,61 @@ bool OrderImportSession::lookupSupplier(const QString &code)
     mParty = *read.party;
     PartyLookup::applyDiscountRule(mParty, PartyLookup::Window::Purchase, mKind);
     return true;
+}
+
+namespace {
+
+QString searchColumn(OrderImportSession::SearchField field)
+{
+    switch (field) {
+    case OrderImportSession::SearchField::Date:
+        return QStringLiteral("inv_date");
+    case OrderImportSession::SearchField::Name:
+        return QStringLiteral("cust_name");
+    case OrderImportSession::SearchField::Number:
+        break;
+    }
+    return QStringLiteral("inv_no");
+}
+
+} // namespace
+
+QString OrderImportSession::searchCaption(SearchField field)
+{
+    switch (field) {
+    case SearchField::Date:
+        return QStringLiteral("ค้นหาวันที่ใบสำคัญ");
+    case SearchField::Name:
+        return QStringLiteral("ค้นหาชื่อลูกค้า");
+    case SearchField::Number:
+        break;
+    }
+    return QStringLiteral("ค้นหาเลขใบสำคัญ");
+}
+
+bool OrderImportSession::openSearch(SearchField field)
+{
+    mSearchField = field;
+    if (!mSearch.open(orderQuery(searchColumn(field)))) {
+        mError = mSearch.lastError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> OrderImportSession::locateSearch(const QString &text)
+{
+    const QString column = searchColumn(mSearchField);
+    if (!mSearch.isOpen() || !mSearch.locate(column, text, KeyedDataSet::PartialKey))
+        return std::nullopt;
+    return mSearch.text(column);
+}
+
+bool OrderImportSession::takeSearched()
+{
+    const bool found = mSearch.hasRecord() && goTo(mSearch.text(QStringLiteral("inv_no")));
+    mSearch.close();
+    return found;
 }
 
 void OrderImportSession::cancel()

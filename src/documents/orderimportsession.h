@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QRandomGenerator;
 
@@ -74,6 +75,22 @@ public:
     // Back to browsing on the order shown.
     void cancel();
 
+    // The document search: the kind's orders ordered by one field.
+    enum class SearchField
+    {
+        Number,
+        Date,
+        Name
+    };
+    static QString searchCaption(SearchField field);
+    bool openSearch(SearchField field);
+    KeyedDataSet &searchList() { return mSearch; }
+    // The first order whose field begins with `text`: that order's field,
+    // or nullopt when none does.
+    std::optional<QString> locateSearch(const QString &text);
+    // Shows the order the search list points at; false when there is none.
+    bool takeSearched();
+
     struct Boxes
     {
         QString date, term, staffName, reference, headerDiscount;
@@ -92,6 +109,7 @@ public:
 
 private:
     DocumentContext context() const;
+    KeyedQuery orderQuery(const QString &column) const;
     bool openList();
     bool move(bool (KeyedDataSet::*step)());
     void loadCurrent();
@@ -101,6 +119,8 @@ private:
     int mKind = 3;
     Mode mMode = Mode::Normal;
     KeyedDataSet mList;
+    KeyedDataSet mSearch;
+    SearchField mSearchField = SearchField::Number;
     DataSet mLines;
     bool mHasHeader = false;
     HeaderRow mHeader;

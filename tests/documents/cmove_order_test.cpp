@@ -10,6 +10,7 @@
 #include "documents/cmove_order.h"
 #include "platform/messages.h"
 #include "platform/sql/sqlconnection.h"
+#include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
 
 #include <QComboBox>
@@ -192,6 +193,39 @@ TEST_F(MoveOrderWindow, BrowsingShowsEachOrderOfTheKindWithItsSupplierLinesAndSt
     EXPECT_EQ(text("DBEdit2"), "TORD5000002");
     EXPECT_TRUE(enabled("First"));
     EXPECT_TRUE(messages.texts().size() == 1); // the office line only
+}
+
+TEST_F(MoveOrderWindow, TheSearchPageFindsAnOrderOfTheKindByNumberOrNameAndShowsIt)
+{
+    if (!folder)
+        return;
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(3);
+    struct Case
+    {
+        int field;
+        const char *typed, *found, *shown;
+    } cases[] = {
+        {0, "TORD5000001", "TORD5000001", "TORD5000001"},
+        {2, "ร้านสอ", "ร้านสอง", "TORD5000002"},
+        {0, "TORD6", "TORD6", "TORD5000001"}, // not found: the first order of the list
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        click("SpeedButton5");
+        EXPECT_FALSE(child<QWidget>("Panel2")->isVisibleTo(window));
+        child<RadioGroup>("RadioGroup3")->setItemIndex(c.field);
+        EXPECT_EQ(child<QTableView>("DBGrid4")->model()->rowCount(), 2)
+            << window->session().lastError().toStdString();
+        auto *box = child<QLineEdit>("Edit15");
+        box->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.found));
+        click("Button6");
+        EXPECT_TRUE(child<QWidget>("Panel2")->isVisibleTo(window));
+        EXPECT_EQ(text("DBEdit2"), QLatin1String(c.shown));
+    }
+    EXPECT_EQ(messages.texts().size(), 1); // the office line only
 }
 
 TEST_F(MoveOrderWindow, ImportsOfEachKindAskTheFirstNumberThenNumberOnAndCopyTheLines)
