@@ -99,6 +99,7 @@ void Tmove_order::build()
     auto *page = new QVBoxLayout(TabSheet1);
     PageControl1->addTab(TabSheet1, QString());
     PageControl1->addTab(buildSearchPage(), QString());
+    PageControl1->addTab(buildPartyPage(), QString());
 
     auto *header = new QGridLayout;
     DBEdit2 = box("DBEdit2", this);
@@ -276,9 +277,7 @@ void Tmove_order::Button6Click()
 {
     if (mSession->takeSearched())
         showOrder();
-    PageControl1->setCurrentIndex(0);
-    Panel2->show();
-    applyToolbar();
+    backToMainPage();
 }
 
 void Tmove_order::showEvent(QShowEvent *event)
@@ -427,20 +426,99 @@ void Tmove_order::Button11Click()
 void Tmove_order::supplierEntered()
 {
     const QString code = Edit2->text().trimmed();
-    if (mSession->mode() != OrderImportSession::Mode::Add || code.isEmpty() || code == QLatin1String("+"))
+    if (mSession->mode() != OrderImportSession::Mode::Add || code == QLatin1String("+"))
         return;
+    if (code.isEmpty()) {
+        showPartyPage();
+        return;
+    }
     if (!mSession->lookupSupplier(code)) {
         Edit2->clear();
         Edit2->setFocus();
         return;
     }
+    supplierTaken();
+    ComboBox3->setFocus();
+}
+
+// A supplier found: its boxes, its term and discount, no reference.
+void Tmove_order::supplierTaken()
+{
     const PickedParty &p = mSession->party();
     showParty();
     ComboBox1->setCurrentText(p.CUST_CRE);
     Edit20->setText(mSession->kind() == 3 ? p.CUST_DISC.toPlainText() : QStringLiteral("0"));
     DBEdit4->clear();
     SetDueDateFromTerm();
-    ComboBox3->setFocus();
+}
+
+QWidget *Tmove_order::buildPartyPage()
+{
+    auto *sheet = new QWidget(PageControl1);
+    auto *layout = new QVBoxLayout(sheet);
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("ค้นหาโดย"),
+                                 {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, sheet);
+    RadioGroup2->setItemIndex(1);
+    Edit26 = box("Edit26", sheet);
+    DBGrid1 = new QTableView(sheet);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mPartyModel = new KeyedDataSetModel(&mSession->partyList(), this);
+    mPartyModel->setColumns({QStringLiteral("cust_no"), QStringLiteral("cust_name")},
+                            {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+    DBGrid1->setModel(mPartyModel);
+    Button7 = namedButton("Button7", QStringLiteral("ใช้ข้อมูลนี้"), sheet);
+    Button3 = namedButton("Button3", QStringLiteral("ยกเลิก"), sheet);
+    layout->addWidget(RadioGroup2);
+    layout->addWidget(Edit26);
+    layout->addWidget(DBGrid1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button7);
+    buttons->addWidget(Button3);
+    layout->addLayout(buttons);
+    const auto byName = [this] { return RadioGroup2->itemIndex() == 1; };
+    for (int i = 0; i < RadioGroup2->count(); ++i)
+        connect(RadioGroup2->button(i), &QRadioButton::toggled, Edit26, &QLineEdit::clear);
+    connect(Edit26, &QLineEdit::returnPressed, this, [this, byName] {
+        if (const auto found = mSession->locateParty(Edit26->text(), byName()))
+            Edit26->setText(*found);
+    });
+    connect(DBGrid1, &QTableView::clicked, this, [this, byName](const QModelIndex &at) {
+        if (mSession->partyList().moveToRow(at.row()))
+            Edit26->setText(mSession->partyList().text(byName() ? QStringLiteral("cust_name")
+                                                                : QStringLiteral("cust_no")));
+    });
+    connect(Button7, &QPushButton::clicked, this, [this, byName] {
+        if (mSession->takeSupplier(Edit26->text(), byName()))
+            supplierTaken();
+        else
+            showParty();
+        backToMainPage();
+    });
+    // Without a choice the supplier stays, its code back in the box.
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        showParty();
+        backToMainPage();
+    });
+    return sheet;
+}
+
+void Tmove_order::showPartyPage()
+{
+    Panel2->hide();
+    RadioGroup2->setItemIndex(1);
+    Edit26->clear();
+    mSession->openPartyList();
+    PageControl1->setCurrentIndex(2);
+    Edit26->setFocus();
+}
+
+void Tmove_order::backToMainPage()
+{
+    PageControl1->setCurrentIndex(0);
+    Panel2->show();
+    applyToolbar();
 }
 
 void Tmove_order::termChosen()

@@ -30,7 +30,9 @@ class ThaiDateBox;
 // (term), `DBEdit3` (due date), `ComboBox3` (staff), `DBEdit4` (reference),
 // `Edit20` (header discount); line grid `DBGrid2`; totals `Label31` ..
 // `Label62`; document search page: `RadioGroup3`, `Edit15`, `DBGrid4`,
-// "กลับรายการหลัก" `Button6`, opened by "ค้นหา" `SpeedButton5`.
+// "กลับรายการหลัก" `Button6`, opened by "ค้นหา" `SpeedButton5`; party
+// search page: `RadioGroup2`, `Edit26`, `DBGrid1`, "ใช้ข้อมูลนี้" `Button7`,
+// "ยกเลิก" `Button3`, opened by Enter in an empty `Edit2`.
 class Tmove_order : public QWidget
 {
     Q_OBJECT
@@ -58,6 +60,10 @@ private:
     void build();
     QWidget *buildSearchPage();
     void chooseSearchField();
+    QWidget *buildPartyPage();
+    void showPartyPage();
+    void backToMainPage();
+    void supplierTaken();
     void closeLater();
     void applyToolbar();
     void setHeaderEditable(bool on);
@@ -88,4 +94,9 @@ private:
     QTableView *DBGrid4;
     KeyedDataSetModel *mSearchModel;
     QPushButton *Button6;
+    RadioGroup *RadioGroup2;
+    QLineEdit *Edit26;
+    QTableView *DBGrid1;
+    KeyedDataSetModel *mPartyModel;
+    QPushButton *Button7, *Button3;
 };

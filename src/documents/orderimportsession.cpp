@@ -24,7 +24,7 @@ QString sourceHead(int kind)
 } // namespace
 
 OrderImportSession::OrderImportSession(SqlConnection &file)
-    : mDb(file), mList(file), mSearch(file), mLines(file)
+    : mDb(file), mList(file), mSearch(file), mPartyList(file), mLines(file)
 {
 }
 
@@ -188,9 +188,26 @@ bool OrderImportSession::beginImport(QRandomGenerator &random)
     return true;
 }
 
-bool OrderImportSession::lookupSupplier(const QString &code)
+bool OrderImportSession::openPartyList()
 {
-    const auto read = PartyLookup::byCode(mDb, 3, code.trimmed());
+    if (!mPartyList.open(PartyLookup::searchListQuery(3, SqlDialect(SqlDialect::Sqlite)))) {
+        mError = mPartyList.lastError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> OrderImportSession::locateParty(const QString &text, bool byName)
+{
+    if (!mPartyList.isOpen() || !PartyLookup::locateInList(mPartyList, byName, text))
+        return std::nullopt;
+    return mPartyList.text(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no"));
+}
+
+bool OrderImportSession::takeSupplier(const QString &text, bool byName)
+{
+    const auto read = byName ? PartyLookup::byName(mDb, SqlDialect(SqlDialect::Sqlite), 3, text)
+                             : PartyLookup::byCode(mDb, 3, text.trimmed());
     if (read.failed) {
         Messages::warning(PartyLookup::readFailedMessage(read));
         return false;

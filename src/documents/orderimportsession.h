@@ -71,7 +71,15 @@ public:
     bool beginImport(QRandomGenerator &random);
     // Supplier by code during an import; false (after its message) when no
     // supplier has the code, which leaves the supplier empty.
-    bool lookupSupplier(const QString &code);
+    bool lookupSupplier(const QString &code) { return takeSupplier(code, false); }
+    // The same by code or by a name pattern of the party search page.
+    bool takeSupplier(const QString &text, bool byName);
+    // The party search page's supplier list, ordered by name.
+    bool openPartyList();
+    KeyedDataSet &partyList() { return mPartyList; }
+    // Moves the list to the supplier of that code (any case) or the first
+    // name beginning with the text: that row's code or name, or nullopt.
+    std::optional<QString> locateParty(const QString &text, bool byName);
     // Back to browsing on the order shown.
     void cancel();
 
@@ -120,6 +128,7 @@ private:
     Mode mMode = Mode::Normal;
     KeyedDataSet mList;
     KeyedDataSet mSearch;
+    KeyedDataSet mPartyList;
     SearchField mSearchField = SearchField::Number;
     DataSet mLines;
     bool mHasHeader = false;

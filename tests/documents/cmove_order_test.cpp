@@ -228,6 +228,44 @@ TEST_F(MoveOrderWindow, TheSearchPageFindsAnOrderOfTheKindByNumberOrNameAndShows
     EXPECT_EQ(messages.texts().size(), 1); // the office line only
 }
 
+TEST_F(MoveOrderWindow, ThePartySearchPageHandsASupplierToTheImport)
+{
+    if (!folder)
+        return;
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(3);
+    click("Button11");
+    struct Case
+    {
+        int by; // 0 code, 1 name
+        const char *typed, *located, *custNo;
+    } cases[] = {
+        {1, "ร้านส่", "ร้านส่ง", "V01"},
+        {0, "v02", "V02", "V02"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        child<QLineEdit>("DBEdit4")->setText(QStringLiteral("อ้างอิงเดิม"));
+        typeSupplier(QString());
+        EXPECT_FALSE(child<QWidget>("Panel2")->isVisibleTo(window));
+        child<RadioGroup>("RadioGroup2")->setItemIndex(c.by);
+        auto *box = child<QLineEdit>("Edit26");
+        box->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.located));
+        click("Button7");
+        EXPECT_TRUE(child<QWidget>("Panel2")->isVisibleTo(window));
+        EXPECT_EQ(text("Edit2"), QLatin1String(c.custNo));
+        EXPECT_TRUE(text("DBEdit4").isEmpty());
+    }
+    // "ยกเลิก" comes back without a choice.
+    typeSupplier(QString());
+    click("Button3");
+    EXPECT_EQ(text("Edit2"), "V02");
+    EXPECT_TRUE(enabled("Button88"));
+    EXPECT_EQ(messages.texts().size(), 1); // the office line only
+}
+
 TEST_F(MoveOrderWindow, ImportsOfEachKindAskTheFirstNumberThenNumberOnAndCopyTheLines)
 {
     if (!folder)
