@@ -52,6 +52,16 @@ QLabel *label(const char *name, const QString &caption, QWidget *parent)
     return l;
 }
 
+// A grid of whole rows that nothing edits.
+QTableView *readOnlyGrid(const char *name, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
 } // namespace
 
 Tmove_order::Tmove_order(QWidget *parent) : QWidget(parent)
@@ -146,10 +156,7 @@ void Tmove_order::build()
     row(7, 0, {}, Edit20, Label18);
     page->addLayout(header);
 
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2 = readOnlyGrid("DBGrid2", this);
     mLineModel = new DataSetModel(&mSession->lines(), this);
     mLineModel->setColumns({QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_qty"),
                             QStringLiteral("pro_unit"), QStringLiteral("unit_price"),
@@ -221,10 +228,7 @@ QWidget *Tmove_order::buildSearchPage()
     Label43 =
         label("Label43", OrderImportSession::searchCaption(OrderImportSession::SearchField::Number), sheet);
     Edit15 = box("Edit15", sheet);
-    DBGrid4 = new QTableView(sheet);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid4 = readOnlyGrid("DBGrid4", sheet);
     mSearchModel = new KeyedDataSetModel(&mSession->searchList(), this);
     mSearchModel->setColumns(
         {QStringLiteral("inv_no"), QStringLiteral("inv_date"), QStringLiteral("cust_name")},
@@ -460,10 +464,7 @@ QWidget *Tmove_order::buildPartyPage()
                                  {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, sheet);
     RadioGroup2->setItemIndex(1);
     Edit26 = box("Edit26", sheet);
-    DBGrid1 = new QTableView(sheet);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1 = readOnlyGrid("DBGrid1", sheet);
     mPartyModel = new KeyedDataSetModel(&mSession->partyList(), this);
     mPartyModel->setColumns({QStringLiteral("cust_no"), QStringLiteral("cust_name")},
                             {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
