@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "documents/cmove_order.h"
+#include "documents/documentmessages.h"
 #include "platform/messages.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/ui/radiogroup.h"
@@ -355,6 +356,15 @@ TEST_F(MoveOrderWindow, ARefusedOrLockedSaveKeepsTheTypedWorkAndTheButtons)
     EXPECT_DOUBLE_EQ(text("Edit20").toDouble(), 2.0);
     EXPECT_TRUE(text("DBEdit4").isEmpty());
     child<QLineEdit>("DBEdit4")->setText(QStringLiteral("ตามที่ตกลง"));
+    // A discount that is no number: the number message, nothing else.
+    child<QLineEdit>("Edit20")->setText(QStringLiteral("5x"));
+    messages.clear();
+    click("Button88");
+    EXPECT_EQ(messages.texts(), QStringList{docMessageText(DocMessage::NotANumber)});
+    EXPECT_TRUE(enabled("Button88"));
+    child<QLineEdit>("Edit20")->setText(QStringLiteral("2"));
+    // The staff saved is the one the box shows, whatever the term box did.
+    child<QComboBox>("ComboBox3")->setCurrentText(QStringLiteral("สมชาย ใจดี"));
 
     // Another desk holds the file: nothing stored, the work and buttons kept.
     SqlConnection other;
@@ -381,6 +391,9 @@ TEST_F(MoveOrderWindow, ARefusedOrLockedSaveKeepsTheTypedWorkAndTheButtons)
     EXPECT_EQ(messages.last(), completionKind3);
     EXPECT_EQ(scalar("select ref_order from order0").toString(), "ตามที่ตกลง");
     EXPECT_EQ(scalar("select cust_no from order0").toString(), "V01");
+    EXPECT_EQ(scalar("select sale_no from order0").toString(), "S01");
+    EXPECT_EQ(scalar("select sale_name from order0").toString(), "สมชาย ใจดี");
+    EXPECT_DOUBLE_EQ(scalar("select discount from order0").toDouble(), 2.0);
 }
 
 // Notes what another desk sees of the import when the completion message
