@@ -1,6 +1,7 @@
 #include "app/cMAIN.h"
 #include "documents/ccreditnote1.h"
 #include "documents/cmobile.h"
+#include "documents/cmove_order.h"
 #include "platform/messages.h"
 #include "platform/ui/dialogtexts.h"
 #include "platform/ui/messageboxhandler.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
         return 1;
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [] { return new Tmobile; });
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::CreditNote, [] { return new Tcreditnote1; });
+    main.setDocumentWindowFactory(TMAIN::DocumentWindow::MoveOrder, [] { return new Tmove_order; });
     main.showMaximized();
     return app.exec();
 }
