@@ -32,8 +32,21 @@ struct TextLayouter::Cached
 {
     QFont font;
     QFontMetricsF metrics;
-    explicit Cached(const QFont &f) : font(f, measuringDevice()), metrics(f, measuringDevice()) {}
+    double lineHeightMm;
+    QHash<QString, double> widths; // px
+    explicit Cached(const QFont &f)
+        : font(f, measuringDevice()), metrics(f, measuringDevice()), lineHeightMm(toMm(metrics.height()))
+    {
+    }
 };
+
+namespace {
+
+// Distinct texts kept per font before the oldest are let go: a listing of
+// unique codes must not hold them all.
+constexpr qsizetype kWidthsKept = 50000;
+
+} // namespace
 
 TextLayouter::TextLayouter(const std::vector<ReportFont> &fonts) : mFonts(fonts) {}
 
@@ -46,24 +59,43 @@ double TextLayouter::measureDpi()
 
 TextLayouter::Cached &TextLayouter::cached(const ReportFont &font)
 {
+    if (mLast && font == mLastFont)
+        return *mLast;
     auto &slot = mCache[font];
     if (!slot)
         slot = std::make_shared<Cached>(FontMap::qfont(font));
+    mLastFont = font;
+    mLast = slot.get();
     return *slot;
+}
+
+double TextLayouter::advance(Cached &c, const QString &text)
+{
+    const auto it = c.widths.constFind(text);
+    if (it != c.widths.constEnd())
+        return *it;
+    if (c.widths.size() >= kWidthsKept)
+        c.widths.clear();
+    const double w = c.metrics.horizontalAdvance(text);
+    c.widths.insert(text, w);
+    return w;
 }
 
 double TextLayouter::lineHeight(const ReportFont &font)
 {
-    return toMm(cached(font).metrics.height());
+    return cached(font).lineHeightMm;
 }
 
 double TextLayouter::width(const ReportFont &font, const QString &text)
 {
-    return toMm(cached(font).metrics.horizontalAdvance(text));
+    return toMm(advance(cached(font), text));
 }
 
 QStringList TextLayouter::lines(const ReportFont &font, const QString &text, double widthMm, bool wrap)
 {
+    const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!wrap && !breaks)
+        return {text};
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -75,7 +107,7 @@ QStringList TextLayouter::lines(const ReportFont &font, const QString &text, dou
     const double widthPx = widthMm * kDpi / 25.4;
     QStringList out;
     for (const QString &para : paragraphs) {
-        if (para.isEmpty() || c.metrics.horizontalAdvance(para) <= widthPx) {
+        if (para.isEmpty() || advance(c, para) <= widthPx) {
             out << para;
             continue;
         }

@@ -12,7 +12,9 @@
 // Measures and breaks text for the preparation, at one fixed resolution so
 // that the lines do not depend on the device the pages go to later. Fonts are
 // given as the layouts name them, or by their index in the report's font
-// table.
+// table. A listing measures the same dates, codes and amounts on every page:
+// the metrics of each font and the width of each text in it are kept for the
+// layouter's life (one preparation).
 class TextLayouter
 {
 public:
@@ -39,7 +41,11 @@ public:
 private:
     struct Cached;
     Cached &cached(const ReportFont &font);
+    double advance(Cached &c, const QString &text);
 
     const std::vector<ReportFont> &mFonts;
     QHash<ReportFont, std::shared_ptr<Cached>> mCache;
+    // The font asked for last: the fields of a band mostly share one.
+    ReportFont mLastFont;
+    Cached *mLast = nullptr;
 };

@@ -7,17 +7,6 @@
 #include "platform/sql/dataset.h"
 #include "platform/text/thaidate.h"
 
-namespace {
-
-QVariant currentValue(DataSet *set, const QString &field)
-{
-    if (!set || !set->isOpen() || set->recNo() == 0)
-        return {};
-    return set->value(field);
-}
-
-} // namespace
-
 QString Label::printedText(PrintContext &) const
 {
     return mText;
@@ -38,7 +27,7 @@ void Label::produce(PrintContext &context, std::vector<PageElement> &out) const
 
 QString DataField::printedText(PrintContext &context) const
 {
-    const QVariant value = currentValue(mDataSet ? mDataSet : context.dataSet, mField);
+    const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
     QString text = ReportMasks::formatValue(value, mDisplayMask);
     if (!mEditMask.isEmpty())
         text = ReportMasks::applyEditMask(text, mEditMask);
@@ -82,11 +71,14 @@ quint8 SystemData::elementFlags(PrintContext &) const
 }
 
 Total::Total(const QRectF &rect, DataSet *dataSet, const QString &field)
-    : Label(rect), mDataSet(dataSet), mField(field)
+    : Label(rect), mDataSet(dataSet), mColumn(field)
 {
 }
 
-Total::Total(const QRectF &rect, std::function<Money()> value) : Label(rect), mValue(std::move(value)) {}
+Total::Total(const QRectF &rect, std::function<Money()> value)
+    : Label(rect), mColumn(QString()), mValue(std::move(value))
+{
+}
 
 void Total::reset()
 {
@@ -98,7 +90,7 @@ void Total::accumulate(PrintContext &context)
 {
     ++mCount;
     mLast = mValue ? mValue()
-                   : MoneyValue::fromVariant(currentValue(mDataSet ? mDataSet : context.dataSet, mField),
+                   : MoneyValue::fromVariant(mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
                                              RoundingMode::HalfEven);
     mSum += mLast;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/report/columnindex.h"
 #include "platform/report/printable.h"
 
 #include <QString>
@@ -48,12 +49,12 @@ class DataField : public Label
 {
 public:
     DataField(const QRectF &rect, DataSet *dataSet, const QString &field)
-        : Label(rect), mDataSet(dataSet), mField(field)
+        : Label(rect), mDataSet(dataSet), mColumn(field)
     {
     }
 
-    void setField(const QString &field) { mField = field; }
-    QString field() const { return mField; }
+    void setField(const QString &field) { mColumn.setName(field); }
+    QString field() const { return mColumn.name(); }
     void setDataSet(DataSet *dataSet) { mDataSet = dataSet; }
     void setDisplayMask(const QString &mask) { mDisplayMask = mask; }
     void setEditMask(const QString &mask) { mEditMask = mask; }
@@ -63,7 +64,7 @@ protected:
 
 private:
     DataSet *mDataSet;
-    QString mField;
+    mutable ColumnIndex mColumn;
     QString mDisplayMask;
     QString mEditMask;
 };
@@ -136,7 +137,7 @@ protected:
 
 private:
     DataSet *mDataSet = nullptr;
-    QString mField;
+    ColumnIndex mColumn;
     std::function<Money()> mValue;
     QString mDisplayMask;
     bool mResetAfterPrint = true;
