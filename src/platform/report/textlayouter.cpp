@@ -1,5 +1,6 @@
 #include "platform/report/textlayouter.h"
 
+#include "platform/report/boundedcache.h"
 #include "platform/report/fontmap.h"
 
 #include <QFontMetricsF>
@@ -33,20 +34,12 @@ struct TextLayouter::Cached
     QFont font;
     QFontMetricsF metrics;
     double lineHeightMm;
-    QHash<QString, double> widths; // px
+    BoundedCache<QString, double> widths{50000}; // px
     explicit Cached(const QFont &f)
         : font(f, measuringDevice()), metrics(f, measuringDevice()), lineHeightMm(toMm(metrics.height()))
     {
     }
 };
-
-namespace {
-
-// Distinct texts kept per font before the oldest are let go: a listing of
-// unique codes must not hold them all.
-constexpr qsizetype kWidthsKept = 50000;
-
-} // namespace
 
 TextLayouter::TextLayouter(const std::vector<ReportFont> &fonts) : mFonts(fonts) {}
 
@@ -71,14 +64,9 @@ TextLayouter::Cached &TextLayouter::cached(const ReportFont &font)
 
 double TextLayouter::advance(Cached &c, const QString &text)
 {
-    const auto it = c.widths.constFind(text);
-    if (it != c.widths.constEnd())
-        return *it;
-    if (c.widths.size() >= kWidthsKept)
-        c.widths.clear();
-    const double w = c.metrics.horizontalAdvance(text);
-    c.widths.insert(text, w);
-    return w;
+    if (const double *known = c.widths.find(text))
+        return *known;
+    return c.widths.insert(text, c.metrics.horizontalAdvance(text));
 }
 
 double TextLayouter::lineHeight(const ReportFont &font)

@@ -7,6 +7,8 @@
 #include "platform/sql/dataset.h"
 #include "platform/text/thaidate.h"
 
+#include <bit>
+
 QString Label::printedText(PrintContext &) const
 {
     return mText;
@@ -25,13 +27,36 @@ void Label::produce(PrintContext &context, std::vector<PageElement> &out) const
     context.addText(out, rect(), printedText(context), style);
 }
 
-QString DataField::printedText(PrintContext &context) const
+void DataField::setDisplayMask(const QString &mask)
 {
-    const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
+    mDisplayMask = mask;
+    mTexts.clear();
+}
+
+void DataField::setEditMask(const QString &mask)
+{
+    mEditMask = mask;
+    mTexts.clear();
+}
+
+QString DataField::format(const QVariant &value) const
+{
     QString text = ReportMasks::formatValue(value, mDisplayMask);
     if (!mEditMask.isEmpty())
         text = ReportMasks::applyEditMask(text, mEditMask);
     return text;
+}
+
+QString DataField::printedText(PrintContext &context) const
+{
+    const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
+    // An amount column repeats its values down the pages: each is formatted once.
+    if (value.typeId() != QMetaType::Double || value.isNull())
+        return format(value);
+    const quint64 bits = std::bit_cast<quint64>(value.toDouble());
+    if (const QString *known = mTexts.find(bits))
+        return *known;
+    return mTexts.insert(bits, format(value));
 }
 
 SystemData::SystemData(const QRectF &rect, Kind kind, const QString &format)
@@ -89,9 +114,18 @@ void Total::reset()
 void Total::accumulate(PrintContext &context)
 {
     ++mCount;
-    mLast = mValue ? mValue()
-                   : MoneyValue::fromVariant(mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
-                                             RoundingMode::HalfEven);
+    if (mValue) {
+        mLast = mValue();
+    } else {
+        const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
+        if (value.typeId() != QMetaType::Double || value.isNull()) {
+            mLast = MoneyValue::fromVariant(value, RoundingMode::HalfEven);
+        } else {
+            const quint64 bits = std::bit_cast<quint64>(value.toDouble());
+            const Money *known = mAmounts.find(bits);
+            mLast = known ? *known : mAmounts.insert(bits, MoneyValue::fromVariant(value, RoundingMode::HalfEven));
+        }
+    }
     mSum += mLast;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+
+// Results kept by key while a report is prepared: the same dates, codes and
+// amounts come back on every page. Emptied when it reaches its limit, so a
+// listing of values that never repeat does not hold them all.
+template <class Key, class Value> class BoundedCache
+{
+public:
+    explicit BoundedCache(qsizetype limit) : mLimit(limit) {}
+
+    const Value *find(const Key &key) const
+    {
+        const auto it = mItems.constFind(key);
+        return it == mItems.constEnd() ? nullptr : &*it;
+    }
+    const Value &insert(const Key &key, Value value)
+    {
+        if (mItems.size() >= mLimit)
+            mItems.clear();
+        return *mItems.insert(key, std::move(value));
+    }
+    void clear() { mItems.clear(); }
+
+private:
+    QHash<Key, Value> mItems;
+    qsizetype mLimit;
+};
