@@ -12,8 +12,6 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include <bit>
-
 namespace {
 
 bool thai()
@@ -65,22 +63,15 @@ bool ExportDataSetToText(const QString &path, DataSet &data)
         text += end;
     };
     const QStringList names = data.fieldNames();
-    addLine(int(names.size()), [&](int i) { return names[i]; }, QLatin1String("\r\n"));
+    auto nameAt = [&names](int i) { return names[i]; };
+    addLine(int(names.size()), nameAt, QLatin1String("\r\n"));
     // The real number of columns (once shown one short), in both languages.
     Messages::info(QStringLiteral("จำนวน %1 Columns").arg(data.fieldCount()));
 
     const int fields = data.fieldCount();
     // An amount column repeats its values: each double is turned into text once.
     BoundedCache<quint64, QString> amounts(4096);
-    auto valueAt = [&](int i) -> QString {
-        const QVariant value = data.value(i);
-        if (value.typeId() != QMetaType::Double || value.isNull())
-            return plainText(value);
-        const auto bits = std::bit_cast<quint64>(value.toDouble());
-        if (const QString *known = amounts.find(bits))
-            return *known;
-        return amounts.insert(bits, plainText(value));
-    };
+    auto valueAt = [&](int i) { return byDouble(amounts, data.value(i), plainText); };
     for (; !data.eof(); data.next())
         addLine(fields, valueAt, QLatin1String(";\r\r\n"));
 

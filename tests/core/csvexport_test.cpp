@@ -7,8 +7,8 @@
 #include "support/printqstring.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {

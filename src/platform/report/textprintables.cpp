@@ -7,8 +7,6 @@
 #include "platform/sql/dataset.h"
 #include "platform/text/thaidate.h"
 
-#include <bit>
-
 QString Label::printedText(PrintContext &) const
 {
     return mText;
@@ -49,14 +47,8 @@ QString DataField::format(const QVariant &value) const
 
 QString DataField::printedText(PrintContext &context) const
 {
-    const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
-    // An amount column repeats its values down the pages: each is formatted once.
-    if (value.typeId() != QMetaType::Double || value.isNull())
-        return format(value);
-    const quint64 bits = std::bit_cast<quint64>(value.toDouble());
-    if (const QString *known = mTexts.find(bits))
-        return *known;
-    return mTexts.insert(bits, format(value));
+    return byDouble(mTexts, mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
+                    [this](const QVariant &value) { return format(value); });
 }
 
 SystemData::SystemData(const QRectF &rect, Kind kind, const QString &format)
@@ -117,14 +109,9 @@ void Total::accumulate(PrintContext &context)
     if (mValue) {
         mLast = mValue();
     } else {
-        const QVariant value = mColumn.valueIn(mDataSet ? mDataSet : context.dataSet);
-        if (value.typeId() != QMetaType::Double || value.isNull()) {
-            mLast = MoneyValue::fromVariant(value, RoundingMode::HalfEven);
-        } else {
-            const quint64 bits = std::bit_cast<quint64>(value.toDouble());
-            const Money *known = mAmounts.find(bits);
-            mLast = known ? *known : mAmounts.insert(bits, MoneyValue::fromVariant(value, RoundingMode::HalfEven));
-        }
+        mLast = byDouble(
+            mAmounts, mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
+            [](const QVariant &value) { return MoneyValue::fromVariant(value, RoundingMode::HalfEven); });
     }
     mSum += mLast;
 }

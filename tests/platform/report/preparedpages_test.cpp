@@ -216,7 +216,8 @@ TEST(PreparedPages, AListingKeepsItsTextsPlacesFontsAndPageBreaks)
     report.setPrintTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
 
     Band *header = report.addBand(BandKind::PageHeader, 14);
-    header->addLabel({0, 0, 195.9, 8}, "รายงานรายการขาย", {"CordiaUPC", 16, ReportFont::Bold}, Qt::AlignHCenter);
+    header->addLabel({0, 0, 195.9, 8}, "รายงานรายการขาย", {"CordiaUPC", 16, ReportFont::Bold},
+                     Qt::AlignHCenter);
     header->addSystemData({135.9, 8, 60, 5.5}, SystemData::Kind::DateTime, {}, {}, Qt::AlignRight);
     Band *columns = report.addBand(BandKind::ColumnHeader, 7);
     columns->addHorizontalLine(0, 0.5, 195.9);
