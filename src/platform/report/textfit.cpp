@@ -32,6 +32,9 @@ double widest(TextLayouter &layouter, const ReportFont &font, const QStringList 
 
 bool TextFit::fitsOneLine(TextLayouter &layouter, const ReportFont &font, const QString &line, double widthMm)
 {
+    const double atMost = layouter.widthAtMost(font, line);
+    if (atMost >= 0 && atMost <= widthMm + kSlackMm)
+        return true;
     return layouter.width(font, line) <= widthMm + kSlackMm;
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <array>
+
 namespace {
 
 constexpr double kDpi = 1200.0;
@@ -35,11 +37,50 @@ struct TextLayouter::Cached
     QFontMetricsF metrics;
     double lineHeightMm;
     BoundedCache<QString, double> widths{50000}; // px
+    // What each printable ASCII and Thai character adds to a line, in px;
+    // read on first use, negative until then.
+    std::array<double, 0x7f - 0x20> ascii;
+    std::array<double, 0x0e60 - 0x0e01> thai;
     explicit Cached(const QFont &f)
         : font(f, measuringDevice()), metrics(f, measuringDevice()), lineHeightMm(toMm(metrics.height()))
     {
+        ascii.fill(-1);
+        thai.fill(-1);
+    }
+    // The character's advance; -1 for one outside the tables.
+    double characterAdvance(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            double &a = ascii[u - 0x20];
+            if (a < 0)
+                a = metrics.horizontalAdvance(QString(c));
+            return a;
+        }
+        if (u >= 0x0e01 && u < 0x0e60) {
+            // After a consonant, as it stands in a word: a mark alone would
+            // be shaped on a dotted circle.
+            double &a = thai[u - 0x0e01];
+            if (a < 0) {
+                const QChar base(char16_t(0x0e01));
+                a = std::max(0.0,
+                             metrics.horizontalAdvance(QString(base) + c) - metrics.horizontalAdvance(base));
+            }
+            return a;
+        }
+        return -1;
     }
 };
+
+namespace {
+
+// The estimate of a line's width from its characters' advances is given
+// this much room (of its width, and in px at 1200 dpi) for what shaping the
+// whole line may change.
+constexpr double kEstimateRoom = 0.03;
+constexpr double kEstimateRoomPx = 2;
+
+} // namespace
 
 TextLayouter::TextLayouter(const std::vector<ReportFont> &fonts) : mFonts(fonts) {}
 
@@ -67,6 +108,21 @@ double TextLayouter::advance(Cached &c, const QString &text)
     if (const double *known = c.widths.find(text))
         return *known;
     return c.widths.insert(text, c.metrics.horizontalAdvance(text));
+}
+
+double TextLayouter::widthAtMost(const ReportFont &font, const QString &text)
+{
+    Cached &c = cached(font);
+    if (const double *known = c.widths.find(text))
+        return toMm(*known);
+    double sum = 0;
+    for (const QChar ch : text) {
+        const double a = c.characterAdvance(ch);
+        if (a < 0)
+            return -1;
+        sum += a;
+    }
+    return toMm(sum * (1 + kEstimateRoom) + kEstimateRoomPx);
 }
 
 double TextLayouter::lineHeight(const ReportFont &font)

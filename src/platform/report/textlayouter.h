@@ -27,6 +27,11 @@ public:
     // Width of `text` on one line, in mm.
     double width(const ReportFont &font, const QString &text);
     double width(int font, const QString &text) { return width(mFonts.at(size_t(font)), text); }
+    // A width `text` on one line is sure not to exceed, in mm, found from its
+    // characters without shaping the line (the exact width when it is
+    // known); -1 when the text has characters it does not estimate. Enough
+    // to tell that a text fits a box wide enough for it.
+    double widthAtMost(const ReportFont &font, const QString &text);
     // The lines `text` takes in a box `widthMm` wide: split at line breaks,
     // and with `wrap` also at word boundaries (Thai included) or, for a word
     // longer than the box, anywhere.
