@@ -257,4 +257,27 @@ TEST(PreparedPages, AListingKeepsItsTextsPlacesFontsAndPageBreaks)
     EXPECT_EQ(fullDump(r).toStdString(), kPages);
 }
 
+// A field reads its column by name wherever the column stands: in a data set
+// opened again with its columns in another order, between two preparations
+// and within one (a band's handler opening a second set for each record).
+TEST(PreparedPages, FieldsFollowTheirColumnWhenTheDataSetIsOpenedAgain)
+{
+    MemoryTable rows({"a text", "b text"}, {{"a1", "b1"}, {"a2", "b2"}});
+    MemoryTable other({"v text", "w text"}, {{"v", "w"}});
+    Report report;
+    report.setDataSet(&rows.set());
+    Band *detail = report.addBand(BandKind::Detail, 6);
+    detail->addField({0, 0, 40, 6}, nullptr, "b");
+    detail->addField({50, 0, 40, 6}, &other.set(), "v");
+    bool swapped = false;
+    detail->onBeforePrint([&](Band &, bool &) {
+        swapped = !swapped;
+        ASSERT_TRUE(other.set().open(SqlText(swapped ? "select w, v from t" : "select v, w from t")));
+    });
+    EXPECT_EQ(report.preparePages().texts(0), (QStringList{"b1", "v", "b2", "v"}));
+
+    ASSERT_TRUE(rows.set().open(SqlText("select b, a from t order by rowid")));
+    EXPECT_EQ(report.preparePages().texts(0), (QStringList{"b1", "v", "b2", "v"}));
+}
+
 } // namespace
