@@ -40,7 +40,7 @@ struct TextLayouter::Cached
     // What each printable ASCII and Thai character adds to a line, in px;
     // read on first use, negative until then.
     std::array<double, 0x7f - 0x20> ascii;
-    std::array<double, 0x0e60 - 0x0e01> thai;
+    std::array<double, 0x0e5c - 0x0e01> thai;
     explicit Cached(const QFont &f)
         : font(f, measuringDevice()), metrics(f, measuringDevice()), lineHeightMm(toMm(metrics.height()))
     {
@@ -57,7 +57,8 @@ struct TextLayouter::Cached
                 a = metrics.horizontalAdvance(QString(c));
             return a;
         }
-        if (u >= 0x0e01 && u < 0x0e60) {
+        // The assigned Thai characters.
+        if ((u >= 0x0e01 && u <= 0x0e3a) || (u >= 0x0e3f && u <= 0x0e5b)) {
             // After a consonant, as it stands in a word: a mark alone would
             // be shaped on a dotted circle.
             double &a = thai[u - 0x0e01];

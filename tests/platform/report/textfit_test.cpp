@@ -181,6 +181,7 @@ TEST(ReportTextFit, TheWidthEstimateIsNeverNarrowerThanTheShapedLine)
     TextLayouter layouter(fonts);
     EXPECT_LT(layouter.widthAtMost(kCardFont, "日本"), 0);
     EXPECT_LT(layouter.widthAtMost(kCardFont, "a\tb"), 0);
+    EXPECT_LT(layouter.widthAtMost(kCardFont, QString(QChar(0x0e3c))), 0); // not a Thai character
 }
 
 // A growing box wraps at its designed size, shows every line and pushes the
