@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/money/decimaltext.h"
+#include "platform/report/boundedcache.h"
 #include "platform/sql/dataset.h"
 #include "platform/text/codepage874.h"
 #include "platform/text/filewrite.h"
@@ -16,11 +17,6 @@ namespace {
 bool thai()
 {
     return G.SysSettings.LANGQUE == QLatin1String("0");
-}
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 // A value as plain text: numbers in plain decimal notation, no display
@@ -54,20 +50,30 @@ bool ExportDataSetToText(const QString &path, DataSet &data)
         return false;
     }
 
-    QStringList names;
-    for (const QString &name : data.fieldNames())
-        names << quoted(name);
-    QString text = names.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    // One text for the whole file, each value appended in its quotes.
+    QString text;
+    auto addLine = [&text](const int count, auto valueAt, QLatin1String end) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                text += QLatin1Char(',');
+            text += QLatin1Char('\'');
+            text += valueAt(i);
+            text += QLatin1Char('\'');
+        }
+        text += end;
+    };
+    const QStringList names = data.fieldNames();
+    auto nameAt = [&names](int i) { return names[i]; };
+    addLine(int(names.size()), nameAt, QLatin1String("\r\n"));
     // The real number of columns (once shown one short), in both languages.
     Messages::info(QStringLiteral("จำนวน %1 Columns").arg(data.fieldCount()));
 
     const int fields = data.fieldCount();
-    for (; !data.eof(); data.next()) {
-        QStringList values;
-        for (int i = 0; i < fields; ++i)
-            values << quoted(plainText(data.value(i)));
-        text += values.join(QLatin1Char(',')) + QLatin1String(";\r\r\n");
-    }
+    // An amount column repeats its values: each double is turned into text once.
+    BoundedCache<quint64, QString> amounts(4096);
+    auto valueAt = [&](int i) { return byDouble(amounts, data.value(i), plainText); };
+    for (; !data.eof(); data.next())
+        addLine(fields, valueAt, QLatin1String(";\r\r\n"));
 
     const QString file = Paths::native(path);
     const auto bytes = Cp874::encode(text);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +148,58 @@ TEST_P(CsvExport, FailedSaveIsReportedAndAnsweredFalse)
         EXPECT_EQ(box.texts(), QStringList({"จำนวน 3 Columns", QString::fromUtf8(c.message)})) << c.flag;
         EXPECT_FALSE(QFile::exists(nativePath())) << c.flag;
     }
+}
+
+// Every kind of value a listing holds, as its plain text: doubles with 15
+// significant digits and no exponent, integers, texts, nulls.
+TEST_P(CsvExport, ValuesOfEveryKindAsPlainText)
+{
+    ASSERT_TRUE(conn->exec(SqlText("create table amounts (n integer, d double precision, t varchar(20))")))
+        << conn->lastError().toStdString();
+    struct Case
+    {
+        QVariant n, d;
+        const char *t;
+        const char *line;
+    };
+    const Case cases[] = {
+        {1, 0.0, "a", "'1','0','a'"},
+        {-2, -0.5, "", "'-2','-0.5',''"},
+        {3, 1e-7, "ม.1", "'3','0.0000001','\xC1.1'"},
+        {4, 123456789012.345, "x", "'4','123456789012.345','x'"},
+        {5, 1e20, "x", "'5','100000000000000000000','x'"},
+        {6, 2.675, "x", "'6','2.675','x'"},
+        {7, 1.0 / 3, "x", "'7','0.333333333333333','x'"},
+        {8, -1234.5, "x", "'8','-1234.5','x'"},
+        {9, 0.1 + 0.2, "x", "'9','0.3','x'"},
+        {2147483647, 99999.995, "x", "'2147483647','99999.995','x'"},
+        {QVariant(), QVariant(), "x", "'','','x'"},
+    };
+    const SqlText insert("insert into amounts (n, d, t) values (:m_n, :m_d, :m_t)");
+    for (const Case &c : cases)
+        ASSERT_TRUE(conn->exec(insert, {{"m_n", c.n}, {"m_d", c.d}, {"m_t", QString::fromUtf8(c.t)}}))
+            << conn->lastError().toStdString();
+    ASSERT_TRUE(QDir().mkpath(csvFolder()));
+    G.SysSettings.LANGQUE = "1";
+    ScriptedMessages box(ScriptedMessages::Strict);
+    DataSet data(*conn);
+    ASSERT_TRUE(data.open(SqlText("select n, d, t from amounts order by d is null, d")))
+        << data.lastError().toStdString();
+
+    EXPECT_TRUE(ExportDataSetToText(callerPath(), data));
+
+    std::vector<const Case *> sorted;
+    for (const Case &c : cases)
+        sorted.push_back(&c);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Case *a, const Case *b) {
+        return !a->d.isNull() && (b->d.isNull() || a->d.toDouble() < b->d.toDouble());
+    });
+    QByteArray want = "'n','d','t'\r\n";
+    for (const Case *c : sorted)
+        want += QByteArray(c->line) + ";\r\r\n";
+    QFile file(nativePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), want);
 }
 
 KADRILO_ON_BOTH_BACKENDS(CsvExport);

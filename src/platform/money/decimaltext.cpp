@@ -1,5 +1,7 @@
 #include "platform/money/decimaltext.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -88,10 +90,54 @@ std::optional<DecimalText> DecimalText::parse(const QString &text)
     return split(negative, intPart + fracPart, intPart.size() + exponent);
 }
 
+namespace {
+
+// The 15 significant digits of a finite non-negative double, correctly
+// rounded, and the exponent of the first, without going through a bignum
+// where the shortest text that reads back as the double settles them: a
+// double whose shortest text has at most 15 digits rounds to exactly those;
+// one of 17 digits, or of 16 not ending in 5, cannot lie halfway between two
+// 15-digit numbers, so any correct rounding gives the digits. Only a double
+// that may be such a halfway case is left to the caller (false), and so are
+// subnormal doubles, whose shortest texts are shorter than their precision.
+bool fastDigits(double magnitude, char (&digits)[15], int &exponent)
+{
+    if (magnitude != 0 && !std::isnormal(magnitude))
+        return false;
+    char text[32];
+    auto parse = [&](const char *end) {
+        int n = 0;
+        const char *p = text;
+        for (; p < end && *p != 'e'; ++p)
+            if (*p != '.' && n < 15)
+                digits[n++] = *p;
+        for (; n < 15; ++n)
+            digits[n] = '0';
+        std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    };
+    const auto shortest = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    const char *e = std::find(text, shortest.ptr, 'e');
+    const auto significant = (e - text) - (e - text > 1 ? 1 : 0);
+    if (significant <= 15) {
+        parse(shortest.ptr);
+        return true;
+    }
+    if (significant == 16 && e[-1] == '5')
+        return false;
+    parse(std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr);
+    return true;
+}
+
+} // namespace
+
 std::optional<DecimalText> DecimalText::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    char digits[15];
+    int power = 0;
+    if (fastDigits(std::fabs(value), digits, power))
+        return split(value < 0, QString::fromLatin1(digits, 15), 1 + power);
     // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
     const QString e = QString::number(std::fabs(value), 'e', 14);
     const qsizetype ePos = e.indexOf(QLatin1Char('e'));

@@ -1,5 +1,7 @@
 #include "platform/money/moneyformat.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <vector>
 
@@ -73,6 +75,20 @@ Mask parseMask(const QString &mask)
     return m;
 }
 
+// A report formats every row through the same few masks: each is read once
+// per thread (a small table, emptied should a program use many).
+const Mask &maskOf(const QString &text)
+{
+    thread_local QHash<QString, Mask> masks;
+    auto it = masks.constFind(text);
+    if (it == masks.constEnd()) {
+        if (masks.size() >= 64)
+            masks.clear();
+        it = masks.insert(text, parseMask(text));
+    }
+    return *it;
+}
+
 QString render(const DecimalText &value, const Mask &m)
 {
     const DecimalText r = value.rounded(m.fracPlaces, RoundingMode::HalfAwayFromZero);
@@ -84,7 +100,10 @@ QString render(const DecimalText &value, const Mask &m)
         frac.chop(1);
 
     const qsizetype n = intDigits.size();
-    QString out = r.negative && !r.isZero() ? QStringLiteral("-") : QString();
+    QString out;
+    out.reserve(n + n / 3 + frac.size() + 8);
+    if (r.negative && !r.isZero())
+        out += QLatin1Char('-');
     auto emitDigits = [&](qsizetype from, qsizetype to) {
         for (qsizetype p = qMax<qsizetype>(from, 0); p < to; ++p) {
             out += intDigits.at(p);
@@ -135,7 +154,7 @@ QString format(const DecimalText &value, const QString &mask)
 {
     if (mask.isEmpty())
         return value.toPlainText();
-    return render(value, parseMask(mask));
+    return render(value, maskOf(mask));
 }
 
 QString format(double value, const QString &mask)

@@ -199,7 +199,10 @@ void PageBuilder::output(Band &band)
 
 void PageBuilder::startPage()
 {
+    // A page of a listing holds about as many elements as the one before.
+    const size_t previous = mOut.pages.empty() ? 0 : mOut.pages.back().elements.size();
     mOut.pages.emplace_back();
+    mOut.pages.back().elements.reserve(previous);
     ++mContext.pageNumber;
     mY = mArea.top();
     mPageHasContent = false;

@@ -12,13 +12,15 @@ PrintContext::PrintContext(PreparedReport &target) : mTarget(target), mLayouter(
 
 quint16 PrintContext::fontIndex(const ReportFont &font)
 {
-    const auto it = mFontIndex.constFind(font);
-    if (it != mFontIndex.constEnd())
-        return *it;
-    const auto index = quint16(mTarget.fonts.size());
-    mTarget.fonts.push_back(font);
-    mFontIndex.insert(font, index);
-    return index;
+    if (mLastIndex >= 0 && font == mTarget.fonts[size_t(mLastIndex)])
+        return quint16(mLastIndex);
+    auto it = mFontIndex.constFind(font);
+    if (it == mFontIndex.constEnd()) {
+        mTarget.fonts.push_back(font);
+        it = mFontIndex.insert(font, quint16(mTarget.fonts.size() - 1));
+    }
+    mLastIndex = *it;
+    return *it;
 }
 
 double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, const QString &text,
@@ -26,49 +28,51 @@ double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, c
 {
     const bool multiLine = style.wordWrap || style.growDown || text.contains(QLatin1Char('\n')) ||
                            text.contains(QLatin1Char('\r'));
+    const bool background = style.background.isValid() && style.background.alpha() > 0;
+    PageElement e;
+    e.kind = PageElement::Kind::Text;
+    e.color = style.color.rgba();
+    e.flags = style.flags;
+    auto addFill = [&](const QRectF &rect) {
+        PageElement fill;
+        fill.kind = PageElement::Kind::Fill;
+        fill.rect = rect;
+        fill.background = style.background.rgba();
+        out.push_back(fill);
+    };
+    auto addLine = [&](const ReportFont &font, const QString &line) {
+        if (background)
+            addFill(box);
+        e.font = fontIndex(font);
+        e.align = quint16(style.align);
+        e.rect = box;
+        e.box = box;
+        e.text = line;
+        out.push_back(std::move(e));
+        return box.height();
+    };
+    // Most texts of a listing are one line that fits its box as designed.
+    const ReportFont &designed = effectiveFont(style.font);
+    if (!multiLine && box.width() > 0 && TextFit::fitsOneLine(mLayouter, designed, text, box.width()))
+        return addLine(designed, text);
+
     // A growing box wraps at its font and takes the height its lines need;
     // every other box keeps its size and the text is fitted to it.
     FittedText fitted;
     if (style.growDown)
-        fitted = {effectiveFont(style.font),
-                  mLayouter.lines(effectiveFont(style.font), text, box.width(), true)};
+        fitted = {designed, mLayouter.lines(designed, text, box.width(), true)};
     else
-        fitted = TextFit::fit(mLayouter, effectiveFont(style.font), text, box.size(), style.wordWrap);
+        fitted = TextFit::fit(mLayouter, designed, text, box.size(), style.wordWrap);
 
-    PageElement e;
-    e.kind = PageElement::Kind::Text;
-    e.font = fontIndex(fitted.font);
-    e.color = style.color.rgba();
-    e.flags = style.flags;
-    const bool background = style.background.isValid() && style.background.alpha() > 0;
-
-    if (!multiLine) {
-        if (background) {
-            PageElement fill;
-            fill.kind = PageElement::Kind::Fill;
-            fill.rect = box;
-            fill.background = style.background.rgba();
-            out.push_back(fill);
-        }
-        e.align = quint16(style.align);
-        e.rect = box;
-        e.box = box;
-        e.text = fitted.lines.value(0);
-        out.push_back(std::move(e));
-        return box.height();
-    }
+    if (!multiLine)
+        return addLine(fitted.font, fitted.lines.value(0));
 
     const QStringList &lines = fitted.lines;
     const double lineHeight = mLayouter.lineHeight(fitted.font);
     const double needed = lineHeight * lines.size();
     const double height = style.growDown ? std::max(box.height(), needed) : box.height();
-    if (background) {
-        PageElement fill;
-        fill.kind = PageElement::Kind::Fill;
-        fill.rect = QRectF(box.x(), box.y(), box.width(), height);
-        fill.background = style.background.rgba();
-        out.push_back(fill);
-    }
+    if (background)
+        addFill(QRectF(box.x(), box.y(), box.width(), height));
     // The block of lines takes the box's vertical alignment; each line keeps
     // the horizontal one.
     double top = box.y();
@@ -78,6 +82,7 @@ double PrintContext::addText(std::vector<PageElement> &out, const QRectF &box, c
         else if (style.align & Qt::AlignVCenter)
             top += (height - needed) / 2;
     }
+    e.font = fontIndex(fitted.font);
     e.align = quint16((style.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     e.box = QRectF(box.x(), box.y(), box.width(), height);
     for (int i = 0; i < lines.size(); ++i) {

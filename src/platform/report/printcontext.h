@@ -53,5 +53,6 @@ public:
 private:
     PreparedReport &mTarget;
     QHash<ReportFont, quint16> mFontIndex;
+    int mLastIndex = -1; // the font asked for last
     TextLayouter mLayouter;
 };

@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/messages.h"
+#include "platform/report/columnindex.h"
 #include "platform/report/pagebuilder.h"
 #include "platform/sql/dataset.h"
 #include "platform/text/language.h"
@@ -33,8 +34,8 @@ Band *Report::addGroupHeader(std::function<QVariant()> expression, double height
 
 Band *Report::addGroupHeader(const QString &field, double height)
 {
-    return addGroupHeader(
-        [this, field]() -> QVariant { return mDataSet ? mDataSet->value(field) : QVariant(); }, height);
+    auto column = std::make_shared<ColumnIndex>(field);
+    return addGroupHeader([this, column]() -> QVariant { return column->valueIn(mDataSet); }, height);
 }
 
 Band *Report::addGroupFooter(Band *header, double height)

@@ -15,7 +15,7 @@ constexpr double kStepPoints = 0.25;
 bool fits(TextLayouter &layouter, const ReportFont &font, const QStringList &lines, const QSizeF &box)
 {
     for (const QString &line : lines)
-        if (layouter.width(font, line) > box.width() + kSlackMm)
+        if (!TextFit::fitsOneLine(layouter, font, line, box.width()))
             return false;
     return lines.size() <= 1 || lines.size() * layouter.lineHeight(font) <= box.height() + kSlackMm;
 }
@@ -29,6 +29,14 @@ double widest(TextLayouter &layouter, const ReportFont &font, const QStringList 
 }
 
 } // namespace
+
+bool TextFit::fitsOneLine(TextLayouter &layouter, const ReportFont &font, const QString &line, double widthMm)
+{
+    const double atMost = layouter.widthAtMost(font, line);
+    if (atMost >= 0 && atMost <= widthMm + kSlackMm)
+        return true;
+    return layouter.width(font, line) <= widthMm + kSlackMm;
+}
 
 FittedText TextFit::fit(TextLayouter &layouter, const ReportFont &font, const QString &text,
                         const QSizeF &box, bool wrap)
@@ -69,9 +77,9 @@ FittedText TextFit::fit(TextLayouter &layouter, const ReportFont &font, const QS
         if (kept.size() == keep)
             break;
         // The first line of the text wrapped at the box's width ends at a word boundary.
-        kept << (layouter.width(out.font, line) > box.width() + kSlackMm
-                     ? layouter.lines(out.font, line, box.width(), true).value(0)
-                     : line);
+        kept << (TextFit::fitsOneLine(layouter, out.font, line, box.width())
+                     ? line
+                     : layouter.lines(out.font, line, box.width(), true).value(0));
     }
     out.lines = kept;
     out.cut = true;

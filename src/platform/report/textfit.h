@@ -32,5 +32,7 @@ constexpr double kMinimumPoints = 6;
 // without it only the text's own line breaks start a new line.
 FittedText fit(TextLayouter &layouter, const ReportFont &font, const QString &text, const QSizeF &box,
                bool wrap);
+// One line of text set at `font` fits a box `widthMm` wide.
+bool fitsOneLine(TextLayouter &layouter, const ReportFont &font, const QString &line, double widthMm);
 
 } // namespace TextFit

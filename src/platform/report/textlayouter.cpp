@@ -1,10 +1,13 @@
 #include "platform/report/textlayouter.h"
 
+#include "platform/report/boundedcache.h"
 #include "platform/report/fontmap.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
+
+#include <array>
 
 namespace {
 
@@ -32,8 +35,53 @@ struct TextLayouter::Cached
 {
     QFont font;
     QFontMetricsF metrics;
-    explicit Cached(const QFont &f) : font(f, measuringDevice()), metrics(f, measuringDevice()) {}
+    double lineHeightMm;
+    BoundedCache<QString, double> widths{50000}; // px
+    // What each printable ASCII and Thai character adds to a line, in px;
+    // read on first use, negative until then.
+    std::array<double, 0x7f - 0x20> ascii;
+    std::array<double, 0x0e5c - 0x0e01> thai;
+    explicit Cached(const QFont &f)
+        : font(f, measuringDevice()), metrics(f, measuringDevice()), lineHeightMm(toMm(metrics.height()))
+    {
+        ascii.fill(-1);
+        thai.fill(-1);
+    }
+    // The character's advance; -1 for one outside the tables.
+    double characterAdvance(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            double &a = ascii[u - 0x20];
+            if (a < 0)
+                a = metrics.horizontalAdvance(QString(c));
+            return a;
+        }
+        // The assigned Thai characters.
+        if ((u >= 0x0e01 && u <= 0x0e3a) || (u >= 0x0e3f && u <= 0x0e5b)) {
+            // After a consonant, as it stands in a word: a mark alone would
+            // be shaped on a dotted circle.
+            double &a = thai[u - 0x0e01];
+            if (a < 0) {
+                const QChar base(char16_t(0x0e01));
+                a = std::max(0.0,
+                             metrics.horizontalAdvance(QString(base) + c) - metrics.horizontalAdvance(base));
+            }
+            return a;
+        }
+        return -1;
+    }
 };
+
+namespace {
+
+// The estimate of a line's width from its characters' advances is given
+// this much room (of its width, and in px at 1200 dpi) for what shaping the
+// whole line may change.
+constexpr double kEstimateRoom = 0.03;
+constexpr double kEstimateRoomPx = 2;
+
+} // namespace
 
 TextLayouter::TextLayouter(const std::vector<ReportFont> &fonts) : mFonts(fonts) {}
 
@@ -46,24 +94,53 @@ double TextLayouter::measureDpi()
 
 TextLayouter::Cached &TextLayouter::cached(const ReportFont &font)
 {
+    if (mLast && font == mLastFont)
+        return *mLast;
     auto &slot = mCache[font];
     if (!slot)
         slot = std::make_shared<Cached>(FontMap::qfont(font));
+    mLastFont = font;
+    mLast = slot.get();
     return *slot;
+}
+
+double TextLayouter::advance(Cached &c, const QString &text)
+{
+    if (const double *known = c.widths.find(text))
+        return *known;
+    return c.widths.insert(text, c.metrics.horizontalAdvance(text));
+}
+
+double TextLayouter::widthAtMost(const ReportFont &font, const QString &text)
+{
+    Cached &c = cached(font);
+    if (const double *known = c.widths.find(text))
+        return toMm(*known);
+    double sum = 0;
+    for (const QChar ch : text) {
+        const double a = c.characterAdvance(ch);
+        if (a < 0)
+            return -1;
+        sum += a;
+    }
+    return toMm(sum * (1 + kEstimateRoom) + kEstimateRoomPx);
 }
 
 double TextLayouter::lineHeight(const ReportFont &font)
 {
-    return toMm(cached(font).metrics.height());
+    return cached(font).lineHeightMm;
 }
 
 double TextLayouter::width(const ReportFont &font, const QString &text)
 {
-    return toMm(cached(font).metrics.horizontalAdvance(text));
+    return toMm(advance(cached(font), text));
 }
 
 QStringList TextLayouter::lines(const ReportFont &font, const QString &text, double widthMm, bool wrap)
 {
+    const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!wrap && !breaks)
+        return {text};
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -75,7 +152,7 @@ QStringList TextLayouter::lines(const ReportFont &font, const QString &text, dou
     const double widthPx = widthMm * kDpi / 25.4;
     QStringList out;
     for (const QString &para : paragraphs) {
-        if (para.isEmpty() || c.metrics.horizontalAdvance(para) <= widthPx) {
+        if (para.isEmpty() || advance(c, para) <= widthPx) {
             out << para;
             continue;
         }

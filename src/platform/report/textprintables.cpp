@@ -7,17 +7,6 @@
 #include "platform/sql/dataset.h"
 #include "platform/text/thaidate.h"
 
-namespace {
-
-QVariant currentValue(DataSet *set, const QString &field)
-{
-    if (!set || !set->isOpen() || set->recNo() == 0)
-        return {};
-    return set->value(field);
-}
-
-} // namespace
-
 QString Label::printedText(PrintContext &) const
 {
     return mText;
@@ -36,13 +25,30 @@ void Label::produce(PrintContext &context, std::vector<PageElement> &out) const
     context.addText(out, rect(), printedText(context), style);
 }
 
-QString DataField::printedText(PrintContext &context) const
+void DataField::setDisplayMask(const QString &mask)
 {
-    const QVariant value = currentValue(mDataSet ? mDataSet : context.dataSet, mField);
+    mDisplayMask = mask;
+    mTexts.clear();
+}
+
+void DataField::setEditMask(const QString &mask)
+{
+    mEditMask = mask;
+    mTexts.clear();
+}
+
+QString DataField::format(const QVariant &value) const
+{
     QString text = ReportMasks::formatValue(value, mDisplayMask);
     if (!mEditMask.isEmpty())
         text = ReportMasks::applyEditMask(text, mEditMask);
     return text;
+}
+
+QString DataField::printedText(PrintContext &context) const
+{
+    return byDouble(mTexts, mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
+                    [this](const QVariant &value) { return format(value); });
 }
 
 SystemData::SystemData(const QRectF &rect, Kind kind, const QString &format)
@@ -82,11 +88,14 @@ quint8 SystemData::elementFlags(PrintContext &) const
 }
 
 Total::Total(const QRectF &rect, DataSet *dataSet, const QString &field)
-    : Label(rect), mDataSet(dataSet), mField(field)
+    : Label(rect), mDataSet(dataSet), mColumn(field)
 {
 }
 
-Total::Total(const QRectF &rect, std::function<Money()> value) : Label(rect), mValue(std::move(value)) {}
+Total::Total(const QRectF &rect, std::function<Money()> value)
+    : Label(rect), mColumn(QString()), mValue(std::move(value))
+{
+}
 
 void Total::reset()
 {
@@ -97,9 +106,13 @@ void Total::reset()
 void Total::accumulate(PrintContext &context)
 {
     ++mCount;
-    mLast = mValue ? mValue()
-                   : MoneyValue::fromVariant(currentValue(mDataSet ? mDataSet : context.dataSet, mField),
-                                             RoundingMode::HalfEven);
+    if (mValue) {
+        mLast = mValue();
+    } else {
+        mLast = byDouble(
+            mAmounts, mColumn.valueIn(mDataSet ? mDataSet : context.dataSet),
+            [](const QVariant &value) { return MoneyValue::fromVariant(value, RoundingMode::HalfEven); });
+    }
     mSum += mLast;
 }
 

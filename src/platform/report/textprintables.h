@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/report/boundedcache.h"
+#include "platform/report/columnindex.h"
 #include "platform/report/printable.h"
 
 #include <QString>
@@ -48,24 +50,28 @@ class DataField : public Label
 {
 public:
     DataField(const QRectF &rect, DataSet *dataSet, const QString &field)
-        : Label(rect), mDataSet(dataSet), mField(field)
+        : Label(rect), mDataSet(dataSet), mColumn(field)
     {
     }
 
-    void setField(const QString &field) { mField = field; }
-    QString field() const { return mField; }
+    void setField(const QString &field) { mColumn.setName(field); }
+    QString field() const { return mColumn.name(); }
     void setDataSet(DataSet *dataSet) { mDataSet = dataSet; }
-    void setDisplayMask(const QString &mask) { mDisplayMask = mask; }
-    void setEditMask(const QString &mask) { mEditMask = mask; }
+    void setDisplayMask(const QString &mask);
+    void setEditMask(const QString &mask);
 
 protected:
     QString printedText(PrintContext &context) const override;
 
 private:
+    QString format(const QVariant &value) const;
+
     DataSet *mDataSet;
-    QString mField;
+    mutable ColumnIndex mColumn;
     QString mDisplayMask;
     QString mEditMask;
+    // The texts of the amounts printed so far, by the double's bits.
+    mutable BoundedCache<quint64, QString> mTexts{4096};
 };
 
 // Data the engine knows: page number, page count (known once the
@@ -136,11 +142,13 @@ protected:
 
 private:
     DataSet *mDataSet = nullptr;
-    QString mField;
+    ColumnIndex mColumn;
     std::function<Money()> mValue;
     QString mDisplayMask;
     bool mResetAfterPrint = true;
     Money mSum;
     int mCount = 0;
     Money mLast;
+    // The amounts of the doubles added so far, by their bits.
+    BoundedCache<quint64, Money> mAmounts{4096};
 };

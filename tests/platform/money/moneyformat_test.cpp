@@ -1,7 +1,11 @@
 #include "platform/money/moneyformat.h"
 
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,52 @@ TEST(MoneyFormat, RoundingByFormatReadsBack)
     EXPECT_DOUBLE_EQ(MoneyFormat::roundedByFormat(18.895, 2), 18.90);
     EXPECT_DOUBLE_EQ(MoneyFormat::roundedByFormat(-1.005, 2), -1.01);
     EXPECT_DOUBLE_EQ(MoneyFormat::roundedByFormat(252.33644859813, 2), 252.34);
+}
+
+// The digits a double is formatted from are its 15 significant digits,
+// correctly rounded, whatever way they are found: the same as the
+// general-purpose conversion for amounts computed in SQL, for every scale,
+// for doubles halfway between two 15-digit numbers and for random bits.
+TEST(MoneyFormat, DoublesGiveTheirFifteenDigitsCorrectlyRounded)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1e14 + 0.5, // halfway: 16 digits ending in 5
+                                  1e14 + 1.5,
+                                  2e14 + 0.5,
+                                  999999999999999.5,
+                                  562949953421312.5,
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  2.675,
+                                  1e20,
+                                  1e-7,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min()};
+    for (int k = 1; k <= 2000; ++k) {
+        values.push_back(k * (10.0 + k) * 0.07);
+        values.push_back(k * (10.0 + k) * 1.07);
+        values.push_back(k / 100.0);
+        values.push_back(-k * 0.01 - 1e14);
+    }
+    std::mt19937_64 bits(20240305);
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 b = bits();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (const double v : values) {
+        const auto want = DecimalText::parse(QString::number(v, 'e', 14));
+        const auto got = DecimalText::fromDouble(v);
+        ASSERT_TRUE(want && got) << v;
+        EXPECT_EQ(got->negative, want->negative) << v;
+        EXPECT_EQ(got->intDigits, want->intDigits) << v;
+        EXPECT_EQ(got->fracDigits, want->fracDigits) << v;
+    }
 }
 
 } // namespace

@@ -140,6 +140,50 @@ TEST(ReportTextFit, ShrinkingStopsAtTheLargestSizeThatFits)
     }
 }
 
+// A text is taken to fit without shaping it only when the estimate from its
+// characters is no narrower than the shaped line: in every mapped face,
+// plain and bold, at the sizes the layouts use, for Thai with stacked marks,
+// SARA AM and tails, for Latin pairs that faces kern or join, for codes and
+// amounts. Texts with other characters are always measured.
+TEST(ReportTextFit, TheWidthEstimateIsNeverNarrowerThanTheShapedLine)
+{
+    const QStringList texts = {
+        thaiText(int(kSyllables.size())),
+        "นักเรียน 12345",
+        "สำนักงานใหญ่",
+        "ผู้ขาย 17 สาขา 1",
+        "กี่ ก้ำ ปั้น ญู ฐุ ฎู ป่ำ ฝื้น ฟ้ำ",
+        "ใบกำกับภาษี/ใบเสร็จรับเงิน",
+        "ffi fl Wolf AV To Ta LT",
+        "VAT-2000123",
+        "31/12/2567 10:00:00",
+        "1,234,567,890.55",
+        "-0.50",
+        "S/N 12345678901234567890",
+        "ม.1 ชั้น 2 (ห้อง A) ~ {x} | \\ \"q\"",
+        "",
+    };
+    std::vector<ReportFont> none;
+    for (const FontMap::Entry &entry : FontMap::entries())
+        for (const double size : {8.0, 11.0, 14.0, 18.0})
+            for (const ReportFont::Styles style :
+                 {ReportFont::Styles(ReportFont::Plain), ReportFont::Styles(ReportFont::Bold)}) {
+                const ReportFont font(QString::fromLatin1(entry.layoutName), size, style);
+                TextLayouter layouter(none);
+                for (const QString &text : texts) {
+                    const double estimate = layouter.widthAtMost(font, text);
+                    ASSERT_GE(estimate, 0) << font.toString().toStdString() << " " << text.toStdString();
+                    EXPECT_GE(estimate, layouter.width(font, text))
+                        << font.toString().toStdString() << " " << text.toStdString();
+                }
+            }
+    std::vector<ReportFont> fonts;
+    TextLayouter layouter(fonts);
+    EXPECT_LT(layouter.widthAtMost(kCardFont, "日本"), 0);
+    EXPECT_LT(layouter.widthAtMost(kCardFont, "a\tb"), 0);
+    EXPECT_LT(layouter.widthAtMost(kCardFont, QString(QChar(0x0e3c))), 0); // not a Thai character
+}
+
 // A growing box wraps at its designed size, shows every line and pushes the
 // band and what follows down; the texts of fixed boxes beside it do not.
 TEST(ReportTextFit, GrowingBoxesWrapThaiWordsWholeAndPushTheBandDown)
