@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/helpvideos.h"
 #include "documents/documenttotals.h"
+#include "layouts/creditnotelayout.h"
 #include "platform/messages.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/helppicture.h"
 #include "platform/ui/navigator.h"
 #include "platform/ui/radiogroup.h"
+#include "platform/ui/runreport.h"
 #include "platform/ui/thaidatebox.h"
 
 #include <QCloseEvent>
@@ -92,6 +94,9 @@ QString money(const Money &value)
 Tcreditnote1::Tcreditnote1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("creditnote1"));
+    mRunner = [this](std::unique_ptr<Report> report, bool preview) {
+        runReport(std::move(report), preview ? RunMode::Preview : RunMode::Print, this);
+    };
     mDb.openOdbc(G.ConnString);
     mSession = std::make_unique<CreditNoteSession>(mDb, G.ProviderNo);
     mPicker = std::make_unique<DataSet>(mDb);
@@ -554,9 +559,13 @@ void Tcreditnote1::SpeedButton9Click()
     const QString view = mSession->settings().VIEW1;
     if (view != QLatin1String("0") && view != QLatin1String("1"))
         return;
-    // The credit note layout is not built yet.
-    Messages::info(mSession->english() ? QStringLiteral("The layout TfprnNOTE8_1_1 is not available yet.")
-                                       : QStringLiteral("ยังไม่มีแบบพิมพ์ TfprnNOTE8_1_1"));
+    DocumentPrintRequest request;
+    request.docNo = G.NoteDocNo;
+    request.docKind = G.NoteDocKind;
+    request.docType = G.NoteDocType;
+    request.appPath = G.AppPath;
+    request.connString = G.ConnString;
+    mRunner(std::make_unique<TfprnNOTE8_1_1>(request), view == QLatin1String("0"));
 }
 
 void Tcreditnote1::SpeedButton11Click()

@@ -6,6 +6,7 @@
 #include "registers/pickmode.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class DataSet;
@@ -41,6 +42,8 @@ class ThaiDateBox;
 // `Edit18`, discount `Edit19`, "ค้นหา" `Button10`, "ดูทั้งหมด" `Button11`,
 // "ตกลง" `Button2`, "ยกเลิก" `Button1` and the invoice-line picker `DBGrid3`
 // (the help page's print button is a `Button2` too: look it up in `Panel8`).
+class Report;
+
 class Tcreditnote1 : public QWidget, public RegisterOpener, public PartyPagesHost
 {
     Q_OBJECT
@@ -65,11 +68,17 @@ public:
     void goToDocument(const QString &number) override;
     void setToolbarShown(bool shown) override;
 
+    // Where the print button's layout goes: previewed or printed by
+    // default; tests take it instead.
+    using ReportRunner = std::function<void(std::unique_ptr<Report>, bool preview)>;
+    void setReportRunner(ReportRunner runner) { mRunner = std::move(runner); }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    ReportRunner mRunner;
     enum class Toolbar
     {
         Editing,

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "documents/ccreditnote1.h"
 #include "documents/documentmessages.h"
+#include "layouts/creditnotelayout.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/ui/thaidatebox.h"
 
@@ -245,20 +246,27 @@ TEST_P(CreditNoteWindow, ANoteIsNumberedBetweenTaxInvoicesOnTheirCounterAndStore
     EXPECT_FALSE(enabled("SpeedButton8"));
     EXPECT_EQ(G.NoteDocNo, note);
 
-    // Printing hands the note on; the layout is not there yet.
+    // Printing hands the note on to the credit note layout: previewed with
+    // "0", printed with "1", nothing otherwise.
     struct PrintCase
     {
         const char *view;
-        QStringList told;
-    } printCases[] = {{"0", {"ยังไม่มีแบบพิมพ์ TfprnNOTE8_1_1"}}, {"1", {"ยังไม่มีแบบพิมพ์ TfprnNOTE8_1_1"}}, {"", {}}};
+        QStringList runs;
+    } printCases[] = {{"0", {"TfprnNOTE8_1_1 preview"}}, {"1", {"TfprnNOTE8_1_1 print"}}, {"", {}}};
     for (const PrintCase &c : printCases) {
         SCOPED_TRACE(c.view);
         run(QStringLiteral("update tarnsys set VIEW1 = '%1' where OF_ID = 1").arg(QLatin1String(c.view)));
         open();
+        QStringList runs;
+        window->setReportRunner([&](std::unique_ptr<Report> report, bool preview) {
+            ASSERT_NE(dynamic_cast<TfprnNOTE8_1_1 *>(report.get()), nullptr);
+            runs << report->title() + (preview ? QStringLiteral(" preview") : QStringLiteral(" print"));
+        });
         messages.clear();
         G.NoteDocNo.clear();
         click("SpeedButton9");
-        EXPECT_EQ(messages.texts(), c.told);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_TRUE(messages.texts().isEmpty());
         EXPECT_EQ(G.NoteDocNo, note);
         EXPECT_EQ(G.NoteDocKind, 0);
         EXPECT_EQ(G.NoteDocType, 1);
