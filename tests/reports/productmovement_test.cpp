@@ -253,12 +253,16 @@ TEST_F(MovementServerTest, TheWindowRunsFiltersByTheClickedCellAndEnablesItsLayo
     window.RunButtonClick();
     EXPECT_EQ(window.DBGrid1->model()->rowCount(), 3);
     EXPECT_EQ(window.LabelAmount->text(), QStringLiteral("260.50"));
-    EXPECT_EQ(window.EditCondition->text(), QStringLiteral("B02")); // the first row, newest first
+    // The first row's product: one of the two lines of the newest document.
+    const auto *model = window.DBGrid1->model();
+    EXPECT_EQ(window.EditCondition->text(), model->index(0, 0).data().toString());
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("HQ01400001"));
     EXPECT_TRUE(window.ButtonReport1->isEnabled());
     EXPECT_FALSE(window.ButtonReport2->isEnabled());
 
-    // The quantity column of the row of 2.5.
-    window.cellClicked(0, 4);
+    // The quantity column of the row of 2.5 (the order within one date is the server's).
+    const int row = model->index(0, 0).data().toString() == QStringLiteral("B02") ? 0 : 1;
+    window.cellClicked(row, 4);
     EXPECT_EQ(window.LabelCondition->text(), QStringLiteral("จำนวน ="));
     EXPECT_EQ(window.EditCondition->text(), QStringLiteral("2.5"));
     EXPECT_EQ(window.RadioGroup2->itemIndex(), 0);
