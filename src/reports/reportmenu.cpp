@@ -13,6 +13,7 @@
 #include "reports/crbuy_sale_sn2.h"
 #include "reports/crepSale.h"
 #include "reports/crep_booking.h"
+#include "reports/crep_history_pro.h"
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
@@ -75,4 +76,6 @@ void addReportOpeners(MenuOpeners &openers)
     openers.add("mmrep_sale_per", [](WindowHost &host) {
         runReport(std::make_unique<TrepSale>(), RunMode::Preview, host.ownerWindow());
     });
+    // The purchase/sale choice is the window's own: no mode global.
+    openers.add("mmrep_ana_name", [](WindowHost &host) { host.openChild(new Trep_history_pro); });
 }
