@@ -1,6 +1,6 @@
 #include "core/globals.h"
 #include "platform/sql/dataset.h"
-#include "platform/ui/thaidatebox.h"
+#include "platform/ui/radiogroup.h"
 #include "reports/cexpire_product.h"
 #include "reportwindowfixture.h"
 #include "stocklines.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -94,6 +95,14 @@ TEST_P(StockWindowsTest, ExpiryWindowFollowsTheRows)
         EXPECT_EQ(enabled(w, "BitBtnCsv"), !c.codes.isEmpty());
         EXPECT_FALSE(enabled(w, "SpeedButton1"));
     }
+    // A code search opens the box; its pattern is used as typed.
+    w->searchChoice()->button(1)->click();
+    EXPECT_TRUE(child<QLineEdit>(w, "Edit1")->isEnabled());
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), QString::fromUtf8("รหัสสินค้า"));
+    child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("B%"));
+    w->process();
+    EXPECT_EQ(w->rows().text(QStringLiteral("pro_no")), QStringLiteral("B1"));
+    EXPECT_EQ(w->rows().recordCount(), 1);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|");
 }
 
