@@ -7,6 +7,7 @@
 #include "reports/cProfit.h"
 #include "reports/cSaleR.h"
 #include "reports/c_sTax.h"
+#include "reports/cexpire_product.h"
 #include "reports/crPro.h"
 #include "reports/crbuy_sale_lod.h"
 #include "reports/crbuy_sale_name.h"
@@ -69,6 +70,7 @@ void addReportOpeners(MenuOpeners &openers)
         G.BestReportMode = 0;
         host.openChild(new TBest_Buy);
     });
+    openers.add("mmrep_expire", [](WindowHost &host) { host.openChild(new Texpire_product); });
     openers.add("mmrep_cust", [](WindowHost &host) { host.openChild(new Trepcust); });
     openers.add("mmrep_customer", [](WindowHost &host) { host.openChild(new Trepcust); });
     openers.add("mmrep_supply", [](WindowHost &host) { host.openChild(new Trepsupply); });
