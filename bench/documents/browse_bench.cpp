@@ -11,7 +11,9 @@
 #include "documents/documentsearch.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
+#include "support/benchcompare.h"
 #include "support/benchdatabase.h"
+#include "support/rawselect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,23 +96,6 @@ Fixture &fixture(int postgres)
     return *f[postgres];
 }
 
-// One keyed statement through QSqlQuery; gives the rows read.
-int raw(QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        qFatal("prepare: %s", qPrintable(sql));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("exec: %s %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    int n = 0;
-    while (q.next())
-        ++n;
-    return n;
-}
-
 const QVariantList kindValues{QStringLiteral("INV-1000000"), QStringLiteral("INV-1999999"),
                               QStringLiteral("INV-1")};
 const QString kindWhere = QStringLiteral("inv_no >= ? and inv_no <= ? and substr(inv_no, 1, 5) = ?");
@@ -152,18 +137,19 @@ void runRaw(Fixture &f, Step step)
     const QString one = QStringLiteral("select inv_no from invoice where %1 order by inv_no %2 limit 1");
     switch (step) {
     case Step::Open:
-        raw(db, one.arg(kindWhere, QString()), kindValues);
-        raw(db, one.arg(kindWhere, QStringLiteral("desc")), kindValues);
+        rawSelect(db, one.arg(kindWhere, QString()), kindValues);
+        rawSelect(db, one.arg(kindWhere, QStringLiteral("desc")), kindValues);
         break;
     case Step::Last:
-        raw(db, one.arg(kindWhere, QString()), kindValues);
-        raw(db, one.arg(kindWhere, QStringLiteral("desc")), kindValues);
+        rawSelect(db, one.arg(kindWhere, QString()), kindValues);
+        rawSelect(db, one.arg(kindWhere, QStringLiteral("desc")), kindValues);
         break;
     case Step::Search: {
         QVariantList values = kindValues;
         values << QStringLiteral("INV-10999%");
-        raw(db, one.arg(kindWhere + QStringLiteral(" and inv_no like ?"), QString()), values);
-        raw(db,
+        rawSelect(db, one.arg(kindWhere + QStringLiteral(" and inv_no like ?"), QString()), values);
+        rawSelect(
+            db,
             QStringLiteral("select inv_no, cust_no, inv_date, inv_time, sum_total from invoice where %1 and "
                            "inv_no like ? order by inv_no limit 64")
                 .arg(kindWhere),
@@ -179,22 +165,8 @@ void BM_Browse(benchmark::State &state)
     if (!f.ready)
         return state.SkipWithError("database not available");
     const auto step = Step(state.range(1));
-    double engineSeconds = 0, rawSeconds = 0;
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        runEngine(f, step);
-        const double e = double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        runRaw(f, step);
-        rawSeconds += double(t.nsecsElapsed()) / 1e9;
-        engineSeconds += e;
-        state.SetIterationTime(e);
-        ++i;
-    }
-    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / i);
-    state.counters["ratio"] = benchmark::Counter(engineSeconds / rawSeconds);
+    compareWithRaw(
+        state, [&](int) { runEngine(f, step); }, [&](int) { runRaw(f, step); });
     if (step == Step::Open) {
         // What an open browse keeps: its current row, measured as the
         // growth of the process over a thousand of them.

@@ -9,7 +9,9 @@
 #include "documents/linewrite.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqlscript.h"
+#include "support/benchcompare.h"
 #include "support/benchdatabase.h"
+#include "support/rawselect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -116,32 +118,18 @@ void saleThroughEngine(Fixture &f)
         qFatal("engine sale failed");
 }
 
-// One statement through QSqlQuery, bound by name.
-void raw(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        qFatal("prepare: %s", qPrintable(sql));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("exec: %s", qPrintable(sql));
-    while (q.next()) {
-    }
-}
-
 void saleAsRawSql(Fixture &f, int n)
 {
     QSqlDatabase db = f.db.database();
     const QString no = QStringLiteral("RAW-1%1").arg(n, 6, 10, QLatin1Char('0'));
     db.transaction();
-    raw(db, "select sale_no from sale where upper(sale_name) = upper(?)", {QStringLiteral("สมชาย ใจดี")});
-    raw(db, "update que set que_srv_n = que_srv_n where que_id = 1");
-    raw(db, "select que_srv_n from que where que_id = 1");
-    raw(db, "select inv_no from invoice where substr(inv_no, 1, 5) = ? order by inv_no desc limit 1",
-        {QStringLiteral("RAW-1")});
-    raw(db, "update que set que_srv_n = que_srv_n where que_id = 1 and que_srv_n = que_srv_n");
+    rawSelect(db, "select sale_no from sale where upper(sale_name) = upper(?)",
+              {QStringLiteral("สมชาย ใจดี")});
+    rawSelect(db, "update que set que_srv_n = que_srv_n where que_id = 1");
+    rawSelect(db, "select que_srv_n from que where que_id = 1");
+    rawSelect(db, "select inv_no from invoice where substr(inv_no, 1, 5) = ? order by inv_no desc limit 1",
+              {QStringLiteral("RAW-1")});
+    rawSelect(db, "update que set que_srv_n = que_srv_n where que_id = 1 and que_srv_n = que_srv_n");
     QVariantList h;
     h << no << "001"
       << ""
@@ -158,7 +146,8 @@ void saleAsRawSql(Fixture &f, int n)
       << "" << 0 << "" << 0 << "" << 1 << "สด" << 0 << 0 << 0 << 0 << 0 << ""
       << ""
       << "";
-    raw(db,
+    rawSelect(
+        db,
         "insert into invoice (inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, "
         "warn_date, "
         "ret_date, cust_no, sale_no, ref_order, tax_rate, total, tax, sum_total, due_date, get_bill, "
@@ -172,17 +161,22 @@ void saleAsRawSql(Fixture &f, int n)
     for (int i = 0; i < linesPerSale; ++i) {
         const QString pro = i % 2 ? QStringLiteral("P2") : QStringLiteral("P1");
         const QString lot = i % 2 ? QStringLiteral("") : QStringLiteral("L1");
-        raw(db, "update invoice set inv_no = inv_no where inv_no = ?", {no});
-        raw(db,
+        rawSelect(db, "update invoice set inv_no = inv_no where inv_no = ?", {no});
+        rawSelect(
+            db,
             "select pro_name, pro_unit, cut_stock, warn_term, pro_mix, tax_rate, pro_total from product "
             "where pro_no = ?",
             {pro});
         if (i % 2 == 0) {
-            raw(db, "update order1 set on_stock = on_stock where pro_no = ? and attrib = ?", {pro, lot});
-            raw(db, "select sum(pro_qty) as qty from order1 where pro_no = ? and attrib = ?", {pro, lot});
-            raw(db, "select sum(pro_qty) as qty from invoice1 where pro_no = ? and attrib = ?", {pro, lot});
+            rawSelect(db, "update order1 set on_stock = on_stock where pro_no = ? and attrib = ?",
+                      {pro, lot});
+            rawSelect(db, "select sum(pro_qty) as qty from order1 where pro_no = ? and attrib = ?",
+                      {pro, lot});
+            rawSelect(db, "select sum(pro_qty) as qty from invoice1 where pro_no = ? and attrib = ?",
+                      {pro, lot});
         }
-        raw(db,
+        rawSelect(
+            db,
             "insert into invoice1 (inv_no, pro_no, pro_name, pro_mix, attrib, attrib2, pro_qty, pro_unit, "
             "unit_price, earn, warn_date, discount, v_status, price, s_price, fg_bill, tax_rate, tax, total, "
             "cut_stock, stk_post) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -190,14 +184,17 @@ void saleAsRawSql(Fixture &f, int n)
              "21/06/2567", 5.0, "0",   1187.975, 0.0, 0,  7.0, 0.0,   1187.975, i % 2 ? "0" : "1",
              1.0});
         if (i % 2 == 0) {
-            raw(db, "select auto from order1 where pro_no = ? and attrib = ? order by auto", {pro, lot});
-            raw(db, "update order1 set on_stock = ? where auto = ?", {"1", 1});
+            rawSelect(db, "select auto from order1 where pro_no = ? and attrib = ? order by auto",
+                      {pro, lot});
+            rawSelect(db, "update order1 set on_stock = ? where auto = ?", {"1", 1});
         }
     }
-    raw(db, "select discount, earn from invoice where inv_no = ?", {no});
-    raw(db, "select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? order by auto",
-        {no});
-    raw(db,
+    rawSelect(db, "select discount, earn from invoice where inv_no = ?", {no});
+    rawSelect(db,
+              "select pro_qty, unit_price, discount, tax_rate from invoice1 where inv_no = ? order by auto",
+              {no});
+    rawSelect(
+        db,
         "update invoice set total = ?, discount = ?, after_discount = ?, tax = ?, sum_total = ?, payable = ? "
         "where inv_no = ?",
         {23759.5, 0.0, 23759.5, 0.0, 23759.5, 23759.5, no});
@@ -210,22 +207,8 @@ void BM_SaveSale(benchmark::State &state)
     Fixture &f = fixture(int(state.range(0)));
     if (!f.ready)
         return state.SkipWithError("database not available");
-    double engineSeconds = 0, rawSeconds = 0;
-    int i = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        saleThroughEngine(f);
-        const double e = double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        saleAsRawSql(f, i);
-        rawSeconds += double(t.nsecsElapsed()) / 1e9;
-        engineSeconds += e;
-        state.SetIterationTime(e);
-        ++i;
-    }
-    state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / i);
-    state.counters["ratio"] = benchmark::Counter(engineSeconds / rawSeconds);
+    compareWithRaw(
+        state, [&](int) { saleThroughEngine(f); }, [&](int i) { saleAsRawSql(f, i); });
 }
 
 // Argument 0: SQLite through ODBC; 1: PostgreSQL.
