@@ -13,8 +13,14 @@
 #include "reports/crbuy_sale_name.h"
 #include "reports/crbuy_sale_sn2.h"
 #include "reports/crepSale.h"
+#include "reports/crep_attend.h"
+#include "reports/crep_attend_subject.h"
 #include "reports/crep_booking.h"
+#include "reports/crep_history_group.h"
+#include "reports/crep_history_na.h"
 #include "reports/crep_history_pro.h"
+#include "reports/crep_history_pro2.h"
+#include "reports/crep_history_supply.h"
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
@@ -78,6 +84,13 @@ void addReportOpeners(MenuOpeners &openers)
     openers.add("mmrep_sale_per", [](WindowHost &host) {
         runReport(std::make_unique<TrepSale>(), RunMode::Preview, host.ownerWindow());
     });
-    // The purchase/sale choice is the window's own: no mode global.
+    // The history windows: the purchase/sale choice is each window's own,
+    // no mode global.
     openers.add("mmrep_ana_name", [](WindowHost &host) { host.openChild(new Trep_history_pro); });
+    openers.add("mmrep_ana_group_supply", [](WindowHost &host) { host.openChild(new Trep_history_supply); });
+    openers.add("mmrep_ana_group", [](WindowHost &host) { host.openChild(new Trep_history_group); });
+    openers.add("mmrep_ana_cust", [](WindowHost &host) { host.openChild(new Trep_history_na); });
+    openers.add("mmin_class", [](WindowHost &host) { host.openChild(new Trep_history_pro2); });
+    openers.add("mmrep_attend", [](WindowHost &host) { host.openChild(new Trep_attend); });
+    openers.add("N14", [](WindowHost &host) { host.openChild(new Trep_attend_subject); });
 }

@@ -3,17 +3,29 @@
 #include "platform/sql/dataset.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/thaidatebox.h"
+#include "reports/crep_attend.h"
+#include "reports/crep_attend_subject.h"
+#include "reports/crep_history_group.h"
+#include "reports/crep_history_na.h"
 #include "reports/crep_history_pro.h"
+#include "reports/crep_history_pro2.h"
+#include "reports/crep_history_supply.h"
+#include "reports/reportframe.h"
 #include "reportwindowfixture.h"
 #include "support/printqstring.h"
 #include "support/scriptedmessages.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,13 +51,13 @@ protected:
         mWindows.clear();
         HistoryTest::TearDown();
     }
-    template <class T> T *open()
+    template <class T> T *open(T *w)
     {
-        auto *w = new T;
         mWindows.emplace_back(w);
         w->show();
         return w;
     }
+    template <class T> T *open() { return open(new T); }
     template <class T = QWidget> static T *child(QWidget *w, const char *name)
     {
         T *c = w->findChild<T *>(QLatin1String(name));
@@ -57,17 +69,27 @@ protected:
         child<ThaiDateBox>(w, "DateTimePicker1")->setDateText(QLatin1String(begin));
         child<ThaiDateBox>(w, "DateTimePicker2")->setDateText(QLatin1String(end));
     }
-    static bool followersEnabled(QWidget *w)
+    // The report buttons the window has and the CSV button: each enabled
+    // (or each disabled).
+    static bool followers(QWidget *w, bool enabled)
     {
-        return child<QPushButton>(w, "SpeedButton4")->isEnabled() &&
-               child<QPushButton>(w, "SpeedButton3")->isEnabled() &&
-               child<QPushButton>(w, "BitBtnCsv")->isEnabled();
+        bool all = true;
+        for (const char *name : {"SpeedButton4", "SpeedButton3", "BitBtnCsv"})
+            if (auto *b = w->findChild<QPushButton *>(QLatin1String(name)))
+                all = all && b->isEnabled() == enabled;
+        return all;
     }
-    static bool followersDisabled(QWidget *w)
+    static bool followersEnabled(QWidget *w) { return followers(w, true); }
+    static bool followersDisabled(QWidget *w) { return followers(w, false); }
+    static void clickRow(QWidget *w, int row)
     {
-        return !child<QPushButton>(w, "SpeedButton4")->isEnabled() &&
-               !child<QPushButton>(w, "SpeedButton3")->isEnabled() &&
-               !child<QPushButton>(w, "BitBtnCsv")->isEnabled();
+        QTableView *grid = child<QTableView>(w, "DBGrid1");
+        emit grid->clicked(grid->model()->index(row, 0));
+    }
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile file(db->folder() + QStringLiteral("CSV/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     std::vector<std::unique_ptr<QWidget>> mWindows;
@@ -120,38 +142,246 @@ TEST_P(HistoryWindows, ByProductSaleChoice)
     EXPECT_GT(w->rows().recordCount(), 0);
 }
 
-// A click on a result row puts its product name into the subject box, and
-// "one" then lists that product alone.
-TEST_P(HistoryWindows, ByProductRowClickGivesTheSubject)
+// The period opens on the current month; a double-click on its start moves
+// the end to the last day of the start's month.
+TEST_P(HistoryWindows, StartDateMovesTheEndToItsMonthEnd)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    auto *w = open<Trep_history_na>();
+    auto *begin = child<ThaiDateBox>(w, "DateTimePicker1");
+    auto *end = child<ThaiDateBox>(w, "DateTimePicker2");
+    EXPECT_EQ(begin->dateText(), ReportFrame::firstDayOfMonth(QDate::currentDate()));
+    EXPECT_EQ(end->dateText(), ReportFrame::lastDayOfMonth(QDate::currentDate()));
+    const struct
+    {
+        const char *start, *end;
+    } cases[] = {{"15/02/2567", "29/02/2567"}, {"03/02/2566", "28/02/2566"}, {"10/12/2566", "31/12/2566"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        begin->setDateText(QLatin1String(c.start));
+        QTest::mouseDClick(begin, Qt::LeftButton);
+        EXPECT_EQ(end->dateText(), QLatin1String(c.end));
+    }
+}
+
+// One history window: how it is made and opened, and what the fixture's
+// June gives it.
+struct WindowCase
+{
+    const char *name;
+    std::function<HistoryWindow *()> make;
+    const char *menuItem, *title;
+    int rows;                   // every subject, every office
+    int office002Rows;          // -1: no office list
+    const char *clickedSubject; // the subject the first row's click gives
+    int oneRows;                // the rows of that subject
+    const char *csvFile;
+    bool confirmsCsv; // the window's own word after a write
+    // A text the preview's first page holds; none: the net total the panel
+    // shows.
+    const char *printed = nullptr;
+};
+
+const WindowCase windowCases[] = {
+    {"ByProduct", [] { return new Trep_history_pro; }, "mmrep_ana_name", " ประวัติการซื้อสินค้า (โดยชื่อสินค้า)", 5, 2,
+     "สมุด", 4, "ประวัติการซื้อ (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv", false},
+    {"BySupplierGroup", [] { return new Trep_history_supply; }, "mmrep_ana_group_supply",
+     " ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)", 5, -1, "A", 3, "ประวัติการซื้อ - ขาย (โดยผู้ขาย).csv", true},
+    // Purchases of both kinds; the first row is the kind-3 document's.
+    {"ByProductGroup", [] { return new Trep_history_group; }, "mmrep_ana_group",
+     " ประวัติการซื้อสินค้า (โดยกลุ่มสินค้า)", 6, -1, "G2", 1, "ประวัติการซื้อ (โดยกลุ่มสินค้า).csv", false},
+    {"ByName", [] { return new Trep_history_na; }, "mmrep_ana_cust", " ประวัติการซื้อสินค้า (โดยชื่อผู้ขาย)", 5, 2,
+     "ร้านหนึ่ง", 3, "ประวัติการซื้อโดยชื่อนักเรียน.csv", false},
+    // The click gives the course code, which the sheet's subject is.
+    {"SignInSheet", [] { return new Trep_history_pro2; }, "mmin_class", " ประวัติการขายสินค้า (โดยชื่อสินค้า)", 4, 1,
+     "P2", 2, "ประวัติการขาย (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv", false, "วิชา คอร์สเรียน  อาจารย์ "},
+    {"AttendanceByStudent", [] { return new Trep_attend; }, "mmrep_attend", " รายงานประวัติการเข้าเรียน", 4, 1,
+     "นักเรียน สาม", 1, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv", false, "5"},
+    {"AttendanceBySubject", [] { return new Trep_attend_subject; }, "N14", " รายงานประวัติการเข้าเรียน", 4, 1,
+     "คอร์สเรียน", 3, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv", false, "5"},
+};
+
+// Each window: the buttons follow the row count, the office filter is the
+// window's own, a row click gives the subject that "one" then lists.
+TEST_P(HistoryWindows, EachWindowListsFiltersAndTakesARowsSubject)
+{
+    G.SysSettings.HAVE_VAT = "1";
+    G.BranchNo = "009";
+    for (const WindowCase &c : windowCases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages(ScriptedMessages::Strict);
+        HistoryWindow *w = open(c.make());
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(followersDisabled(w));
+        period(w, "01/06/2567", "30/06/2567");
+        child<RadioGroup>(w, "RadioGroup2")->button(0)->click();
+        w->process();
+        EXPECT_EQ(w->rows().recordCount(), c.rows);
+        EXPECT_TRUE(followersEnabled(w));
+
+        auto *offices = w->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        EXPECT_EQ(offices != nullptr && offices->isVisible(), c.office002Rows >= 0);
+        if (c.office002Rows >= 0) {
+            offices->setCurrentIndex(offices->findText("002"));
+            w->process();
+            EXPECT_EQ(w->rows().recordCount(), c.office002Rows);
+            offices->setCurrentIndex(0);
+            w->process();
+        }
+        EXPECT_EQ(G.BranchNo, "009");
+
+        child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
+        clickRow(w, 0);
+        EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), QString::fromUtf8(c.clickedSubject));
+        w->process();
+        EXPECT_EQ(w->rows().recordCount(), c.oneRows);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+
+        // A subject of no row: the message, the buttons off.
+        child<QLineEdit>(w, "Edit1")->setText("none such");
+        w->process();
+        EXPECT_EQ(w->rows().recordCount(), 0);
+        EXPECT_TRUE(followersDisabled(w));
+        EXPECT_EQ(messages.texts().size(), 1);
+    }
+}
+
+// Each window's preview carries the totals its panel shows, and its CSV
+// file is written under the window's name, confirmed only when written.
+TEST_P(HistoryWindows, EachWindowPreviewsItsTotalsAndWritesItsCsv)
+{
+    G.SysSettings.HAVE_VAT = "1";
+    for (const WindowCase &c : windowCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
+        HistoryWindow *w = open(c.make());
+        period(w, "01/06/2567", "30/06/2567");
+        child<RadioGroup>(w, "RadioGroup2")->button(0)->click();
+        w->process();
+
+        ScriptedMessages messages(ScriptedMessages::Strict);
+        child<QPushButton>(w, "SpeedButton4")->click();
+        const QStringList printed = shownPreviewTexts();
+        ASSERT_FALSE(printed.isEmpty());
+        const QString want = c.printed ? QString::fromUtf8(c.printed) : child<QLabel>(w, "LabelNet")->text();
+        EXPECT_TRUE(printed.contains(want)) << want.toStdString() << "\n" << printed.join("|").toStdString();
+        if (auto *count = w->findChild<QLabel *>(QStringLiteral("LabelCount")))
+            EXPECT_EQ(count->text(), "4");
+
+        const QString file = QString::fromUtf8(c.csvFile);
+        const QString confirmation = "ดำเนินการสร้างแฟ้ม " + db->folder() + "CSV\\" + file + " เรียบร้อยแล้ว...";
+        for (bool folder : {true, false}) {
+            SCOPED_TRACE(folder);
+            if (!folder)
+                ASSERT_TRUE(QDir(db->folder() + QStringLiteral("CSV")).removeRecursively());
+            messages.clear();
+            child<QPushButton>(w, "BitBtnCsv")->click();
+            EXPECT_EQ(!fileBytes(file).isEmpty(), folder);
+            EXPECT_EQ(messages.texts().contains(confirmation), folder && c.confirmsCsv)
+                << messages.texts().join("|").toStdString();
+        }
+    }
+}
+
+// The search panel lists its register by code or name, Enter moves to the
+// first row that begins with the text, and "กลับ ใช้งาน" runs the window on
+// the row's value (the name, the group or the code the window takes).
+TEST_P(HistoryWindows, SearchPanelTakesTheWindowsSubject)
+{
+    G.SysSettings.HAVE_VAT = "1";
+    const struct
+    {
+        const char *name;
+        std::function<HistoryWindow *()> make;
+        bool byName;
+        const char *typed, *subject;
+        int rows;
+    } cases[] = {
+        {"product by code", [] { return new Trep_history_pro; }, false, "P1", "สมุด", 4},
+        {"product by name", [] { return new Trep_history_pro; }, true, "สม", "สมุด", 4},
+        {"supplier group by name", [] { return new Trep_history_supply; }, true, "ร้านส", "B", 2},
+        {"supplier by code, a namesake", [] { return new Trep_history_na; }, false, "S3", "ร้านหนึ่ง", 3},
+        {"course by name", [] { return new Trep_history_pro2; }, true, "คอร์ส", "P2", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages(ScriptedMessages::Strict);
+        HistoryWindow *w = open(c.make());
+        period(w, "01/06/2567", "30/06/2567");
+        QPushButton *search = child<QPushButton>(w, "ButtonSearch");
+        child<RadioGroup>(w, "RadioGroup2")->button(0)->click();
+        EXPECT_FALSE(search->isEnabled());
+        child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
+        ASSERT_TRUE(search->isEnabled());
+        search->click();
+        QWidget *panel = child(w, "SearchPanel");
+        EXPECT_TRUE(panel->isVisible());
+        child<RadioGroup>(panel, "RadioGroup4")->button(c.byName ? 1 : 0)->click();
+        QLineEdit *text = child<QLineEdit>(panel, "Edit2");
+        // No row begins so: the list stays on its first row.
+        text->setText("~~");
+        QTest::keyClick(text, Qt::Key_Return);
+        auto *list = child<QTableView>(panel, "DBGrid2");
+        EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 0);
+        text->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(text, Qt::Key_Return);
+        child<QPushButton>(panel, "Button3")->click();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), QString::fromUtf8(c.subject));
+        EXPECT_EQ(w->rows().recordCount(), c.rows);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    }
+}
+
+// The sign-in sheet is titled after the course of the row last clicked, or
+// of the first row after a run.
+TEST_P(HistoryWindows, SignInSheetTitleFollowsTheClickedRow)
 {
     ScriptedMessages messages(ScriptedMessages::Strict);
     G.SysSettings.HAVE_VAT = "1";
-    auto *w = open<Trep_history_pro>();
-    QLineEdit *subject = child<QLineEdit>(w, "Edit1");
-    EXPECT_FALSE(subject->isEnabled());
+    auto *w = open<Trep_history_pro2>();
     period(w, "01/06/2567", "30/06/2567");
-    child<QPushButton>(w, "Button1")->click();
-    const QStringList names = rowsOf(w->rows(), {"pro_name"});
-    const int row = names.indexOf(QString::fromUtf8("สมุด"));
-    ASSERT_GE(row, 0);
-    QTableView *grid = child<QTableView>(w, "DBGrid1");
-    emit grid->clicked(grid->model()->index(row, 0));
-    EXPECT_EQ(subject->text(), QString::fromUtf8("สมุด"));
+    child<RadioGroup>(w, "RadioGroup2")->button(0)->click();
+    w->process();
+    const int row = rowsOf(w->rows(), {"pro_no"}).indexOf("P1");
+    ASSERT_GT(row, 0);
+    clickRow(w, row);
+    child<QPushButton>(w, "SpeedButton4")->click();
+    EXPECT_TRUE(shownPreviewTexts().contains(QString::fromUtf8("วิชา สมุด  อาจารย์ ครูเอ")));
+    w->process();
+    child<QPushButton>(w, "SpeedButton4")->click();
+    EXPECT_TRUE(shownPreviewTexts().contains(QString::fromUtf8("วิชา คอร์สเรียน  อาจารย์ ")));
+}
 
+// The history by name: its subject texts follow the side, and the office
+// list offers the offices of the side's documents.
+TEST_P(HistoryWindows, ByNameSubjectFollowsTheSide)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    G.SysSettings.HAVE_VAT = "1";
+    auto *w = open<Trep_history_na>();
+    child<RadioGroup>(w, "group1")->button(1)->click();
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" ประวัติการลงทะเบียน/ขายสินค้า (โดยชื่อนักเรียน)"));
+    EXPECT_EQ(child<RadioGroup>(w, "RadioGroup2")->title(), QString::fromUtf8("นักเรียน"));
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), QString::fromUtf8("นักเรียน  ( คลิ๊กเลือกจากตาราง )"));
+    period(w, "01/06/2567", "30/06/2567");
+    w->process();
+    // Sales of kind 2 in June, the credit note among them.
+    EXPECT_EQ(w->rows().recordCount(), 4);
     child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
-    EXPECT_TRUE(subject->isEnabled());
-    child<QPushButton>(w, "Button1")->click();
-    const QStringList one = rowsOf(w->rows(), {"pro_no"});
-    EXPECT_EQ(one.size(), 4);
-    for (const QString &no : one)
-        EXPECT_EQ(no, "P1");
+    child<QLineEdit>(w, "Edit1")->setText(QString::fromUtf8("นักเรียน หนึ่ง"));
+    w->process();
+    // Both namesakes are listed; the discount is of the documents listed.
+    EXPECT_EQ(w->rows().recordCount(), 4);
+    EXPECT_EQ(child<QLabel>(w, "LabelDiscount")->text(), "10.00");
 }
 
 TEST_P(HistoryWindows, MenuEntries)
 {
     ScriptedMessages messages(ScriptedMessages::Strict);
     ReportHost host;
-    expectMenuOpens(host, {MenuCase{"mmrep_ana_name", " ประวัติการซื้อสินค้า (โดยชื่อสินค้า)"}});
+    for (const WindowCase &c : windowCases)
+        expectMenuOpens(host, {MenuCase{c.menuItem, c.title}});
 }
 
 KADRILO_ON_BOTH_BACKENDS(HistoryWindows);

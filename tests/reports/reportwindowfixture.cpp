@@ -38,7 +38,7 @@ void ReportWindowTest::period(QWidget *w, const char *begin, const char *end)
     child<ThaiDateBox>(w, "DateTimePicker2")->setDateText(QLatin1String(end));
 }
 
-QStringList ReportWindowTest::previewTexts()
+QStringList shownPreviewTexts()
 {
     PreviewWindow *preview = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())

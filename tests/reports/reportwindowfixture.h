@@ -14,6 +14,10 @@
 
 class QPushButton;
 
+// The texts of the first page of the preview window that is showing, which
+// is then closed; empty when none shows.
+QStringList shownPreviewTexts();
+
 // Report windows on the report documents: windows opened by a test are
 // freed at its end; children are found by name.
 class ReportWindowTest : public ReportDataTest
@@ -36,9 +40,7 @@ protected:
     static bool enabled(QWidget *w, std::initializer_list<const char *> names);
     static bool disabled(QWidget *w, std::initializer_list<const char *> names);
     static void period(QWidget *w, const char *begin, const char *end);
-    // The texts of the first page of the preview window that is showing,
-    // which is then closed; empty when none shows.
-    static QStringList previewTexts();
+    static QStringList previewTexts() { return shownPreviewTexts(); }
 
     std::vector<QPointer<QWidget>> mWindows;
 };
