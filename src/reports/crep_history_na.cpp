@@ -9,8 +9,8 @@ Trep_history_na::Trep_history_na(QWidget *parent)
           parent)
 {
     addSideChoice({QStringLiteral("  สินค้าที่..... "), QStringLiteral(" Choose Product type ")});
-    addSubjectChoice({QStringLiteral("  ผู้ขาย  "), QStringLiteral(" Supplier ")}, History::allSubjects,
-                     History::oneSubject, {});
+    // Its texts follow the side (sideChanged()).
+    addSubjectChoice({}, History::allSubjects, History::oneSubject, {});
     addSearch(HistoryByName::search);
     addLineSortChoice();
     addOfficesAndPeriod(true);

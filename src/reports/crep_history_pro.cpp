@@ -10,7 +10,7 @@ Trep_history_pro::Trep_history_pro(QWidget *parent)
 {
     move(2, 15);
     addSideChoice({QStringLiteral("  สินค้าที่..... "), QStringLiteral(" Choose Product type ")});
-    addSubjectChoice({QStringLiteral("  สินค้า  "), QStringLiteral(" Product ")}, History::allSubjects,
+    addSubjectChoice({QStringLiteral("สินค้า"), QStringLiteral(" Product ")}, History::allSubjects,
                      History::oneSubject,
                      {QStringLiteral("สินค้า  ( คลิ๊กเลือกจากตาราง )"), QStringLiteral("Product")});
     addSearch(History::productSearch);

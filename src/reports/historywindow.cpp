@@ -110,7 +110,7 @@ void HistoryWindow::addSubjectChoice(const History::Text &title, const History::
     for (int i = 0; i < RadioGroup2->count(); ++i)
         connect(RadioGroup2->button(i), &QRadioButton::clicked, this, [this] {
             subjectChoiceChanged();
-            if (RadioGroup2->itemIndex() == 1) {
+            if (RadioGroup2->itemIndex() == 1 && !mRunOnEnter) {
                 Edit1->clear();
                 Edit1->setFocus();
             }

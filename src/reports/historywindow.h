@@ -87,7 +87,8 @@ protected:
     virtual void sideChanged();
     // "One" chosen or not: the subject box and search follow.
     virtual void subjectChoiceChanged();
-    // Enter in the subject box runs the report.
+    // Enter in the subject box runs the report, and choosing "one" keeps
+    // the box as it is (a group code typed or taken from a row).
     void runOnEnter() { mRunOnEnter = true; }
 
     RadioGroup *sideChoice() const { return group1; }

@@ -170,35 +170,42 @@ struct WindowCase
 {
     const char *name;
     std::function<HistoryWindow *()> make;
-    const char *menuItem, *title;
+    const char *menuItem, *title, *englishTitle;
     int rows;                   // every subject, every office
     int office002Rows;          // -1: no office list
     const char *clickedSubject; // the subject the first row's click gives
     int oneRows;                // the rows of that subject
-    const char *csvFile;
-    bool confirmsCsv; // the window's own word after a write
+    const char *csvFile, *englishCsvFile;
+    bool confirmsCsv; // the window's own word after a Thai write
     // A text the preview's first page holds; none: the net total the panel
     // shows.
     const char *printed = nullptr;
 };
 
 const WindowCase windowCases[] = {
-    {"ByProduct", [] { return new Trep_history_pro; }, "mmrep_ana_name", " ประวัติการซื้อสินค้า (โดยชื่อสินค้า)", 5, 2,
-     "สมุด", 4, "ประวัติการซื้อ (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv", false},
+    {"ByProduct", [] { return new Trep_history_pro; }, "mmrep_ana_name", " ประวัติการซื้อสินค้า (โดยชื่อสินค้า)",
+     " Report History Buy by Product", 5, 2, "สมุด", 4, "ประวัติการซื้อ (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv",
+     "Analysis Buying history by Product.csv", false},
     {"BySupplierGroup", [] { return new Trep_history_supply; }, "mmrep_ana_group_supply",
-     " ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)", 5, -1, "A", 3, "ประวัติการซื้อ - ขาย (โดยผู้ขาย).csv", true},
+     " ประวัติการซื้อสินค้า (โดยกลุ่มผู้ขาย)", " Report History Buy by Group", 5, -1, "A", 3,
+     "ประวัติการซื้อ - ขาย (โดยผู้ขาย).csv", "Analysis Buying history by Supply.csv", true},
     // Purchases of both kinds; the first row is the kind-3 document's.
     {"ByProductGroup", [] { return new Trep_history_group; }, "mmrep_ana_group",
-     " ประวัติการซื้อสินค้า (โดยกลุ่มสินค้า)", 6, -1, "G2", 1, "ประวัติการซื้อ (โดยกลุ่มสินค้า).csv", false},
-    {"ByName", [] { return new Trep_history_na; }, "mmrep_ana_cust", " ประวัติการซื้อสินค้า (โดยชื่อผู้ขาย)", 5, 2,
-     "ร้านหนึ่ง", 3, "ประวัติการซื้อโดยชื่อนักเรียน.csv", false},
+     " ประวัติการซื้อสินค้า (โดยกลุ่มสินค้า)", " Report History Buy by Group Product", 6, -1, "G2", 1,
+     "ประวัติการซื้อ (โดยกลุ่มสินค้า).csv", "Analysis Buying history by Product Group.csv", false},
+    {"ByName", [] { return new Trep_history_na; }, "mmrep_ana_cust", " ประวัติการซื้อสินค้า (โดยชื่อผู้ขาย)",
+     " Report History Buy by Name", 5, 2, "ร้านหนึ่ง", 3, "ประวัติการซื้อโดยชื่อนักเรียน.csv",
+     "Analysis Buying history by Customer name.csv", false},
     // The click gives the course code, which the sheet's subject is.
-    {"SignInSheet", [] { return new Trep_history_pro2; }, "mmin_class", " ประวัติการขายสินค้า (โดยชื่อสินค้า)", 4, 1,
-     "P2", 2, "ประวัติการขาย (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv", false, "วิชา คอร์สเรียน  อาจารย์ "},
-    {"AttendanceByStudent", [] { return new Trep_attend; }, "mmrep_attend", " รายงานประวัติการเข้าเรียน", 4, 1,
-     "นักเรียน สาม", 1, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv", false, "5"},
-    {"AttendanceBySubject", [] { return new Trep_attend_subject; }, "N14", " รายงานประวัติการเข้าเรียน", 4, 1,
-     "คอร์สเรียน", 3, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv", false, "5"},
+    {"SignInSheet", [] { return new Trep_history_pro2; }, "mmin_class", " ประวัติการขายสินค้า (โดยชื่อสินค้า)",
+     " Report History Sale by Product", 4, 1, "P2", 2, "ประวัติการขาย (โดยการลงทะเบียนและซื้อ-ขายสินค้า).csv",
+     "Analysis Sales history by Product.csv", false, "วิชา คอร์สเรียน  อาจารย์ "},
+    {"AttendanceByStudent", [] { return new Trep_attend; }, "mmrep_attend", " รายงานประวัติการเข้าเรียน",
+     " Report History Attend Buy by Name", 4, 1, "นักเรียน สาม", 1, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv",
+     "Analysis history Attend by Student name.csv", false, "5"},
+    {"AttendanceBySubject", [] { return new Trep_attend_subject; }, "N14", " รายงานประวัติการเข้าเรียน",
+     " Report History Attend Buy by Name", 4, 1, "คอร์สเรียน", 3, "ประวัติการเข้าเรียนโดยชื่อนักเรียน.csv",
+     "Analysis history Attend by Student name.csv", false, "5"},
 };
 
 // Each window: the buttons follow the row count, the office filter is the
@@ -253,7 +260,6 @@ TEST_P(HistoryWindows, EachWindowPreviewsItsTotalsAndWritesItsCsv)
     G.SysSettings.HAVE_VAT = "1";
     for (const WindowCase &c : windowCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
         HistoryWindow *w = open(c.make());
         period(w, "01/06/2567", "30/06/2567");
         child<RadioGroup>(w, "RadioGroup2")->button(0)->click();
@@ -268,18 +274,24 @@ TEST_P(HistoryWindows, EachWindowPreviewsItsTotalsAndWritesItsCsv)
         if (auto *count = w->findChild<QLabel *>(QStringLiteral("LabelCount")))
             EXPECT_EQ(count->text(), "4");
 
-        const QString file = QString::fromUtf8(c.csvFile);
-        const QString confirmation = "ดำเนินการสร้างแฟ้ม " + db->folder() + "CSV\\" + file + " เรียบร้อยแล้ว...";
-        for (bool folder : {true, false}) {
-            SCOPED_TRACE(folder);
-            if (!folder)
-                ASSERT_TRUE(QDir(db->folder() + QStringLiteral("CSV")).removeRecursively());
-            messages.clear();
-            child<QPushButton>(w, "BitBtnCsv")->click();
-            EXPECT_EQ(!fileBytes(file).isEmpty(), folder);
-            EXPECT_EQ(messages.texts().contains(confirmation), folder && c.confirmsCsv)
-                << messages.texts().join("|").toStdString();
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "Thai");
+            G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
+            const QString file = QString::fromUtf8(english ? c.englishCsvFile : c.csvFile);
+            const QString confirmation =
+                "ดำเนินการสร้างแฟ้ม " + db->folder() + "CSV\\" + file + " เรียบร้อยแล้ว...";
+            for (bool folder : {true, false}) {
+                SCOPED_TRACE(folder);
+                ASSERT_TRUE(folder ? QDir().mkpath(db->folder() + QStringLiteral("CSV"))
+                                   : QDir(db->folder() + QStringLiteral("CSV")).removeRecursively());
+                messages.clear();
+                child<QPushButton>(w, "BitBtnCsv")->click();
+                EXPECT_EQ(!fileBytes(file).isEmpty(), folder);
+                EXPECT_EQ(messages.texts().contains(confirmation), folder && c.confirmsCsv && !english)
+                    << messages.texts().join("|").toStdString();
+            }
         }
+        G.setLanguageFlag(QStringLiteral("0"));
     }
 }
 
@@ -376,12 +388,34 @@ TEST_P(HistoryWindows, ByNameSubjectFollowsTheSide)
     EXPECT_EQ(child<QLabel>(w, "LabelDiscount")->text(), "10.00");
 }
 
+// The history by product group runs on Enter in its group box, and
+// choosing one group keeps the code typed or taken from a row.
+TEST_P(HistoryWindows, ByProductGroupRunsOnEnter)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    G.SysSettings.HAVE_VAT = "1";
+    auto *w = open<Trep_history_group>();
+    period(w, "01/06/2567", "30/06/2567");
+    QLineEdit *group = child<QLineEdit>(w, "Edit1");
+    group->setText("G1");
+    child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
+    EXPECT_EQ(group->text(), "G1");
+    QTest::keyClick(group, Qt::Key_Return);
+    // P1's purchase lines; the kind-3 document's line is P2's.
+    EXPECT_EQ(rowsOf(w->rows(), {"INV_NO_1", "PRO_GROUP"}),
+              (QStringList{"ORV-4000001|G1", "ORV-4000001|G1", "ORV-4000001|G1", "ORV-4000002|G1"}));
+    EXPECT_TRUE(followersEnabled(w));
+}
+
 TEST_P(HistoryWindows, MenuEntries)
 {
     ScriptedMessages messages(ScriptedMessages::Strict);
     ReportHost host;
-    for (const WindowCase &c : windowCases)
-        expectMenuOpens(host, {MenuCase{c.menuItem, c.title}});
+    for (bool english : {false, true}) {
+        G.setLanguageFlag(english ? QStringLiteral("1") : QStringLiteral("0"));
+        for (const WindowCase &c : windowCases)
+            expectMenuOpens(host, {MenuCase{c.menuItem, english ? c.englishTitle : c.title}});
+    }
 }
 
 KADRILO_ON_BOTH_BACKENDS(HistoryWindows);
