@@ -388,6 +388,29 @@ TEST_P(HistoryWindows, ByNameSubjectFollowsTheSide)
     EXPECT_EQ(child<QLabel>(w, "LabelDiscount")->text(), "10.00");
 }
 
+// The office list offers the offices of the documents the window lists:
+// the attendance records' own, the side's after a switch.
+TEST_P(HistoryWindows, OfficeListFollowsTheDocumentsListed)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    G.SysSettings.HAVE_VAT = "1";
+    run("insert into quotation (inv_no, inv_date, of_no, cust_no) values ('TQUO7000009', '12/06/2567', "
+        "'007', 'C1')");
+    run("insert into invoice (inv_no, inv_date, of_no, cust_no) values ('VAT-2000010', '12/06/2567', '008', "
+        "'C1')");
+    const auto has = [](QWidget *w, const char *office) {
+        return child<QComboBox>(w, "ComboBox1")->findText(QLatin1String(office)) >= 0;
+    };
+    auto *attendance = open<Trep_attend>();
+    EXPECT_TRUE(has(attendance, "007"));
+    EXPECT_FALSE(has(attendance, "008"));
+    auto *byName = open<Trep_history_na>();
+    EXPECT_FALSE(has(byName, "008"));
+    child<RadioGroup>(byName, "group1")->button(1)->click();
+    EXPECT_TRUE(has(byName, "008"));
+    EXPECT_FALSE(has(byName, "007"));
+}
+
 // The history by product group runs on Enter in its group box, and
 // choosing one group keeps the code typed or taken from a row.
 TEST_P(HistoryWindows, ByProductGroupRunsOnEnter)
