@@ -365,25 +365,39 @@ TEST_P(HistoryWindows, SignInSheetTitleFollowsTheClickedRow)
     EXPECT_TRUE(shownPreviewTexts().contains(QString::fromUtf8("วิชา คอร์สเรียน  อาจารย์ ")));
 }
 
-// The history by name: its subject texts follow the side, and the office
-// list offers the offices of the side's documents.
-TEST_P(HistoryWindows, ByNameSubjectFollowsTheSide)
+// The history by name: its totals take the discounts of the documents
+// listed; a switch of side keeps the last result, puts the subject back to
+// "all", and its subject texts follow the side.
+TEST_P(HistoryWindows, ByNameTotalsAndSideSwitch)
 {
     ScriptedMessages messages(ScriptedMessages::Strict);
     G.SysSettings.HAVE_VAT = "1";
     auto *w = open<Trep_history_na>();
+    period(w, "01/06/2567", "30/06/2567");
+    w->process();
+    // Lines to cents 90.33, tax 6.3233 as it is; the discount-only document
+    // of the period (40) is not listed and not taken.
+    EXPECT_EQ(child<QLabel>(w, "LabelQty")->text(), "9.00");
+    EXPECT_EQ(child<QLabel>(w, "LabelDiscount")->text(), "8.00");
+    EXPECT_EQ(child<QLabel>(w, "LabelNet")->text(), "88.65");
+
+    child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
+    child<QLineEdit>(w, "Edit1")->setText(QString::fromUtf8("ร้านหนึ่ง"));
     child<RadioGroup>(w, "group1")->button(1)->click();
+    EXPECT_EQ(w->rows().recordCount(), 5);
+    EXPECT_EQ(child<RadioGroup>(w, "RadioGroup2")->itemIndex(), 0);
+    EXPECT_TRUE(child<QLineEdit>(w, "Edit1")->text().isEmpty());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" ประวัติการลงทะเบียน/ขายสินค้า (โดยชื่อนักเรียน)"));
     EXPECT_EQ(child<RadioGroup>(w, "RadioGroup2")->title(), QString::fromUtf8("นักเรียน"));
     EXPECT_EQ(child<QLabel>(w, "Label1")->text(), QString::fromUtf8("นักเรียน  ( คลิ๊กเลือกจากตาราง )"));
-    period(w, "01/06/2567", "30/06/2567");
+
     w->process();
     // Sales of kind 2 in June, the credit note among them.
     EXPECT_EQ(w->rows().recordCount(), 4);
     child<RadioGroup>(w, "RadioGroup2")->button(1)->click();
     child<QLineEdit>(w, "Edit1")->setText(QString::fromUtf8("นักเรียน หนึ่ง"));
     w->process();
-    // Both namesakes are listed; the discount is of the documents listed.
+    // Both namesakes are listed, and the discounts of their documents.
     EXPECT_EQ(w->rows().recordCount(), 4);
     EXPECT_EQ(child<QLabel>(w, "LabelDiscount")->text(), "10.00");
 }
