@@ -4,6 +4,7 @@
 #include "platform/ui/menuopeners.h"
 #include "platform/ui/runreport.h"
 #include "reports/cBest_Buy.h"
+#include "reports/cPoint.h"
 #include "reports/cProfit.h"
 #include "reports/cSaleR.h"
 #include "reports/c_sTax.h"
@@ -15,6 +16,7 @@
 #include "reports/crepSale.h"
 #include "reports/crep_booking.h"
 #include "reports/crep_history_pro.h"
+#include "reports/crep_point.h"
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
@@ -80,4 +82,7 @@ void addReportOpeners(MenuOpeners &openers)
     });
     // The purchase/sale choice is the window's own: no mode global.
     openers.add("mmrep_ana_name", [](WindowHost &host) { host.openChild(new Trep_history_pro); });
+    // Each window keeps its scratch rows under its own desk key.
+    openers.add("mmrep_member_point", [](WindowHost &host) { host.openChild(new Trep_point); });
+    openers.add("mmrep_point", [](WindowHost &host) { host.openChild(new TPoint); });
 }
