@@ -342,16 +342,24 @@ TEST_P(PointWindowsTest, ReorderCaptionsPerLanguage)
     }
 }
 
-// No stock-tracked product: nothing written, no preview, no message.
-TEST_P(PointWindowsTest, ReorderWithoutStockTrackedProducts)
+// Nothing to list (no customer, no stock-tracked product): nothing
+// written, no preview, no message, and the points' buttons stay disabled.
+TEST_P(PointWindowsTest, NothingToList)
 {
+    exec(QStringLiteral("delete from customer"));
     exec(QStringLiteral("update product set cut_stock = '0'"));
     ScriptedMessages messages(ScriptedMessages::Strict);
-    auto *w = open<TPoint>();
-    button(w, "BitBtnReport")->click();
+    auto *points = open<Trep_point>();
+    button(points, "Button1")->click();
+    EXPECT_FALSE(enabled(points, "BitBtnReport"));
+    EXPECT_FALSE(enabled(points, "BitBtnCsv"));
+    auto *reorder = open<TPoint>();
+    button(reorder, "BitBtnReport")->click();
     EXPECT_TRUE(Parts::previewTexts().isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|");
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from rep_pro_point")).toLongLong(), 0);
+    for (const char *table : {"rep_point", "rep_pro_point"})
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toLongLong(), 0)
+            << table;
 }
 
 TEST_P(PointWindowsTest, ClosingClearsOnlyTheWindowsOwnRows)
