@@ -4,6 +4,7 @@
 #include "platform/ui/menuopeners.h"
 #include "platform/ui/runreport.h"
 #include "reports/cBest_Buy.h"
+#include "reports/cPoint.h"
 #include "reports/cProfit.h"
 #include "reports/cSaleR.h"
 #include "reports/c_sTax.h"
@@ -21,6 +22,7 @@
 #include "reports/crep_history_pro.h"
 #include "reports/crep_history_pro2.h"
 #include "reports/crep_history_supply.h"
+#include "reports/crep_point.h"
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
@@ -93,4 +95,7 @@ void addReportOpeners(MenuOpeners &openers)
     openers.add("mmin_class", [](WindowHost &host) { host.openChild(new Trep_history_pro2); });
     openers.add("mmrep_attend", [](WindowHost &host) { host.openChild(new Trep_attend); });
     openers.add("N14", [](WindowHost &host) { host.openChild(new Trep_attend_subject); });
+    // Each window keeps its scratch rows under its own desk key.
+    openers.add("mmrep_member_point", [](WindowHost &host) { host.openChild(new Trep_point); });
+    openers.add("mmrep_point", [](WindowHost &host) { host.openChild(new TPoint); });
 }
