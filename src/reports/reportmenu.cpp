@@ -18,6 +18,10 @@
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
+// The stock card, inventory cost and profit windows.
+#include "reports/crStock_Card.h"
+#include "reports/crep_product_cost.h"
+#include "reports/crep_profit.h"
 
 #include <QWidget>
 
@@ -80,4 +84,8 @@ void addReportOpeners(MenuOpeners &openers)
     });
     // The purchase/sale choice is the window's own: no mode global.
     openers.add("mmrep_ana_name", [](WindowHost &host) { host.openChild(new Trep_history_pro); });
+    // The stock card, inventory cost and profit windows set no mode global.
+    openers.add("mmrep_stockcard", [](WindowHost &host) { host.openChild(new TrStock_Card); });
+    openers.add("mmcost_of_inventory", [](WindowHost &host) { host.openChild(new Trep_product_course); });
+    openers.add("mmrep_profit", [](WindowHost &host) { host.openChild(new Trep_profit); });
 }
