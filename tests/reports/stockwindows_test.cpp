@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "platform/sql/dataset.h"
 #include "platform/ui/radiogroup.h"
+#include "platform/ui/thaidatebox.h"
 #include "reports/cexpire_product.h"
 #include "reports/crStock_Card.h"
 #include "reports/crep_product_cost.h"
@@ -48,11 +49,12 @@ protected:
     // P is bought without a lot on two documents of two offices (the
     // second lot NULL, the first empty: one "no lot"), sold in January in
     // both offices and once in February; Q is bought in lot L1 and sold
-    // once; R has no line.
+    // once; A1 is only bought; R has no line.
     void fillStock()
     {
         G.SysSettings.HAVE_VAT = QStringLiteral("0");
         G.BranchNo = QStringLiteral("009");
+        product(QStringLiteral("A1"), QString::fromUtf8("ยาแก้ไอ"));
         product(QStringLiteral("P"), pen);
         product(QStringLiteral("Q"), eraser);
         product(QStringLiteral("R"), QString::fromUtf8("ไม้บรรทัด"));
@@ -172,16 +174,22 @@ TEST_P(StockWindowsTest, StockCardBalancesProductsAndPreview)
     const auto outputs = {"SpeedButton4", "SpeedButton3", "BitBtnCsv"};
     EXPECT_TRUE(Parts::disabled(w, outputs));
 
-    // Every product with a purchase or sale line, bought-only Q included.
+    // Every product with a purchase or sale line, bought-only A1 included.
     QAbstractItemModel *list = w->productList()->model();
     QStringList offered;
     for (int row = 0; row < list->rowCount(); ++row)
         offered << list->index(row, 0).data().toString();
-    EXPECT_EQ(offered, (QStringList{"P", "Q"}));
+    EXPECT_EQ(offered, (QStringList{"A1", "P", "Q"}));
     QTest::keyClicks(w->productBox(), QStringLiteral("Q"));
-    EXPECT_EQ(w->productList()->currentIndex().row(), 1);
-    emit w->productList()->clicked(list->index(0, 1));
+    EXPECT_EQ(w->productList()->currentIndex().row(), 2);
+    emit w->productList()->clicked(list->index(1, 1));
     EXPECT_EQ(w->productBox()->text(), QStringLiteral("P"));
+
+    // The end follows the start to the last day of its month.
+    auto *begin = child<ThaiDateBox>(w, "DateTimePicker1");
+    begin->setDateText(QStringLiteral("01/02/2567"));
+    emit begin->editingFinished();
+    EXPECT_EQ(child<ThaiDateBox>(w, "DateTimePicker2")->dateText(), QStringLiteral("29/02/2567"));
 
     Parts::period(w, "01/01/2568", "31/01/2568");
     w->process();
@@ -294,6 +302,12 @@ TEST_P(StockWindowsTest, ProfitLinesTotalsAndPreview)
     w->lotChoice()->button(1)->click();
     EXPECT_TRUE(w->lotBox()->isEnabled());
     EXPECT_TRUE(w->lotBox()->text().isEmpty());
+    // The order choice starts the lot box over.
+    w->lotBox()->setText(QStringLiteral("X"));
+    w->orderChoice()->button(1)->click();
+    EXPECT_TRUE(w->lotBox()->isEnabled());
+    EXPECT_TRUE(w->lotBox()->text().isEmpty());
+    w->orderChoice()->button(0)->click();
     w->lotBox()->setText(QStringLiteral("L"));
     w->process();
     EXPECT_EQ(rowTexts(w->rows(), {"inv_no"}), QStringList{sale3});
@@ -431,6 +445,45 @@ TEST_P(StockWindowsTest, CsvFilesOfTheWindows)
             EXPECT_TRUE(messages.texts().filter(path).isEmpty()) << messages.texts().join("|");
             ASSERT_TRUE(QDir().mkpath(db->folder() + QStringLiteral("CSV")));
         }
+}
+
+// The English captions of each window, set when it is created.
+TEST_P(StockWindowsTest, EnglishCaptions)
+{
+    G.setLanguageFlag(QStringLiteral("1"));
+    const struct
+    {
+        std::function<QWidget *()> open;
+        const char *title;
+        std::vector<std::pair<const char *, const char *>> buttons;
+    } cases[] = {
+        {[this] { return open(new TrStock_Card); },
+         " Report Stock Card",
+         {{"Button1", "Pr&ocess"},
+          {"SpeedButton4", "&View"},
+          {"SpeedButton3", "&Print"},
+          {"BitBtnCsv", "&Export CSV"},
+          {"BitBtnExit", "E&xit"}}},
+        {[this] { return open(new Trep_product_course); },
+         " Report Product",
+         {{"Button1", "&Process"},
+          {"SpeedButton1", "&Print"},
+          {"BitBtnCsv", "&Export to CSV"},
+          {"BitBtnExit", "&Exit"}}},
+        {[this] { return open(new Trep_profit); },
+         "Report Profit <Before Vat>",
+         {{"Button1", "&Process"},
+          {"SpeedButton1", "&Report"},
+          {"BitBtnCsv", "&Export CSV"},
+          {"BitBtnExit", "E&xit"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        QWidget *w = c.open();
+        EXPECT_EQ(w->windowTitle(), QLatin1String(c.title));
+        for (const auto &[name, caption] : c.buttons)
+            EXPECT_EQ(child<QPushButton>(w, name)->text(), QLatin1String(caption)) << name;
+    }
 }
 
 // Each click of the menu item opens a new window.
