@@ -24,9 +24,6 @@ public:
     RadioGroup *orderChoice() const { return RadioGroup2; }
     QLineEdit *nameBox() const { return Edit1; }
     void exportCsv();
-    // A row of the grid clicked or double-clicked.
-    void rowClicked(int row);
-    void rowDoubleClicked(int row);
 
 protected:
     void firstActivation() override;
@@ -34,6 +31,10 @@ protected:
     void showTotals() override;
 
 private:
+    // A row of the grid clicked: its name for the search under "เฉพาะสินค้า".
+    void rowClicked(int row);
+    // Double-clicked: its name in any case, and the run again under "เฉพาะสินค้า".
+    void rowDoubleClicked(int row);
     bool oneProduct() const;
     // The name box and its label follow the product choice.
     void productChosen(int index);

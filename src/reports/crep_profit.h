@@ -25,8 +25,6 @@ public:
     QLineEdit *nameBox() const { return Edit1; }
     QLineEdit *lotBox() const { return Edit2; }
     void exportCsv();
-    // A row of the grid clicked: its name and lot into the boxes.
-    void rowClicked(int row);
 
 protected:
     void firstActivation() override;
@@ -34,6 +32,9 @@ protected:
     void showTotals() override;
 
 private:
+    // A row of the grid clicked: its name and lot into the boxes.
+    void rowClicked(int row);
+
     DataSet Query1;
     ProfitReport::Totals mTotals;
     RadioGroup *RadioGroup1, *RadioGroup2, *RadioGroup3;

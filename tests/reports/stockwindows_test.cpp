@@ -240,11 +240,12 @@ TEST_P(StockWindowsTest, InventoryCostRowsTotalsAndPreview)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
 
     // A click gives the name only under "เฉพาะสินค้า"; a double-click runs it.
-    w->rowClicked(3);
+    auto *grid = child<QTableView>(w, "DBGrid1");
+    emit grid->clicked(grid->model()->index(3, 0));
     EXPECT_TRUE(w->nameBox()->text().isEmpty());
     w->productChoice()->button(1)->click();
     EXPECT_TRUE(w->nameBox()->isEnabled());
-    w->rowDoubleClicked(3);
+    emit grid->doubleClicked(grid->model()->index(3, 0));
     EXPECT_EQ(w->nameBox()->text(), eraser);
     EXPECT_EQ(rowTexts(w->rows(), {"pro_no", "m_pro_total"}), QStringList{"Q 3"});
     EXPECT_EQ(child<QLabel>(w, "LabelCost")->text(), QStringLiteral("9.00"));
@@ -296,7 +297,8 @@ TEST_P(StockWindowsTest, ProfitLinesTotalsAndPreview)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
 
     // A row click gives its name and lot; the lot choice then narrows to it.
-    w->rowClicked(2);
+    auto *grid = child<QTableView>(w, "DBGrid1");
+    emit grid->clicked(grid->model()->index(2, 3));
     EXPECT_EQ(w->nameBox()->text(), eraser);
     EXPECT_EQ(w->lotBox()->text(), QStringLiteral("L1"));
     w->lotChoice()->button(1)->click();
