@@ -207,6 +207,12 @@ TEST_P(StockWindowsTest, StockCardBalancesProductsAndPreview)
                              QStringLiteral("35.00"), QString::fromUtf8("ร้านส่ง"), QString::fromUtf8("สมชาย")})
         EXPECT_TRUE(texts.contains(t)) << t;
 
+    // A code typed that the register lacks gives the card of its lines.
+    w->productBox()->setText(QStringLiteral("B1"));
+    Parts::period(w, "01/12/2567", "31/12/2567");
+    w->process();
+    EXPECT_EQ(child<QLabel>(w, "LabelClosing")->text(), QStringLiteral("4.00"));
+
     // The empty entry: no card, zero balances, nothing to show.
     w->productBox()->clear();
     w->process();
