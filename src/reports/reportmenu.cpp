@@ -26,6 +26,10 @@
 #include "reports/crepcust.h"
 #include "reports/crepsupply.h"
 #include "reports/crsale_partial.h"
+// The stock card, inventory cost and profit windows.
+#include "reports/crStock_Card.h"
+#include "reports/crep_product_cost.h"
+#include "reports/crep_profit.h"
 
 #include <QWidget>
 
@@ -98,4 +102,8 @@ void addReportOpeners(MenuOpeners &openers)
     // Each window keeps its scratch rows under its own desk key.
     openers.add("mmrep_member_point", [](WindowHost &host) { host.openChild(new Trep_point); });
     openers.add("mmrep_point", [](WindowHost &host) { host.openChild(new TPoint); });
+    // The stock card, inventory cost and profit windows set no mode global.
+    openers.add("mmrep_stockcard", [](WindowHost &host) { host.openChild(new TrStock_Card); });
+    openers.add("mmcost_of_inventory", [](WindowHost &host) { host.openChild(new Trep_product_course); });
+    openers.add("mmrep_profit", [](WindowHost &host) { host.openChild(new Trep_profit); });
 }

@@ -74,6 +74,20 @@ bool productCodes(SqlConnection &server, QStringList *codes, QString *error)
     return true;
 }
 
+KeyedQuery productList(const QString &providerNo)
+{
+    KeyedQuery q;
+    q.table = QStringLiteral("product");
+    q.columns = QStringList{QStringLiteral("pro_no"), QStringLiteral("pro_name")};
+    q.order = QStringList{QStringLiteral("pro_no")};
+    q.dialect = SqlDialect::fromProvider(providerNo, SqlDialect::ReservedForm::Concat);
+    // Each test is one probe of the lines' (pro_no, attrib) index.
+    q.filter = QStringLiteral(
+        "(exists (select 1 from order1 l where l.pro_no = product.pro_no) or "
+        "exists (select 1 from invoice1 l where l.pro_no = product.pro_no))");
+    return q;
+}
+
 bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, DataSet &printedRows,
            const Request &request, Balances *balances, QString *error)
 {

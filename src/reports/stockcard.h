@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/money/money.h"
+#include "platform/sql/keyeddataset.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ struct Balances
 // The codes the product list offers: the empty entry, then every product
 // with a purchase or sale line, in code order.
 bool productCodes(SqlConnection &server, QStringList *codes, QString *error);
+// The same products as a list browsed by code (pro_no, pro_name of the
+// product register, those with a purchase or sale line), for a window
+// that must not read every code to offer them.
+KeyedQuery productList(const QString &providerNo);
 
 // Runs the card. `periodRows` gets the period lines as the CSV file holds
 // them (Inv_No, Inv_Date, Due_Date, Cust_No, Sum_Total, Fg_Ok, Pro_No,
