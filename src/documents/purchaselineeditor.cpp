@@ -7,9 +7,7 @@
 #include "documents/pricesource.h"
 #include "documents/productlookup.h"
 #include "platform/messages.h"
-#include "platform/sql/keyeddatasetmodel.h"
 #include "platform/text/language.h"
-#include "platform/ui/busycursor.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/radiogroup.h"
 
@@ -17,7 +15,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +22,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,8 +29,8 @@ using LineEditorParts::lotButtonCaption;
 using LineEditorParts::namedButton;
 using LineEditorParts::namedEdit;
 using LineEditorParts::oneColumnGrid;
+using LineEditorParts::searchColumn;
 
-const char *const searchColumns[3] = {"pro_no", "pro_name", "pro_group"};
 const char *const salePriceBoxNames[5] = {"Edit16", "Edit17", "Edit20", "Edit21", "Edit22"};
 
 QString notFoundText()
@@ -45,9 +41,7 @@ QString notFoundText()
 } // namespace
 
 PurchaseLineEditor::PurchaseLineEditor(const DocumentContext &ctx, QWidget *parent)
-    : QFrame(parent)
-    , mCtx(ctx)
-    , mProducts(ctx.db)
+    : QFrame(parent), mCtx(ctx), mProducts(ctx.db)
 {
     setObjectName(QStringLiteral("Panel8"));
     setFrameShape(QFrame::StyledPanel);
@@ -64,25 +58,12 @@ void PurchaseLineEditor::build()
 
     // The product search and list.
     MaskEdit1 = namedEdit("MaskEdit1", this);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"),
-                                 lang(QStringLiteral("ค้นหาโดย"), QStringLiteral("Search By")),
-                                 {lang(QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No.")),
-                                  lang(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
-                                  lang(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"))},
-                                 this);
-    RadioGroup1->setItemIndex(0);
-    auto *model = new KeyedDataSetModel(&mProducts, this);
-    model->setColumns({QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")},
-                      {lang(QStringLiteral("รหัสสินค้า"), QStringLiteral("Product Id.")),
-                       lang(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
-                       lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))});
-    DBGrid3 = new QTableView(this);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setModel(model);
-    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid3->verticalHeader()->hide();
+    RadioGroup1 = LineEditorParts::productSearchChoice(this);
+    DBGrid3 = LineEditorParts::productGrid(&mProducts,
+                                           {lang(QStringLiteral("รหัสสินค้า"), QStringLiteral("Product Id.")),
+                                            lang(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
+                                            lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))},
+                                           this);
     Button11 = namedButton("Button11", QStringLiteral("Refresh"), this);
     Label25 = new QLabel(this);
     Label25->setObjectName(QStringLiteral("Label25"));
@@ -156,18 +137,11 @@ void PurchaseLineEditor::build()
     grid->addLayout(prices, 14, 0, 1, 4);
 
     // Previous prices.
-    mPricePanel = new QWidget(this);
-    mPricePanel->setObjectName(QStringLiteral("pricePanel"));
-    DBGrid5 =
-        oneColumnGrid("DBGrid5", lang(QStringLiteral("ราคาเดิม"), QStringLiteral("Old Price")), mPricePanel);
-    Button13 = namedButton("Button13", lang(QStringLiteral("ยกเลิก"), QStringLiteral("Cancel")), mPricePanel);
-    Button14 = namedButton("Button14", lang(QStringLiteral("ใช้ราคานี้"), QStringLiteral("Use")), mPricePanel);
-    auto *priceLayout = new QVBoxLayout(mPricePanel);
-    priceLayout->addWidget(DBGrid5);
-    auto *priceButtons = new QHBoxLayout;
-    priceButtons->addWidget(Button13);
-    priceButtons->addWidget(Button14);
-    priceLayout->addLayout(priceButtons);
+    const LineEditorParts::PricePanel previous = LineEditorParts::makePricePanel(this);
+    mPricePanel = previous.panel;
+    DBGrid5 = previous.grid;
+    Button13 = previous.cancel;
+    Button14 = previous.use;
     grid->addWidget(mPricePanel, 9, 3, 5, 1);
 
     // The buttons and the saved banner.
@@ -189,7 +163,6 @@ void PurchaseLineEditor::build()
     Timer1->setSingleShot(true);
 
     DBGrid6->hide();
-    mPricePanel->hide();
     Panel19->hide();
 
     // Enter walks the price boxes to "ตกลง"; the others take their own.
@@ -198,7 +171,7 @@ void PurchaseLineEditor::build()
         priceSequence << box;
     new EnterSequence(this, priceSequence, Button2);
     for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit1, DBGrid3, DBGrid6, DBEdit17, DBEdit18, Edit8,
-                                                      DBEdit19, Edit5})
+                                                       DBEdit19, Edit5})
         w->installEventFilter(this);
     for (std::size_t i = 0; i < mSalePriceBoxes.size(); ++i)
         connect(mSalePriceBoxes[i], &QLineEdit::editingFinished, this, [this, i] { salePriceLeft(int(i)); });
@@ -207,8 +180,7 @@ void PurchaseLineEditor::build()
         mLookedUp = false;
         DBGrid3->setEnabled(true);
         const int kind = std::max(0, RadioGroup1->itemIndex());
-        mProducts.locate(QLatin1String(searchColumns[kind]), typed,
-                         KeyedDataSet::PartialKey | KeyedDataSet::CaseInsensitive);
+        mProducts.locate(searchColumn(kind), typed, KeyedDataSet::PartialKey | KeyedDataSet::CaseInsensitive);
     });
     connect(RadioGroup1->button(0)->group(), &QButtonGroup::idClicked, this, [this] {
         openProductList();
@@ -225,8 +197,7 @@ void PurchaseLineEditor::build()
     });
     connect(DBGrid6, &QTableWidget::cellClicked, this, [this](int r, int) {
         DBEdit17->setText(DBGrid6->item(r, 0)->text());
-        DBGrid6->hide();
-        Button23->setText(lotButtonCaption(false));
+        LineEditorParts::closeLotList(DBGrid6, Button23);
         DBEdit18->setFocus();
     });
     connect(Button11, &QPushButton::clicked, this, &PurchaseLineEditor::openProductList);
@@ -234,7 +205,6 @@ void PurchaseLineEditor::build()
     connect(Button2, &QPushButton::clicked, this, &PurchaseLineEditor::Button2Click);
     connect(Button23, &QPushButton::clicked, this, &PurchaseLineEditor::Button23Click);
     connect(Button12, &QPushButton::clicked, this, &PurchaseLineEditor::Button12Click);
-    connect(Button13, &QPushButton::clicked, mPricePanel, &QWidget::hide);
     connect(Button14, &QPushButton::clicked, this, &PurchaseLineEditor::Button14Click);
     connect(Timer1, &QTimer::timeout, this, &PurchaseLineEditor::Timer1Timer);
 }
@@ -257,18 +227,7 @@ void PurchaseLineEditor::showLookupFailure()
 
 void PurchaseLineEditor::openProductList()
 {
-    BusyCursor busy;
-    const int kind = std::max(0, RadioGroup1->itemIndex());
-    QStringList order{QLatin1String(searchColumns[kind])};
-    if (kind != 0)
-        order << QStringLiteral("pro_no");
-    KeyedQuery query;
-    query.table = QStringLiteral("product");
-    query.columns = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    query.order = order;
-    query.dialect = mCtx.dialect();
-    if (!mProducts.open(query))
-        Messages::error(mProducts.lastError());
+    LineEditorParts::openProductList(mProducts, RadioGroup1->itemIndex(), mCtx.dialect());
 }
 
 void PurchaseLineEditor::openForAdd(const PurchaseLineSetup &setup)
@@ -304,8 +263,7 @@ void PurchaseLineEditor::openLineEditor(int mode)
     show();
     raise();
     mLookedUp = false;
-    DBGrid6->hide();
-    Button23->setText(lotButtonCaption(false));
+    LineEditorParts::closeLotList(DBGrid6, Button23);
     mPricePanel->hide();
     Panel19->hide();
     Timer1->stop();
@@ -328,17 +286,8 @@ void PurchaseLineEditor::openLineEditor(int mode)
         w->setVisible(!ordersOnly());
 
     if (mode == 1) {
-        PurchaseLookupRequest r;
-        r.kind = mSetup.kind;
-        r.edit = true;
-        r.proNo = mLine.proNo;
-        r.openedWith = mOpenedWith;
-        r.today = mSetup.today;
-        r.current = mLine;
-        const auto fill = purchaseProductLookup(mCtx.db, r);
-        if (!fill) {
-            showLookupFailure();
-        } else if (fill->found) {
+        const auto fill = lookup(mLine.proNo);
+        if (fill && fill->found) {
             showFill(*fill);
             MaskEdit1->setText(searchByName() ? mLine.proName : mLine.proNo);
             mLookedUp = true;
@@ -368,6 +317,21 @@ void PurchaseLineEditor::openLineEditor(int mode)
     Edit1->setText(boxText(balance));
     Label15->clear();
     MaskEdit1->setFocus();
+}
+
+std::optional<PurchaseFill> PurchaseLineEditor::lookup(const QString &proNo)
+{
+    PurchaseLookupRequest r;
+    r.kind = mSetup.kind;
+    r.edit = mMode == Mode::Edit;
+    r.proNo = proNo;
+    r.openedWith = mOpenedWith;
+    r.today = mSetup.today;
+    r.current = mLine;
+    const auto fill = purchaseProductLookup(mCtx.db, r);
+    if (!fill)
+        showLookupFailure();
+    return fill;
 }
 
 void PurchaseLineEditor::setStockIndicator(const QString &caption, const QString &colour)
@@ -414,7 +378,7 @@ void PurchaseLineEditor::searchEnter()
     const int kind = std::max(0, RadioGroup1->itemIndex());
     const QString typed = MaskEdit1->text();
     if (!mProducts.hasRecord() ||
-        !mProducts.text(QLatin1String(searchColumns[kind])).startsWith(typed, Qt::CaseInsensitive)) {
+        !mProducts.text(searchColumn(kind)).startsWith(typed, Qt::CaseInsensitive)) {
         mLookedUp = false;
         Label15->setText(notFoundText());
         return;
@@ -426,19 +390,10 @@ void PurchaseLineEditor::chooseListProduct(QWidget *focusAfter)
 {
     if (!mProducts.hasRecord())
         return;
-    PurchaseLookupRequest r;
-    r.kind = mSetup.kind;
-    r.edit = mMode == Mode::Edit;
     // The chosen row's code: a name or group many products share names no one.
-    r.proNo = mProducts.text(QStringLiteral("pro_no"));
-    r.openedWith = mOpenedWith;
-    r.today = mSetup.today;
-    r.current = mLine;
-    const auto fill = purchaseProductLookup(mCtx.db, r);
-    if (!fill) {
-        showLookupFailure();
+    const auto fill = lookup(mProducts.text(QStringLiteral("pro_no")));
+    if (!fill)
         return;
-    }
     if (!fill->found) {
         Edit10->setText(QStringLiteral("0"));
         showSalePrices(SalePrices{}, mLine.typePrice);
@@ -504,8 +459,7 @@ void PurchaseLineEditor::Button23Click()
 {
     mPricePanel->hide();
     if (DBGrid6->isVisible()) {
-        DBGrid6->hide();
-        Button23->setText(lotButtonCaption(false));
+        LineEditorParts::closeLotList(DBGrid6, Button23);
         return;
     }
     const QString proNo =
@@ -515,23 +469,12 @@ void PurchaseLineEditor::Button23Click()
         showLookupFailure();
         return;
     }
-    DBGrid6->setRowCount(0);
-    for (const QString &lot : *lots) {
-        const int r = DBGrid6->rowCount();
-        DBGrid6->insertRow(r);
-        DBGrid6->setItem(r, 0, new QTableWidgetItem(lot));
-        if (mMode != Mode::Add && lot == mLine.attrib)
-            DBGrid6->setCurrentCell(r, 0);
-    }
-    DBGrid6->show();
-    Button23->setText(lotButtonCaption(true));
-    DBGrid6->setFocus();
+    LineEditorParts::openLotList(DBGrid6, Button23, *lots, mMode != Mode::Add ? mLine.attrib : QString());
 }
 
 void PurchaseLineEditor::Button12Click()
 {
-    DBGrid6->hide();
-    Button23->setText(lotButtonCaption(false));
+    LineEditorParts::closeLotList(DBGrid6, Button23);
     const QString proNo = mLookedUp ? mLine.proNo : mProducts.text(QStringLiteral("pro_no"));
     // What this supplier was paid on earlier purchases.
     const auto prices = previousPrices(mCtx.db, 3, proNo, mSetup.custNo);
@@ -540,16 +483,7 @@ void PurchaseLineEditor::Button12Click()
         return;
     }
     mPrices = *prices;
-    DBGrid5->setRowCount(0);
-    for (Money p : mPrices) {
-        const int r = DBGrid5->rowCount();
-        DBGrid5->insertRow(r);
-        DBGrid5->setItem(r, 0, new QTableWidgetItem(costText(p)));
-    }
-    if (!mPrices.empty())
-        DBGrid5->setCurrentCell(int(mPrices.size()) - 1, 0);
-    Button14->setEnabled(!mPrices.empty());
-    mPricePanel->show();
+    LineEditorParts::showPrices({mPricePanel, DBGrid5, Button13, Button14}, mPrices);
 }
 
 void PurchaseLineEditor::Button14Click()

@@ -21,12 +21,12 @@ class RadioGroup;
 // the document the lines belong to and the values its lookups follow.
 struct PurchaseLineSetup
 {
-    int kind = 3;         // 3, 4 (purchases: lots come in) or 5, 6 (orders)
-    QString docNo;        // the saved document the lines go under
-    QString docDate;      // the document's date box, "dd/mm/yyyy" Buddhist era
-    QString today;        // the writing date, the new line's default lot
-    QString custNo;       // the supplier, for the previous prices
-    QString stockLot;     // the office whose lots the first balance counts
+    int kind = 3;            // 3, 4 (purchases: lots come in) or 5, 6 (orders)
+    QString docNo;           // the saved document the lines go under
+    QString docDate;         // the document's date box, "dd/mm/yyyy" Buddhist era
+    QString today;           // the writing date, the new line's default lot
+    QString custNo;          // the supplier, for the previous prices
+    QString stockLot;        // the office whose lots the first balance counts
     bool continuous = false; // SKIN_RENT "1": an added line starts the next at once
 };
 
@@ -82,6 +82,8 @@ private:
     void openProductList();
     // OpenLineEditor: 1 on the line being changed, 2 on a new line.
     void openLineEditor(int mode);
+    // The product lookup for the line as the boxes hold it; a failure is shown.
+    std::optional<PurchaseFill> lookup(const QString &proNo);
     void showFill(const PurchaseFill &fill);
     void showSalePrices(const SalePrices &prices, const QString &typePrice);
     void setStockIndicator(const QString &caption, const QString &colour);

@@ -1,8 +1,8 @@
 #include "documents/purchaselookup.h"
 
-#include "documents/documentkind.h"
 #include "documents/linewrite.h"
 #include "documents/lotstock.h"
+#include "documents/productlookup.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
@@ -30,9 +30,7 @@ SalePrices salePricesOf(const DataSet &set)
 std::optional<std::optional<PurchaseLine>> storedPurchaseLine(SqlConnection &db, int kind, qint64 autoKey)
 {
     DataSet set(db);
-    if (!set.open(SqlText(QStringLiteral(" select * from %1 where auto = :pauto ")
-                              .arg(QLatin1String(documentKind(kind).lineTable))),
-                  {{QStringLiteral("pauto"), autoKey}}))
+    if (!openStoredLine(set, kind, autoKey))
         return std::nullopt;
     if (set.isEmpty())
         return std::optional<PurchaseLine>();

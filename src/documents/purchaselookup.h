@@ -54,9 +54,9 @@ struct PurchaseFill
 {
     bool found = false; // false: no such product; the price boxes show 0
     PurchaseLine line;
-    Money balance;       // the register's opening quantity and the lot's balance
-    QString lotBox;      // the line's lot, or for a new line the date naming the new lot
-    QString warnTerm;    // the product's warranty term, for the warranty box
+    Money balance;    // the register's opening quantity and the lot's balance
+    QString lotBox;   // the line's lot, or for a new line the date naming the new lot
+    QString warnTerm; // the product's warranty term, for the warranty box
     bool tracksStock = false;
 };
 

@@ -26,7 +26,8 @@ protected:
     }
 
     static LineWriteRequest purchaseLine(int kind, const QString &docNo, const QString &qty,
-                                         const QString &unitPrice, const QString &proNo = QStringLiteral("P1"),
+                                         const QString &unitPrice,
+                                         const QString &proNo = QStringLiteral("P1"),
                                          const QString &lot = QStringLiteral("LOT-A"))
     {
         LineWriteRequest r = saleLine(kind, docNo, qty, proNo, lot);
@@ -51,15 +52,15 @@ protected:
     static QString headerTable(int kind) { return QString::fromLatin1(documentKind(kind).headerTable); }
     QVariant column(int kind, qint64 autoKey, const char *name)
     {
-        return conn->scalar(
-            SqlText(QStringLiteral("select %1 from %2 where auto = :a").arg(QLatin1String(name), lineTable(kind))),
-            {{QStringLiteral("a"), autoKey}});
+        return conn->scalar(SqlText(QStringLiteral("select %1 from %2 where auto = :a")
+                                        .arg(QLatin1String(name), lineTable(kind))),
+                            {{QStringLiteral("a"), autoKey}});
     }
     QVariant header(int kind, const QString &no, const char *name)
     {
-        return conn->scalar(
-            SqlText(QStringLiteral("select %1 from %2 where inv_no = :n").arg(QLatin1String(name), headerTable(kind))),
-            {{QStringLiteral("n"), no}});
+        return conn->scalar(SqlText(QStringLiteral("select %1 from %2 where inv_no = :n")
+                                        .arg(QLatin1String(name), headerTable(kind))),
+                            {{QStringLiteral("n"), no}});
     }
     std::optional<PurchaseFill> lookup(const QString &proNo, bool edit = false, PurchaseLine current = {})
     {
@@ -95,7 +96,8 @@ TEST_P(PurchaseLineTest, AmountsAndStoredTaxPerKindAndVatType)
         {4, "0", "2", "50.00", "B1", 100.0, 10.0, 110.0, 10},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.typeVat << " " << c.qty << " x " << c.unitPrice);
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " " << c.typeVat << " " << c.qty << " x " << c.unitPrice);
         setTypeVat(QString::fromLatin1(c.typeVat));
         const QString no = newDoc(c.kind);
         const auto r = purchaseLine(c.kind, no, c.qty, c.unitPrice, c.proNo);
@@ -126,7 +128,8 @@ TEST_P(PurchaseLineTest, HeaderTotalsPerKind)
     order.headerDiscount = QStringLiteral("5");
     const auto saved = saveHeader(context(), order);
     ASSERT_EQ(saved.outcome, HeaderSaveAnswer::Saved);
-    ASSERT_EQ(writeLine(context(), purchaseLine(6, saved.number, "2", "50.00")).outcome, LineWriteAnswer::Saved);
+    ASSERT_EQ(writeLine(context(), purchaseLine(6, saved.number, "2", "50.00")).outcome,
+              LineWriteAnswer::Saved);
     EXPECT_DOUBLE_EQ(header(6, saved.number, "total").toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(header(6, saved.number, "tax").toDouble(), 7.0);
     EXPECT_DOUBLE_EQ(header(6, saved.number, "sum_total").toDouble(), 107.0);
@@ -257,10 +260,12 @@ TEST_P(PurchaseLineTest, EditMayNotFallBelowWhatWasSold)
 TEST_P(PurchaseLineTest, ProductWithoutLotsFlagsAllItsLotlessLines)
 {
     const QString first = newDoc(3);
-    ASSERT_EQ(writeLine(context(), purchaseLine(3, first, "2", "40", "U1", "")).outcome, LineWriteAnswer::Saved);
+    ASSERT_EQ(writeLine(context(), purchaseLine(3, first, "2", "40", "U1", "")).outcome,
+              LineWriteAnswer::Saved);
     run("update order1 set on_stock = '0' where pro_no = 'U1'");
     const QString second = newDoc(3);
-    ASSERT_EQ(writeLine(context(), purchaseLine(3, second, "1", "40", "U1", "")).outcome, LineWriteAnswer::Saved);
+    ASSERT_EQ(writeLine(context(), purchaseLine(3, second, "1", "40", "U1", "")).outcome,
+              LineWriteAnswer::Saved);
     EXPECT_EQ(text("select count(*) from order1 where pro_no = 'U1' and on_stock = '1'"), "2");
 }
 
@@ -282,10 +287,16 @@ TEST_P(PurchaseLineTest, LookupPricesOfANewLine)
         SalePrices prices;
         double balance;
     } cases[] = {
-        {"B1", 12.5, {Money::whole(15), Money::whole(16), Money::whole(17), Money::whole(18), Money::whole(19)}, 0},
+        {"B1",
+         12.5,
+         {Money::whole(15), Money::whole(16), Money::whole(17), Money::whole(18), Money::whole(19)},
+         0},
         {"N1", 0, {}, 0},
         // U1 keeps no stock: the register's prices, and its opening quantity as the balance.
-        {"U1", 40, {Money::whole(50), Money::whole(49), Money::whole(48), Money::whole(47), Money::whole(46)}, 2},
+        {"U1",
+         40,
+         {Money::whole(50), Money::whole(49), Money::whole(48), Money::whole(47), Money::whole(46)},
+         2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.proNo);
@@ -343,8 +354,8 @@ TEST(SalePriceBox, NegativeOrUnreadableIsZeroInShortestText)
     const struct
     {
         const char *typed, *shown;
-    } cases[] = {{"120", "120"}, {"-5", "0"}, {"abc", "0"}, {"", "0"}, {"15.50", "15.5"}, {"1,200.00", "1200"},
-                 {" 7.125 ", "7.125"}};
+    } cases[] = {{"120", "120"},    {"-5", "0"},          {"abc", "0"},        {"", "0"},
+                 {"15.50", "15.5"}, {"1,200.00", "1200"}, {" 7.125 ", "7.125"}};
     for (const auto &c : cases)
         EXPECT_EQ(salePriceBoxText(c.typed), c.shown) << c.typed;
     EXPECT_EQ(purchasePriceText(Money::fromUnits(125000)), "12.50");

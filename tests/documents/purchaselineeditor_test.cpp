@@ -96,6 +96,19 @@ protected:
         return shown;
     }
     QVariant db(const QString &sql) { return scalar(sql); }
+    int lines(const QString &no)
+    {
+        return db("select count(*) from order1 where inv_no = '" + no + "'").toInt();
+    }
+    // A new document of `kind` with the editor open on a new line of `product`.
+    QString startLine(int kind, const QString &product, bool continuous = false)
+    {
+        const QString no = newDoc(kind);
+        makeEditor();
+        editor->openForAdd(setup(kind, no, continuous));
+        choose(product);
+        return no;
+    }
 
     ScriptedMessages box{ScriptedMessages::Strict};
     std::unique_ptr<QWidget> parent;
@@ -162,20 +175,18 @@ TEST_P(PurchaseEditorWindow, LineAddedAndChangedThroughTheBoxes)
         EXPECT_EQ(written[1][0].toLongLong(), key);
         EXPECT_FALSE(written[1][1].toBool());
         EXPECT_DOUBLE_EQ(db("select pro_qty" + row).toDouble(), 6.0);
-        EXPECT_EQ(db(QStringLiteral("select count(*) from %1 where inv_no = '%2'").arg(c.table, no)).toInt(), 1);
+        EXPECT_EQ(db(QStringLiteral("select count(*) from %1 where inv_no = '%2'").arg(c.table, no)).toInt(),
+                  1);
         delete editor;
     }
 }
 
 TEST_P(PurchaseEditorWindow, RefusedLineKeepsItsBoxesAndTheEditorOpen)
 {
-    const QString no = newDoc(3);
-    makeEditor();
-    editor->openForAdd(setup(3, no));
-    choose("B1");
+    const QString no = startLine(3, "B1");
     type("Edit5", "2");
     click("Button2");
-    ASSERT_EQ(db("select count(*) from order1 where inv_no = '" + no + "'").toInt(), 1);
+    ASSERT_EQ(lines(no), 1);
 
     const struct
     {
@@ -199,7 +210,7 @@ TEST_P(PurchaseEditorWindow, RefusedLineKeepsItsBoxesAndTheEditorOpen)
         EXPECT_EQ(text("Edit5"), c.qty);
         EXPECT_EQ(text("DBEdit17"), c.lot);
         EXPECT_EQ(text("MaskEdit1"), "B1");
-        EXPECT_EQ(db("select count(*) from order1 where inv_no = '" + no + "'").toInt(), 1);
+        EXPECT_EQ(lines(no), 1);
     }
     // Without a product nothing is asked of the engine.
     box.clear();
@@ -211,10 +222,7 @@ TEST_P(PurchaseEditorWindow, RefusedLineKeepsItsBoxesAndTheEditorOpen)
 
 TEST_P(PurchaseEditorWindow, SalePriceBoxes)
 {
-    const QString no = newDoc(3);
-    makeEditor();
-    editor->openForAdd(setup(3, no));
-    choose("B1");
+    const QString no = startLine(3, "B1");
     // A new line's first price is copied into the other four.
     type("Edit16", "120");
     enter("Edit16");
@@ -257,10 +265,7 @@ TEST_P(PurchaseEditorWindow, PreviousPricesOfThisSupplier)
         r.purchase->balance = QStringLiteral("0");
         ASSERT_EQ(writeLine(context(), r).outcome, LineWriteAnswer::Saved);
     }
-    const QString no = newDoc(3);
-    makeEditor();
-    editor->openForAdd(setup(3, no));
-    choose("P1");
+    startLine(3, "P1");
     click("Button12");
     auto *prices = editor->findChild<QTableWidget *>("DBGrid5");
     ASSERT_EQ(prices->rowCount(), 1);
@@ -280,10 +285,7 @@ TEST_P(PurchaseEditorWindow, PreviousPricesOfThisSupplier)
 
 TEST_P(PurchaseEditorWindow, LotListOpensAndClosesWithItsCaption)
 {
-    const QString no = newDoc(3);
-    makeEditor();
-    editor->openForAdd(setup(3, no));
-    choose("P1");
+    startLine(3, "P1");
     auto *lots = editor->findChild<QTableWidget *>("DBGrid6");
     EXPECT_EQ(button("Button23")->text(), "เปิด Lot-S/N");
     click("Button23");
@@ -322,15 +324,12 @@ TEST_P(PurchaseEditorWindow, ProductChosenByGroupIsTheChosenRow)
 
 TEST_P(PurchaseEditorWindow, ContinuousEntryStartsTheNextLine)
 {
-    const QString no = newDoc(4);
-    makeEditor();
+    const QString no = startLine(4, "G1", true);
     QSignalSpy closed(editor, &PurchaseLineEditor::closed);
-    editor->openForAdd(setup(4, no, true));
-    choose("G1");
     type("Edit5", "3");
     click("Button2");
     EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
-    EXPECT_EQ(db("select count(*) from order1 where inv_no = '" + no + "'").toInt(), 1);
+    EXPECT_EQ(lines(no), 1);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->mode(), PurchaseLineEditor::Mode::Add);
     EXPECT_EQ(closed.count(), 0);
@@ -349,7 +348,7 @@ TEST_P(PurchaseEditorWindow, ContinuousEntryStartsTheNextLine)
     click("Button1");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(editor->mode(), PurchaseLineEditor::Mode::Normal);
-    EXPECT_EQ(db("select count(*) from order1 where inv_no = '" + no + "'").toInt(), 1);
+    EXPECT_EQ(lines(no), 1);
 }
 
 KADRILO_ON_BOTH_BACKENDS(PurchaseEditorWindow);
