@@ -55,11 +55,12 @@ void SaleLineEditor::build()
     MaskEdit1 = namedEdit("MaskEdit1", this);
     MaskEdit1->setToolTip(QStringLiteral("กด Enter ในขณะที่ข้อมูล ว่าง เพื่อป้อนรายการสินค้าที่ไม่มีใน Stock"));
     RadioGroup1 = LineEditorParts::productSearchChoice(this);
-    DBGrid3 = LineEditorParts::productGrid(&mProducts,
-                                           {lang(QStringLiteral("รหัสคอร์ส/สินค้า"), QStringLiteral("Product Id.")),
-                                            lang(QStringLiteral("ชื่อคอร์ส/สินค้า"), QStringLiteral("Product Name")),
-                                            lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))},
-                                           this);
+    DBGrid3 =
+        LineEditorParts::productGrid(&mProducts,
+                                     {lang(QStringLiteral("รหัสคอร์ส/สินค้า"), QStringLiteral("Product Id.")),
+                                      lang(QStringLiteral("ชื่อคอร์ส/สินค้า"), QStringLiteral("Product Name")),
+                                      lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))},
+                                     this);
     Button11 = namedButton("Button11", QStringLiteral("Refresh"), this);
     grid->addWidget(caption(QStringLiteral("ข้อมูลที่ต้องการค้นหา"), QStringLiteral("Search ...")), 0, 0);
     grid->addWidget(MaskEdit1, 0, 1, 1, 2);
