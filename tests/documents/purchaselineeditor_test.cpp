@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -349,6 +350,57 @@ TEST_P(PurchaseEditorWindow, ContinuousEntryStartsTheNextLine)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(editor->mode(), PurchaseLineEditor::Mode::Normal);
     EXPECT_EQ(lines(no), 1);
+}
+
+TEST_P(PurchaseEditorWindow, EnterMovesThroughTheBoxes)
+{
+    const struct
+    {
+        int kind;
+        const char *from, *to;
+    } cases[] = {
+        {3, "MaskEdit1", "DBEdit17"},
+        {3, "DBGrid3", "Edit5"},
+        {3, "DBEdit17", "DBEdit18"},
+        {3, "DBEdit18", "Edit5"},
+        {3, "Edit8", "DBEdit19"},
+        {3, "DBEdit19", "Edit5"},
+        // Stock is counted by unit; an order goes straight to its price.
+        {3, "Edit5", "Edit7"},
+        {5, "Edit5", "Edit10"},
+        {3, "Edit7", "Edit10"},
+        {3, "Edit10", "Edit6"},
+        {3, "Edit6", "Edit16"},
+        {3, "Edit16", "Edit17"},
+        {3, "Edit22", "Button2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.from);
+        startLine(c.kind, "B1");
+        if (QString(c.from) == "MaskEdit1")
+            type("MaskEdit1", "B1");
+        widget(c.from)->setFocus();
+        enter(c.from);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.to);
+        delete editor;
+    }
+    EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+}
+
+TEST_P(PurchaseEditorWindow, SavedBannerGoesWithItsTimer)
+{
+    startLine(3, "G1", true);
+    click("Button2");
+    ASSERT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+    auto *timer = editor->findChild<QTimer *>("Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    type("MaskEdit1", "G");
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_FALSE(widget("Panel19")->isVisible());
+    // What was typed but not yet looked up goes with the banner.
+    EXPECT_EQ(text("MaskEdit1"), "");
 }
 
 KADRILO_ON_BOTH_BACKENDS(PurchaseEditorWindow);
