@@ -228,6 +228,17 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
         if (!d.sufficient)
             return fail(LineWriteAnswer::Refused, DocMessage::QuantityNotEnough);
         a.onStock = d.flag;
+        // A purchase line moved to another product or lot takes its quantity
+        // out of the old lot, which must still cover what was sold from it.
+        if (r.purchase && old.found && !sameLot && !old.proNo.isEmpty()) {
+            if (!LotStock::lock(ctx.db, old.proNo, old.attrib))
+                return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+            const auto left = LotStock::balance(ctx.db, old.proNo, old.attrib);
+            if (!left)
+                return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+            if (old.qty > *left)
+                return fail(LineWriteAnswer::Refused, DocMessage::QuantityNotEnough);
+        }
     }
 
     const Money taxRate = orderLine ? Money::whole(7) : product->taxRate;

@@ -255,6 +255,21 @@ TEST_P(PurchaseLineTest, EditMayNotFallBelowWhatWasSold)
         EXPECT_EQ(column(3, line, "on_stock").toString(), c.onStock);
     }
     EXPECT_DOUBLE_EQ(column(3, line, "pro_qty").toDouble(), 6.0);
+
+    // Moving the line to another lot or product would leave the 4 sold uncovered.
+    for (const auto &[proNo, lot] : {std::pair{"P1", "LOT-B"}, std::pair{"B1", "LOT-A"}}) {
+        SCOPED_TRACE(testing::Message() << proNo << " " << lot);
+        const auto moved = writeLine(context(), edited(purchaseLine(3, no, "6", "6", proNo, lot), line, "6"));
+        EXPECT_EQ(moved.outcome, LineWriteAnswer::Refused);
+        EXPECT_EQ(moved.messages, DocMessages{DocMessage::QuantityNotEnough});
+        EXPECT_EQ(column(3, line, "attrib").toString(), "LOT-A");
+        EXPECT_EQ(column(3, line, "pro_no").toString(), "P1");
+    }
+    // With the sale gone the lot owes nothing and the line may move.
+    run("delete from invoice1");
+    ASSERT_EQ(writeLine(context(), edited(purchaseLine(3, no, "6", "6", "P1", "LOT-B"), line, "6")).outcome,
+              LineWriteAnswer::Saved);
+    EXPECT_EQ(column(3, line, "attrib").toString(), "LOT-B");
 }
 
 TEST_P(PurchaseLineTest, ProductWithoutLotsFlagsAllItsLotlessLines)
