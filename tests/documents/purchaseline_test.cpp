@@ -8,6 +8,9 @@
 #include "documents/purchaselookup.h"
 #include "platform/sql/sqlconnection.h"
 
+#include <numeric>
+#include <thread>
+
 namespace {
 
 class PurchaseLineTest : public DocumentTest
@@ -226,6 +229,48 @@ TEST_P(PurchaseLineTest, LotTwiceRefusedOnlyWithinOnePurchase)
     const QString order = newDoc(5);
     EXPECT_EQ(writeLine(context(), purchaseLine(5, order, "1", "10")).outcome, LineWriteAnswer::Saved);
     EXPECT_EQ(writeLine(context(), purchaseLine(5, order, "1", "10")).outcome, LineWriteAnswer::Saved);
+}
+
+TEST_P(PurchaseLineTest, DesksAddingOneLotToOnePurchaseAtOnceStoreItOnce)
+{
+    const QString shared = newDoc(3);
+    constexpr int deskCount = 4;
+    constexpr int tries = 10;
+    std::vector<int> saved(deskCount), refused(deskCount);
+    std::vector<QString> failures(deskCount);
+    std::vector<std::thread> threads;
+    for (int d = 0; d < deskCount; ++d) {
+        threads.emplace_back([&, d] {
+            SqlConnection c;
+            if (!c.openOdbc(db->connString())) {
+                failures[std::size_t(d)] = c.lastError();
+                return;
+            }
+            const DocumentContext ctx = context(c);
+            for (int i = 0; i < tries; ++i) {
+                // A desk that met another's lock tries again, as a user would.
+                LineWriteAnswer a;
+                for (int attempt = 0; attempt < 50; ++attempt) {
+                    a = writeLine(ctx, purchaseLine(3, shared, "1", "10"));
+                    if (a.outcome != LineWriteAnswer::Failed)
+                        break;
+                }
+                if (a.outcome == LineWriteAnswer::Saved)
+                    ++saved[std::size_t(d)];
+                else if (a.messages == DocMessages{DocMessage::DuplicateLot})
+                    ++refused[std::size_t(d)];
+                else
+                    failures[std::size_t(d)] = QStringLiteral("outcome %1").arg(int(a.outcome));
+            }
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    for (const QString &f : failures)
+        EXPECT_TRUE(f.isEmpty()) << f.toStdString();
+    EXPECT_EQ(std::accumulate(saved.begin(), saved.end(), 0), 1);
+    EXPECT_EQ(std::accumulate(refused.begin(), refused.end(), 0), deskCount * tries - 1);
+    EXPECT_EQ(text("select count(*) from order1 where inv_no = '" + shared + "'"), "1");
 }
 
 TEST_P(PurchaseLineTest, EditMayNotFallBelowWhatWasSold)
