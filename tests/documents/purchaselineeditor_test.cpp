@@ -299,28 +299,40 @@ TEST_P(PurchaseEditorWindow, LotListOpensAndClosesWithItsCaption)
     EXPECT_EQ(button("Button23")->text(), "เปิด Lot-S/N");
 }
 
-TEST_P(PurchaseEditorWindow, ProductChosenByGroupIsTheChosenRow)
+TEST_P(PurchaseEditorWindow, ProductChosenByGroupOrNameIsTheChosenRow)
 {
-    const QString no = newDoc(3);
-    makeEditor();
-    editor->openForAdd(setup(3, no));
-    editor->findChild<QAbstractButton *>("RadioGroup1_2")->click();
-    auto *list = editor->findChild<QTableView *>("DBGrid3");
-    int second = -1;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        if (list->model()->index(r, 0).data().toString() == "G2")
-            second = r;
-    ASSERT_GE(second, 0);
-    const QModelIndex cell = list->model()->index(second, 0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-    // G2, not the group's first product G1: its unit and register price.
-    EXPECT_EQ(text("MaskEdit1"), "G2");
-    EXPECT_EQ(text("Edit7"), "ก้อน");
-    EXPECT_EQ(text("Edit10"), "4.00");
-    EXPECT_EQ(salePrices(), (QStringList{"6", "6", "6", "6", "6"}));
-    click("Button2");
-    EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
-    EXPECT_EQ(db("select pro_no from order1 where inv_no = '" + no + "'").toString(), "G2");
+    // G1 and G2 share a group, G2 and G3 a name: each time the second is chosen.
+    run("insert into product (pro_no, pro_name, pro_unit, pro_group, cut_stock, tax_rate, pro_total, "
+        "warn_term, type_price, pro_bprice, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5) values "
+        "('G3', 'ยางลบ', 'แผ่น', 'HH', '0', 7, 0, '', '1', 9, 7, 7, 7, 7, 7)");
+    const struct
+    {
+        int searchKind;
+        const char *chosen, *shown, *unit, *price, *salePrice;
+    } cases[] = {{2, "G2", "G2", "ก้อน", "4.00", "6"}, {1, "G3", "ยางลบ", "แผ่น", "9.00", "7"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString no = newDoc(3);
+        makeEditor();
+        editor->openForAdd(setup(3, no));
+        editor->findChild<QAbstractButton *>(QStringLiteral("RadioGroup1_%1").arg(c.searchKind))->click();
+        auto *list = editor->findChild<QTableView *>("DBGrid3");
+        int row = -1;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 0).data().toString() == c.chosen)
+                row = r;
+        ASSERT_GE(row, 0);
+        const QModelIndex cell = list->model()->index(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        EXPECT_EQ(text("MaskEdit1"), c.shown);
+        EXPECT_EQ(text("Edit7"), c.unit);
+        EXPECT_EQ(text("Edit10"), c.price);
+        EXPECT_EQ(salePrices(), QStringList(5, c.salePrice));
+        click("Button2");
+        EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+        EXPECT_EQ(db("select pro_no from order1 where inv_no = '" + no + "'").toString(), c.chosen);
+        delete editor;
+    }
 }
 
 TEST_P(PurchaseEditorWindow, ContinuousEntryStartsTheNextLine)
