@@ -74,6 +74,16 @@ QString docMessageText(DocMessage id)
         return QStringLiteral("ไม่มีข้อมูล มูลค่าเดิม...");
     case DocMessage::CarryOverDeclined:
         return QStringLiteral("ยกเลิกการลดหนี้ และการฝากต่อ...");
+    case DocMessage::DuplicateLot:
+        return duplicateLotText(QString(), QString());
     }
     return {};
+}
+
+QString duplicateLotText(const QString &proNo, const QString &lot)
+{
+    return lang(QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + proNo + QStringLiteral("  ") + lot +
+                    QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "),
+                QStringLiteral("Duplicate Lot-NO. or SN : ") + proNo + QStringLiteral("  ") + lot +
+                    QStringLiteral(" Cannot save... "));
 }

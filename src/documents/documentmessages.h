@@ -36,8 +36,11 @@ enum class DocMessage
     NoSearchData,
     OldValueMissing,
     CarryOverDeclined,
+    DuplicateLot,
 };
 
 QString docMessageText(DocMessage id);
+// DuplicateLot with the product and lot it is about.
+QString duplicateLotText(const QString &proNo, const QString &lot);
 
 using DocMessages = std::vector<DocMessage>;

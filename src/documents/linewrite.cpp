@@ -105,9 +105,14 @@ bool refreshSaleFlag(SqlConnection &db, const QString &proNo, const QString &lot
     return b && LotStock::setFlag(db, proNo, lot, *b > Money() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+// The number boxes in the order their window checks them: a purchase line
+// checks its balance box too, and its unit price last.
 DocMessages checkNumbers(const LineWriteRequest &r)
 {
-    for (const QString *box : {&r.qty, &r.unitPrice, &r.discount})
+    std::vector<const QString *> boxes{&r.qty, &r.unitPrice, &r.discount};
+    if (r.purchase)
+        boxes = {&r.qty, &r.purchase->balance, &r.discount, &r.unitPrice};
+    for (const QString *box : boxes)
         if (!readNumberBox(*box))
             return {DocMessage::NotANumber};
     const Money discount = *readNumberBox(r.discount);
@@ -125,6 +130,21 @@ bool repriceGroups(const DocumentContext &ctx, int kind, const QString &docNo, c
     return true;
 }
 
+// A purchase brings each product and lot in once: another line of the same
+// document with that product and lot refuses the new one.
+std::optional<bool> lotInDocument(SqlConnection &db, const QString &docNo, const QString &proNo,
+                                  const QString &lot)
+{
+    const QVariant n = db.scalar(SqlText(" select count(*) from order1 where inv_no = :pinv_no "
+                                         " and pro_no = :ppro_no and attrib = :pattrib "),
+                                 {{QStringLiteral("pinv_no"), docNo},
+                                  {QStringLiteral("ppro_no"), proNo},
+                                  {QStringLiteral("pattrib"), lot}});
+    if (!n.isValid())
+        return std::nullopt;
+    return n.toLongLong() > 0;
+}
+
 // Checks and writes one line inside an open write transaction; the header
 // totals and the repricing of the mixed-sale groups it adds to `groups`
 // are left to the caller.
@@ -132,19 +152,22 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
 {
     LineWriteAnswer a;
     const bool freeText = r.proNo.trimmed().isEmpty();
-    if (freeText && r.freeName.trimmed().isEmpty()) {
+    if (freeText && (r.purchase || r.freeName.trimmed().isEmpty())) {
         a.messages = {DocMessage::NoProduct};
         return a;
     }
-    a.messages = checkNumbers(r);
-    if (!a.messages.empty())
-        return a;
-    const Money qty = *readNumberBox(r.qty);
-    const Money unitPrice = *readNumberBox(r.unitPrice);
-    const Money discount = *readNumberBox(r.discount);
+    // A purchase line is first checked against the document's lots.
+    if (!r.purchase) {
+        a.messages = checkNumbers(r);
+        if (!a.messages.empty())
+            return a;
+    }
     const DocumentKind &kind = documentKind(r.kind);
     const QString lineTable = QString::fromLatin1(kind.lineTable);
     const QString proNo = freeText ? QStringLiteral("") : r.proNo.trimmed();
+    // Order lines carry no lot.
+    const bool orderLine = r.purchase && !kind.buysStock;
+    const QString lot = orderLine ? QStringLiteral("") : r.attrib;
     const auto fail = [&a](LineWriteAnswer::Outcome o, DocMessage m) {
         a.outcome = o;
         a.messages = {m};
@@ -161,6 +184,21 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
     if (!freeText && !product->found)
         return fail(LineWriteAnswer::Refused, DocMessage::NoProduct);
+    if (r.purchase) {
+        if (kind.buysStock && r.mode == LineWriteRequest::Add) {
+            const auto twice = lotInDocument(ctx.db, r.docNo, proNo, lot);
+            if (!twice)
+                return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+            if (*twice)
+                return fail(LineWriteAnswer::Refused, DocMessage::DuplicateLot);
+        }
+        a.messages = checkNumbers(r);
+        if (!a.messages.empty())
+            return a;
+    }
+    const Money qty = *readNumberBox(r.qty);
+    const Money unitPrice = *readNumberBox(r.unitPrice);
+    const Money discount = *readNumberBox(r.discount);
     StoredLine old;
     if (r.mode == LineWriteRequest::Edit) {
         const auto stored = readLine(ctx.db, lineTable, r.autoKey);
@@ -176,13 +214,13 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
     const bool sale = kind.sellsStock && tracked;
     const bool purchase = kind.buysStock && !freeText;
     if (sale || purchase) {
-        if (!LotStock::lock(ctx.db, proNo, r.attrib))
+        if (!LotStock::lock(ctx.db, proNo, lot))
             return fail(LineWriteAnswer::Failed, DocMessage::Lock);
-        const auto stock = stockOf(ctx.db, *product, proNo, r.attrib);
+        const auto stock = stockOf(ctx.db, *product, proNo, lot);
         if (!stock)
             return fail(LineWriteAnswer::Failed, DocMessage::Lock);
         a.stock = *stock;
-        const bool sameLot = old.found && old.proNo == proNo && old.attrib == r.attrib;
+        const bool sameLot = old.found && old.proNo == proNo && old.attrib == lot;
         const Money oldQty = sameLot ? old.qty : Money();
         const auto d =
             sale ? LotStock::saleDecision(*stock, qty, oldQty)
@@ -190,37 +228,64 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
         if (!d.sufficient)
             return fail(LineWriteAnswer::Refused, DocMessage::QuantityNotEnough);
         a.onStock = d.flag;
+        // A purchase line moved to another product or lot takes its quantity
+        // out of the old lot, which must still cover what was sold from it.
+        if (r.purchase && old.found && !sameLot && !old.proNo.isEmpty()) {
+            if (!LotStock::lock(ctx.db, old.proNo, old.attrib))
+                return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+            const auto left = LotStock::balance(ctx.db, old.proNo, old.attrib);
+            if (!left)
+                return fail(LineWriteAnswer::Failed, DocMessage::Lock);
+            if (old.qty > *left)
+                return fail(LineWriteAnswer::Refused, DocMessage::QuantityNotEnough);
+        }
     }
 
-    const LineAmounts amounts = lineAmounts(r.kind, ctx.settings.TYPE_VAT, qty, unitPrice, discount,
-                                            product->taxRate, salesLineVatRounding(r.kind));
+    const Money taxRate = orderLine ? Money::whole(7) : product->taxRate;
+    const LineAmounts amounts =
+        lineAmounts(r.kind, ctx.settings.TYPE_VAT, qty, unitPrice, discount, taxRate,
+                    r.purchase ? purchaseLineVatRounding(r.kind) : salesLineVatRounding(r.kind));
+    const QString mix = r.purchase ? QStringLiteral("") : freeText ? r.proMix : product->mix;
     SqlParams params;
     params.set(QStringLiteral("pinv_no"), r.docNo);
     params.set(QStringLiteral("ppro_no"), proNo);
     params.set(QStringLiteral("ppro_name"), freeText ? r.freeName.trimmed() : product->name);
-    params.set(QStringLiteral("ppro_mix"), freeText ? r.proMix : product->mix);
-    params.set(QStringLiteral("pattrib"), r.attrib);
+    params.set(QStringLiteral("ppro_mix"), mix);
+    params.set(QStringLiteral("pattrib"), lot);
     params.set(QStringLiteral("pattrib2"), r.attrib2);
     params.set(QStringLiteral("ppro_qty"), qty);
     params.set(QStringLiteral("ppro_unit"), r.unit.isEmpty() ? product->unit : r.unit);
     params.set(QStringLiteral("punit_price"), unitPrice);
     params.set(QStringLiteral("pearn"), r.earn);
-    params.set(QStringLiteral("pwarn_date"), TermEndDate(r.today, product->warnTerm));
+    params.set(QStringLiteral("pwarn_date"),
+               TermEndDate(r.today, r.purchase ? r.purchase->warnTerm : product->warnTerm));
     params.set(QStringLiteral("pdiscount"), discount);
     params.set(QStringLiteral("pv_status"), ctx.settings.TYPE_VAT);
     params.set(QStringLiteral("pprice"), amounts.price);
     params.set(QStringLiteral("ps_price"), r.sPrice);
     params.set(QStringLiteral("pfg_bill"), r.fgBill);
-    params.set(QStringLiteral("ptax_rate"), product->taxRate);
+    params.set(QStringLiteral("ptax_rate"), taxRate);
     params.set(QStringLiteral("ptax"), amounts.tax);
     params.set(QStringLiteral("ptotal"), amounts.total);
     params.set(QStringLiteral("pcut_stock"), freeText ? QStringLiteral("") : product->cutStock);
     params.set(QStringLiteral("pstk_post"), kind.stkPost);
     QStringList columns = lineColumns;
-    if (purchase) {
-        // A purchase line carries its lot's flag itself.
+    if (purchase || orderLine) {
+        // A purchase line carries its lot's flag itself; an order line an empty one.
         columns << QStringLiteral("on_stock");
-        params.set(QStringLiteral("pon_stock"), a.onStock);
+        params.set(QStringLiteral("pon_stock"), orderLine ? QStringLiteral("") : a.onStock);
+    }
+    if (r.purchase) {
+        columns.removeOne(QStringLiteral("pro_mix"));
+        const PurchaseLineColumns &p = *r.purchase;
+        const char *const prices[5] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
+        for (int i = 0; i < 5; ++i) {
+            columns << QLatin1String(prices[i]);
+            params.set(QStringLiteral("p") + QLatin1String(prices[i]), salePriceOf(p.salePrices[i]));
+        }
+        columns << QStringLiteral("type_price") << QStringLiteral("exp_date");
+        params.set(QStringLiteral("ptype_price"), p.typePrice);
+        params.set(QStringLiteral("pexp_date"), p.expDate);
     }
 
     SqlText sql;
@@ -255,18 +320,18 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
 
     bool flagged = true;
     if (sale)
-        flagged = LotStock::setFlag(ctx.db, proNo, r.attrib, a.onStock);
-    else if (purchase && r.attrib.isEmpty())
-        flagged = LotStock::setFlag(ctx.db, proNo, r.attrib, a.onStock);
+        flagged = LotStock::setFlag(ctx.db, proNo, lot, a.onStock);
+    else if (purchase && lot.isEmpty())
+        flagged = LotStock::setFlag(ctx.db, proNo, lot, a.onStock);
     // An edit that moved the line to another lot gives the old lot its flag back.
     if (flagged && kind.sellsStock && old.found && old.cutStock == QLatin1String("1") &&
-        (old.proNo != proNo || old.attrib != r.attrib))
+        (old.proNo != proNo || old.attrib != lot))
         flagged =
             LotStock::lock(ctx.db, old.proNo, old.attrib) && refreshSaleFlag(ctx.db, old.proNo, old.attrib);
     if (!flagged)
         return fail(LineWriteAnswer::Failed, DocMessage::Lock);
     // The group the line left is repriced too.
-    for (const QString &g : {freeText ? r.proMix : product->mix, old.mix})
+    for (const QString &g : {mix, old.mix})
         if (!g.isEmpty() && !groups.contains(g))
             groups << g;
     a.outcome = LineWriteAnswer::Saved;
@@ -275,6 +340,12 @@ LineWriteAnswer writeLineInside(const DocumentContext &ctx, const LineWriteReque
 }
 
 } // namespace
+
+Money salePriceOf(const QString &box)
+{
+    const auto value = readNumberBox(box);
+    return value && *value > Money() ? *value : Money();
+}
 
 LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &request)
 {

@@ -5,7 +5,24 @@
 #include "documents/documenttotals.h"
 
 #include <QString>
+#include <array>
+#include <optional>
 #include <vector>
+
+// What a line of the purchase window adds to a line: the lot's five sale
+// prices and expiry, the product's pricing kind and the warranty term of
+// the editor's box. Such a line has no mixed-sale group and no free text;
+// an order line (kinds 5, 6) carries no lot and no in-stock flag and is
+// taxed at 7 %.
+struct PurchaseLineColumns
+{
+    std::array<QString, 5> salePrices; // box texts; unreadable or negative is 0
+    QString expDate;
+    QString typePrice;
+    QString warnTerm;
+    // The balance box: checked as a number between the quantity and the discount.
+    QString balance;
+};
 
 // A line as the line editor holds it when the user accepts it.
 struct LineWriteRequest
@@ -29,6 +46,8 @@ struct LineWriteRequest
     Money sPrice;
     int fgBill = 0;
     QString today; // the writing date, "dd/mm/yyyy" Buddhist era
+    // Set by the purchase window: the purchase rules and columns.
+    std::optional<PurchaseLineColumns> purchase;
 };
 
 struct LineWriteAnswer
@@ -52,6 +71,9 @@ struct LineWriteAnswer
 // its lot and the header totals. The lot's stock is read and checked inside
 // that transaction, under the lock of the lot's purchase lines.
 LineWriteAnswer writeLine(const DocumentContext &ctx, const LineWriteRequest &request);
+// A sale-price box as a purchase line stores it: a negative or unreadable
+// text is 0.
+Money salePriceOf(const QString &box);
 // Several lines of one document in one transaction (a set, a whole sale):
 // each is checked against the stock the ones before it left, and the first
 // refusal writes none of them. The answer is that of the last line written,

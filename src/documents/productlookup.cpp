@@ -84,12 +84,17 @@ std::optional<EditorProduct> readEditorProduct(SqlConnection &db, const QString 
     return p;
 }
 
+bool openStoredLine(DataSet &set, int kind, qint64 autoKey)
+{
+    return set.open(SqlText(QStringLiteral(" select * from %1 where auto = :pauto ")
+                                .arg(QLatin1String(documentKind(kind).lineTable))),
+                    {{QStringLiteral("pauto"), autoKey}});
+}
+
 std::optional<std::optional<EditorLine>> storedLine(SqlConnection &db, int kind, qint64 autoKey)
 {
     DataSet set(db);
-    if (!set.open(SqlText(QStringLiteral(" select * from %1 where auto = :pauto ")
-                              .arg(QLatin1String(documentKind(kind).lineTable))),
-                  {{QStringLiteral("pauto"), autoKey}}))
+    if (!openStoredLine(set, kind, autoKey))
         return std::nullopt;
     if (set.isEmpty())
         return std::optional<EditorLine>();

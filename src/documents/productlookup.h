@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class DataSet;
 class SqlConnection;
 
 // The lookups of the sales window's line editor without its panel: the
@@ -35,6 +36,9 @@ struct EditorLine
     int fgBill = 0;
 };
 
+// Opens `set` on every column of the stored line `autoKey` of a document of
+// `kind` (no row when it is gone); false when the select fails.
+bool openStoredLine(DataSet &set, int kind, qint64 autoKey);
 // The stored line `autoKey` of a document of `kind`; found false when it is gone.
 std::optional<std::optional<EditorLine>> storedLine(SqlConnection &db, int kind, qint64 autoKey);
 

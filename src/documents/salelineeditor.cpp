@@ -3,12 +3,11 @@
 #include "core/globals.h"
 #include "documents/documentkind.h"
 #include "documents/documenttotals.h"
+#include "documents/lineeditorparts.h"
 #include "documents/linewrite.h"
 #include "platform/messages.h"
 #include "platform/picture/picture.h"
-#include "platform/sql/keyeddatasetmodel.h"
 #include "platform/text/language.h"
-#include "platform/ui/busycursor.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/radiogroup.h"
 
@@ -16,7 +15,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -25,56 +23,15 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
-const char *const searchColumns[3] = {"pro_no", "pro_name", "pro_group"};
-
-QLineEdit *namedEdit(const char *name, QWidget *parent, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget *oneColumnGrid(const char *name, const QString &title, QWidget *parent)
-{
-    auto *g = new QTableWidget(0, 1, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setHorizontalHeaderLabels({title});
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
-void showMessages(const DocMessages &messages, bool failed)
-{
-    for (DocMessage m : messages) {
-        if (failed)
-            Messages::error(docMessageText(m));
-        else
-            Messages::warning(docMessageText(m));
-    }
-}
-
-QString lotButtonCaption(bool open)
-{
-    return open ? lang(QStringLiteral("ปิด Lot-S/N"), QStringLiteral("Close Lot-S/N"))
-                : lang(QStringLiteral("เปิด Lot-S/N"), QStringLiteral("Open Lot-S/N"));
-}
+using LineEditorParts::lotButtonCaption;
+using LineEditorParts::namedButton;
+using LineEditorParts::namedEdit;
+using LineEditorParts::oneColumnGrid;
+using LineEditorParts::searchColumn;
+using LineEditorParts::showMessages;
 
 } // namespace
 
@@ -97,25 +54,13 @@ void SaleLineEditor::build()
     // The product search and list.
     MaskEdit1 = namedEdit("MaskEdit1", this);
     MaskEdit1->setToolTip(QStringLiteral("กด Enter ในขณะที่ข้อมูล ว่าง เพื่อป้อนรายการสินค้าที่ไม่มีใน Stock"));
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"),
-                                 lang(QStringLiteral("ค้นหาโดย"), QStringLiteral("Search By")),
-                                 {lang(QStringLiteral("รหัสสินค้า"), QStringLiteral("Product No.")),
-                                  lang(QStringLiteral("ชื่อสินค้า"), QStringLiteral("Product Name")),
-                                  lang(QStringLiteral("กลุ่มสินค้า"), QStringLiteral("Group"))},
-                                 this);
-    RadioGroup1->setItemIndex(0);
-    auto *model = new KeyedDataSetModel(&mProducts, this);
-    model->setColumns({QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")},
-                      {lang(QStringLiteral("รหัสคอร์ส/สินค้า"), QStringLiteral("Product Id.")),
-                       lang(QStringLiteral("ชื่อคอร์ส/สินค้า"), QStringLiteral("Product Name")),
-                       lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))});
-    DBGrid3 = new QTableView(this);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setModel(model);
-    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid3->verticalHeader()->hide();
+    RadioGroup1 = LineEditorParts::productSearchChoice(this);
+    DBGrid3 =
+        LineEditorParts::productGrid(&mProducts,
+                                     {lang(QStringLiteral("รหัสคอร์ส/สินค้า"), QStringLiteral("Product Id.")),
+                                      lang(QStringLiteral("ชื่อคอร์ส/สินค้า"), QStringLiteral("Product Name")),
+                                      lang(QStringLiteral("กลุ่ม"), QStringLiteral("Group"))},
+                                     this);
     Button11 = namedButton("Button11", QStringLiteral("Refresh"), this);
     grid->addWidget(caption(QStringLiteral("ข้อมูลที่ต้องการค้นหา"), QStringLiteral("Search ...")), 0, 0);
     grid->addWidget(MaskEdit1, 0, 1, 1, 2);
@@ -188,18 +133,11 @@ void SaleLineEditor::build()
     grid->addWidget(mPictureLabel, 15, 3);
 
     // Previous prices.
-    mPricePanel = new QWidget(this);
-    mPricePanel->setObjectName(QStringLiteral("pricePanel"));
-    DBGrid5 =
-        oneColumnGrid("DBGrid5", lang(QStringLiteral("ราคาเดิม"), QStringLiteral("Old Price")), mPricePanel);
-    Button13 = namedButton("Button13", lang(QStringLiteral("ยกเลิก"), QStringLiteral("Cancel")), mPricePanel);
-    Button14 = namedButton("Button14", lang(QStringLiteral("ใช้ราคานี้"), QStringLiteral("Use")), mPricePanel);
-    auto *priceLayout = new QVBoxLayout(mPricePanel);
-    priceLayout->addWidget(DBGrid5);
-    auto *priceButtons = new QHBoxLayout;
-    priceButtons->addWidget(Button13);
-    priceButtons->addWidget(Button14);
-    priceLayout->addLayout(priceButtons);
+    const LineEditorParts::PricePanel prices = LineEditorParts::makePricePanel(this);
+    mPricePanel = prices.panel;
+    DBGrid5 = prices.grid;
+    Button13 = prices.cancel;
+    Button14 = prices.use;
     grid->addWidget(mPricePanel, 9, 3, 4, 1);
 
     // The buttons and the saved banner.
@@ -238,7 +176,7 @@ void SaleLineEditor::build()
         mLookedUp = false;
         DBGrid3->setEnabled(true);
         const int kind = RadioGroup1->itemIndex();
-        mProducts.locate(QLatin1String(searchColumns[kind < 0 ? 0 : kind]), typed,
+        mProducts.locate(searchColumn(kind), typed,
                          kind == 1 ? KeyedDataSet::PartialKey
                                    : KeyedDataSet::PartialKey | KeyedDataSet::CaseInsensitive);
     });
@@ -262,7 +200,6 @@ void SaleLineEditor::build()
     connect(Button2, &QPushButton::clicked, this, &SaleLineEditor::Button2Click);
     connect(Button23, &QPushButton::clicked, this, &SaleLineEditor::Button23Click);
     connect(Button12, &QPushButton::clicked, this, &SaleLineEditor::Button12Click);
-    connect(Button13, &QPushButton::clicked, mPricePanel, &QWidget::hide);
     connect(Button14, &QPushButton::clicked, this, &SaleLineEditor::Button14Click);
     connect(Timer1, &QTimer::timeout, this, &SaleLineEditor::Timer1Timer);
 }
@@ -274,18 +211,7 @@ bool SaleLineEditor::searchByName() const
 
 void SaleLineEditor::openProductList()
 {
-    BusyCursor busy;
-    const int kind = std::max(0, RadioGroup1->itemIndex());
-    QStringList order{QLatin1String(searchColumns[kind])};
-    if (kind != 0)
-        order << QStringLiteral("pro_no");
-    KeyedQuery query;
-    query.table = QStringLiteral("product");
-    query.columns = {QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_group")};
-    query.order = order;
-    query.dialect = mCtx.dialect();
-    if (!mProducts.open(query))
-        Messages::error(mProducts.lastError());
+    LineEditorParts::openProductList(mProducts, RadioGroup1->itemIndex(), mCtx.dialect());
 }
 
 void SaleLineEditor::openForAdd(const SaleLineSetup &setup)
@@ -332,8 +258,7 @@ void SaleLineEditor::openLineEditor(int mode)
     mFreeLabel->hide();
     Edit17->hide();
     Edit17->clear();
-    DBGrid6->hide();
-    Button23->setText(lotButtonCaption(false));
+    LineEditorParts::closeLotList(DBGrid6, Button23);
     mPricePanel->hide();
     Panel19->hide();
     Button12->setEnabled(true);
@@ -465,7 +390,7 @@ void SaleLineEditor::searchEnter()
     const int kind = std::max(0, RadioGroup1->itemIndex());
     const QString typed = MaskEdit1->text();
     const bool matches =
-        mProducts.hasRecord() && mProducts.text(QLatin1String(searchColumns[kind]))
+        mProducts.hasRecord() && mProducts.text(searchColumn(kind))
                                      .startsWith(typed, kind == 1 ? Qt::CaseSensitive : Qt::CaseInsensitive);
     if (!matches) {
         mLookedUp = false;
@@ -550,8 +475,7 @@ void SaleLineEditor::lotPicked(const QString &lot)
 {
     DBEdit17->setText(lot);
     lotEnter();
-    DBGrid6->hide();
-    Button23->setText(lotButtonCaption(false));
+    LineEditorParts::closeLotList(DBGrid6, Button23);
 }
 
 void SaleLineEditor::applyPriceLevel()
@@ -614,8 +538,7 @@ void SaleLineEditor::Button23Click()
 {
     mPricePanel->hide();
     if (DBGrid6->isVisible()) {
-        DBGrid6->hide();
-        Button23->setText(lotButtonCaption(false));
+        LineEditorParts::closeLotList(DBGrid6, Button23);
         return;
     }
     const QString proNo =
@@ -625,23 +548,12 @@ void SaleLineEditor::Button23Click()
         showLookupFailure();
         return;
     }
-    DBGrid6->setRowCount(0);
-    for (const QString &lot : *lots) {
-        const int r = DBGrid6->rowCount();
-        DBGrid6->insertRow(r);
-        DBGrid6->setItem(r, 0, new QTableWidgetItem(lot));
-        if (lot == mLine.attrib && mMode != Mode::Add)
-            DBGrid6->setCurrentCell(r, 0);
-    }
-    DBGrid6->show();
-    Button23->setText(lotButtonCaption(true));
-    DBGrid6->setFocus();
+    LineEditorParts::openLotList(DBGrid6, Button23, *lots, mMode != Mode::Add ? mLine.attrib : QString());
 }
 
 void SaleLineEditor::Button12Click()
 {
-    DBGrid6->hide();
-    Button23->setText(lotButtonCaption(false));
+    LineEditorParts::closeLotList(DBGrid6, Button23);
     const QString proNo = mLookedUp ? mLine.proNo : mProducts.text(QStringLiteral("pro_no"));
     const auto prices = previousPrices(mCtx.db, mSetup.kind, proNo, mSetup.custNo);
     if (!prices) {
@@ -649,16 +561,7 @@ void SaleLineEditor::Button12Click()
         return;
     }
     mPrices = *prices;
-    DBGrid5->setRowCount(0);
-    for (Money p : mPrices) {
-        const int r = DBGrid5->rowCount();
-        DBGrid5->insertRow(r);
-        DBGrid5->setItem(r, 0, new QTableWidgetItem(costText(p)));
-    }
-    if (!mPrices.empty())
-        DBGrid5->setCurrentCell(int(mPrices.size()) - 1, 0);
-    Button14->setEnabled(!mPrices.empty());
-    mPricePanel->show();
+    LineEditorParts::showPrices({mPricePanel, DBGrid5, Button13, Button14}, mPrices);
 }
 
 void SaleLineEditor::Button14Click()
