@@ -6,6 +6,7 @@
 
 #include "documents/cInstock.h"
 #include "documents/documentmessages.h"
+#include "documents/purchaselineeditor.h"
 #include "platform/report/preparedreport.h"
 #include "platform/report/report.h"
 #include "platform/security/passwordhash.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -199,6 +201,30 @@ TEST_P(PurchaseWindow, ASaveThatFailsOnAnotherDesksLockKeepsSaveAndCancel)
     click("Button88");
     EXPECT_EQ(boxText("DBEdit2"), "ORD-3000002");
     EXPECT_FALSE(enabled("Button88"));
+}
+
+TEST_P(PurchaseWindow, TheLineEditorsSignalsReloadTheLinesAndTotalsAndGiveTheToolbarBack)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(3);
+    click("BitBtn1");
+    auto *editor = child<PurchaseLineEditor>("Panel8");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(enabled("SpeedButton1"));
+    EXPECT_FALSE(enabled("SpeedButton2"));
+    // The editor stores a line and tells the window.
+    LineWriteRequest r = saleLine(3, "ORD-3000001", "2", "P1", "L9");
+    r.unitPrice = "20";
+    const LineWriteAnswer a = writeLine(context(), r);
+    ASSERT_EQ(a.outcome, LineWriteAnswer::Saved);
+    emit editor->lineWritten(a.autoKey, true);
+    EXPECT_EQ(window->session().lineCount(), 2);
+    // 5 x 6.00 of the fixture and 2 x 20.00.
+    EXPECT_EQ(labelText("Label55"), "70.00");
+    EXPECT_EQ(child<QTableView>("DBGrid2")->currentIndex().row(), 1);
+    emit editor->closed();
+    EXPECT_TRUE(enabled("SpeedButton1"));
+    EXPECT_TRUE(enabled("SpeedButton2"));
 }
 
 TEST_P(PurchaseWindow, TheSupervisorOverrideNeedsTheLineRightAndTheRightPassword)

@@ -171,6 +171,41 @@ TEST_P(InstockSessionTest, NavigationStopsAtBothEndsAndTellsWhichButtonsServe)
     }
 }
 
+TEST_P(InstockSessionTest, AChosenDocumentIsShownAtItsOwnPlace)
+{
+    for (const char *n : {"ORD-3000002", "ORD-3000003", "ORV-4000001"})
+        insertHeader(QString::fromLatin1(n));
+    const auto s = open(3);
+    ASSERT_TRUE(s->goTo("ORD-3000002"));
+    EXPECT_EQ(s->position(), 1);
+    s->next();
+    EXPECT_EQ(s->number(), "ORD-3000003");
+    // A number of another kind is not this window's to show.
+    EXPECT_FALSE(s->goTo("ORV-4000001"));
+}
+
+TEST(InstockToolbarState, ThePrintButtonFollowsTheWindowsOwnKind)
+{
+    struct Case
+    {
+        int state, kind;
+        bool print, save, lineButtons;
+    };
+    const Case cases[] = {{0, 3, true, false, true},  {1, 4, false, true, false}, {4, 3, false, false, true},
+                          {4, 4, false, false, true}, {4, 5, true, false, true},  {4, 6, true, false, true},
+                          {5, 3, true, false, true},  {5, 6, true, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " kind " << c.kind);
+        const InstockToolbar b = instockToolbar(c.state, c.kind);
+        EXPECT_EQ(b.printOn, c.print);
+        EXPECT_EQ(b.saveOn, c.save);
+        EXPECT_EQ(b.discardOn, c.save);
+        EXPECT_EQ(b.addOn, !c.save);
+        EXPECT_EQ(b.lineButtonsShown, c.lineButtons);
+        EXPECT_EQ(b.navigationOn, c.lineButtons);
+    }
+}
+
 TEST_P(InstockSessionTest, AKindWithoutDocumentsShowsPlaceZeroAndNoButtons)
 {
     const auto s = open(5);
