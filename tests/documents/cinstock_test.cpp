@@ -12,10 +12,14 @@
 #include "platform/security/passwordhash.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/ui/thaidatebox.h"
+#include "registers/cRef_Sale_Sql.h"
+#include "registers/cRef_Supply_Sql.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -225,6 +229,56 @@ TEST_P(PurchaseWindow, TheLineEditorsSignalsReloadTheLinesAndTotalsAndGiveTheToo
     emit editor->closed();
     EXPECT_TRUE(enabled("SpeedButton1"));
     EXPECT_TRUE(enabled("SpeedButton2"));
+}
+
+TEST_P(PurchaseWindow, TheSupplierComesFromItsRegisterOrItsCodeAndTheVatKindsTakeNoDiscount)
+{
+    ScriptedMessages messages;
+    run("update supply set cust_disc = 5, cust_cre = '30 ว.' where cust_no = 'S001'");
+    struct Case
+    {
+        const char *haveVat;
+        bool fromRegister;
+        const char *discount;
+    };
+    for (const Case c : {Case{"1", true, "0"}, Case{"0", true, "5"}, Case{"0", false, "5"}}) {
+        SCOPED_TRACE(testing::Message() << c.haveVat << (c.fromRegister ? " register" : " code"));
+        setHaveVat(c.haveVat);
+        reopen(3);
+        click("SpeedButton1");
+        if (c.fromRegister) {
+            click("Button10");
+            EXPECT_EQ(G.SupplyPickMode, "1");
+            QPointer<QWidget> suppliers;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<TRef_Supply_Sql *>(w))
+                    suppliers = w;
+            ASSERT_TRUE(suppliers);
+            EXPECT_EQ(suppliers->windowModality(), Qt::ApplicationModal);
+            suppliers->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            child<QLineEdit>("Edit2")->setText("S001");
+            QTest::keyClick(child<QLineEdit>("Edit2"), Qt::Key_Return);
+        }
+        EXPECT_EQ(boxText("Edit2"), "S001");
+        EXPECT_EQ(boxText("Edit3"), QStringLiteral("ร้านส่ง"));
+        EXPECT_EQ(boxText("DBEdit6"), QString::fromLatin1(c.discount));
+        EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("30 ว."));
+        EXPECT_FALSE(boxText("DBEdit4").isEmpty());
+    }
+    child<QComboBox>("ComboBox3")->setEditText(QString());
+    click("Button26");
+    EXPECT_EQ(G.SalePickMode, "1");
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TRef_Sale_Sql *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
+    messages.answerInput(QStringLiteral("000002"));
+    click("Button88");
+    EXPECT_EQ(text("select cust_disc from order0 where inv_no = 'ORD-3000002'").toDouble(), 5);
+    EXPECT_EQ(text("select fg_ok from order0 where inv_no = 'ORD-3000002'").toInt(), 0);
 }
 
 TEST_P(PurchaseWindow, TheSupervisorOverrideNeedsTheLineRightAndTheRightPassword)
