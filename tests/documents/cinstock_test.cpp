@@ -270,10 +270,7 @@ TEST_P(PurchaseWindow, TheSupplierComesFromItsRegisterOrItsCodeAndTheVatKindsTak
     child<QComboBox>("ComboBox3")->setEditText(QString());
     click("Button26");
     EXPECT_EQ(G.SalePickMode, "1");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TRef_Sale_Sql *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeRegisters<TRef_Sale_Sql>();
     EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
     messages.answerInput(QStringLiteral("000002"));
     click("Button88");

@@ -551,10 +551,7 @@ TEST_P(SalesWindow, TheRegistersOpenedFromTheHeaderHandTheirRowBack)
     child<QComboBox>("ComboBox3")->setEditText(QString());
     click("Button27");
     EXPECT_EQ(G.SalePickMode, "2");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TRef_Sale_Sql *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeRegisters<TRef_Sale_Sql>();
     EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
     // What the registers handed back saves as it is.
     messages.answerInput(QStringLiteral("000001"));

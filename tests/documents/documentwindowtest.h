@@ -5,6 +5,7 @@
 #include "core/globals.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,16 @@ protected:
     QString labelText(const char *name) { return child<QLabel>(name)->text(); }
     bool shown(const char *name) { return !child(name)->isHidden(); }
     bool enabled(const char *name) { return child(name)->isEnabled(); }
+
+    // Closes the open registers of type `Register`; each hands its row
+    // back to the window as it goes.
+    template <class Register> static void closeRegisters()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Register *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QPointer<Window> window;
 };
