@@ -99,7 +99,38 @@ TEST_P(PurchaseWindow, ActivationShowsTheCaptionsAndPartsOfTheKind)
         for (const char *b : {"Button18", "Button19", "Button20", "Button21"})
             EXPECT_EQ(enabled(b), any) << b;
         EXPECT_EQ(boxText("DBEdit2"), any ? "ORD-3000001" : "");
+        if (c.deleteShown)
+            EXPECT_EQ(enabled("SpeedButton3"), any);
+        // The credit terms of the language.
+        EXPECT_EQ(child<QComboBox>("ComboBox1")->itemText(0),
+                  c.language == QByteArray("1") ? QStringLiteral("Cash") : QStringLiteral("สด"));
+        EXPECT_EQ(child<QComboBox>("ComboBox1")->count(), 16);
     }
+}
+
+TEST_P(PurchaseWindow, DeletingAnEmptyDocumentShowsTheNewestOneLeft)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    run("insert into order0 (inv_no, inv_type, inv_date, cust_no) values ('ORD-3000002', '3', '02/01/2567', "
+        "'S001')");
+    open(3);
+    ASSERT_EQ(boxText("DBEdit2"), "ORD-3000002");
+    messages.answerYes();
+    messages.answerYes();
+    click("SpeedButton3");
+    EXPECT_EQ(boxText("DBEdit2"), "ORD-3000001");
+    EXPECT_EQ(window->session().count(), 1);
+    EXPECT_EQ(number("select count(*) from order0"), 1);
+    EXPECT_EQ(text("select que_ord_n from que where que_id = 1"), "ORD-3000001");
+    // State 4 after a delete: no purchase printed, adding on.
+    EXPECT_FALSE(enabled("SpeedButton9"));
+    EXPECT_TRUE(enabled("SpeedButton1"));
+    // The one left has its line: refused, and the toolbar as it was.
+    messages.answerYes();
+    click("SpeedButton3");
+    EXPECT_EQ(messages.last(), "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+    EXPECT_EQ(number("select count(*) from order0"), 1);
+    EXPECT_TRUE(enabled("SpeedButton3"));
 }
 
 TEST_P(PurchaseWindow, APurchaseIsAddedSavedBrowsedByPlaceAndEdited)
