@@ -380,7 +380,7 @@ void Tinstock::applyCaptions()
     for (QWidget *w : {Label59, Label57, Label63})
         w->setVisible(discountTotal);
     for (QWidget *w : {Label16, Label60, Label62})
-        w->setVisible(isVatKind(kind) && kind == 4);
+        w->setVisible(kind == 4);
     SpeedButton3->setVisible(G.UserType <= 3);
     SpeedButton4->setVisible(G.UserType <= 3);
     if (mSession->english())

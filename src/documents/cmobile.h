@@ -53,7 +53,6 @@ public:
     // The first activation's set-up; later calls do nothing.
     void activate() override;
 
-
     void ReloadDocumentLines();
     void RecalcHeaderTotals();
     void SetToolbarState(int state);

@@ -40,7 +40,8 @@ protected:
     // Runs `work` at every desk at once, each on its own connection and
     // thread; what the desks saw, after the issued numbers were checked
     // unique and the failures reported.
-    std::vector<DeskResult> atEveryDesk(const std::function<void(DeskResult &, const DocumentContext &, int)> &work)
+    std::vector<DeskResult>
+    atEveryDesk(const std::function<void(DeskResult &, const DocumentContext &, int)> &work)
     {
         const QString connString = db->connString();
         std::vector<DeskResult> results(desks);
@@ -147,8 +148,8 @@ TEST_P(DocumentDesksTest, EightDesksBuyAtOnce)
             }
             out.numbers << h.number;
             const QString lot = QStringLiteral("D%1-%2").arg(d).arg(i);
-            const auto line =
-                withRetries<LineWriteAnswer>([&] { return writeLine(ctx, saleLine(4, h.number, "1", "P1", lot)); });
+            const auto line = withRetries<LineWriteAnswer>(
+                [&] { return writeLine(ctx, saleLine(4, h.number, "1", "P1", lot)); });
             if (line.outcome != LineWriteAnswer::Saved) {
                 out.failure = QStringLiteral("purchase line %1").arg(int(line.outcome));
                 return;
@@ -156,8 +157,8 @@ TEST_P(DocumentDesksTest, EightDesksBuyAtOnce)
             ++out.lotLines;
             if (i % 2 != 0)
                 continue;
-            const auto sold =
-                withRetries<LineWriteAnswer>([&] { return writeLine(ctx, saleLine(1, sale.number, "1", "P1", lot)); });
+            const auto sold = withRetries<LineWriteAnswer>(
+                [&] { return writeLine(ctx, saleLine(1, sale.number, "1", "P1", lot)); });
             if (sold.outcome == LineWriteAnswer::Saved)
                 ++out.courseLines;
             else
@@ -178,9 +179,11 @@ TEST_P(DocumentDesksTest, EightDesksBuyAtOnce)
     EXPECT_EQ(sold, issued / 2);
     EXPECT_EQ(number("select count(*) from order1 where inv_no like 'ORV-4%' and stk_post = 2"), issued);
     // A lot sold out says "0", one still in stock "1"; no other value.
-    EXPECT_EQ(number("select count(*) from order1 o where inv_no like 'ORV-4%' and on_stock <> "
-                     "(case when exists (select 1 from invoice1 s where s.attrib = o.attrib) then '0' else '1' end)"),
-              0);
+    EXPECT_EQ(
+        number(
+            "select count(*) from order1 o where inv_no like 'ORV-4%' and on_stock <> "
+            "(case when exists (select 1 from invoice1 s where s.attrib = o.attrib) then '0' else '1' end)"),
+        0);
     EXPECT_EQ(number("select count(*) from order1 where inv_no like 'ORV-4%' and on_stock = '0'"), sold);
 }
 
