@@ -1,4 +1,5 @@
 #include "app/cMAIN.h"
+#include "documents/cInstock.h"
 #include "documents/ccreditnote1.h"
 #include "documents/cmobile.h"
 #include "documents/cmove_order.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     if (main.endRequested())
         return 1;
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::Mobile, [] { return new Tmobile; });
+    main.setDocumentWindowFactory(TMAIN::DocumentWindow::Instock, [] { return new Tinstock; });
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::CreditNote, [] { return new Tcreditnote1; });
     main.setDocumentWindowFactory(TMAIN::DocumentWindow::MoveOrder, [] { return new Tmove_order; });
     main.showMaximized();

@@ -5,8 +5,9 @@
 #include "core/helpvideos.h"
 #include "documents/cfsuit.h"
 #include "documents/documentkind.h"
+#include "documents/documentwindowparts.h"
 #include "documents/salesprint.h"
-#include "documents/supervisoroverride.h"
+#include "documents/supervisorpanel.h"
 #include "platform/messages.h"
 #include "platform/money/moneyformat.h"
 #include "platform/sql/dataset.h"
@@ -45,52 +46,15 @@ namespace {
 
 const QString moneyMask = QStringLiteral("##,###,##0.00");
 
-QLineEdit *namedEdit(const char *name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QLabel *namedLabel(const char *name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QString today()
-{
-    return DateToThaiText(QDate::currentDate());
-}
-
-QString timeNow()
-{
-    return QTime::currentTime().toString(QStringLiteral("h:mm:ss"));
-}
-
-// Opens a register in pick mode over the window, modal or not; it frees
-// itself when it closes and hands its row back then.
-QWidget *showRegister(QWidget *reg, bool modal)
-{
-    reg->setAttribute(Qt::WA_DeleteOnClose);
-    reg->setWindowFlag(Qt::Window);
-    if (modal)
-        reg->setWindowModality(Qt::ApplicationModal);
-    reg->show();
-    return reg;
-}
+using namespace DocumentWindowParts;
 
 } // namespace
 
-Tmobile::Tmobile(QWidget *parent) : QWidget(parent)
+Tmobile::Tmobile(QWidget *parent) : DocumentWindow(parent)
 {
     setObjectName(QStringLiteral("mobile"));
     mDb.openOdbc(G.ConnString);
     mSession = std::make_unique<SaleSession>(mDb, G.ProviderNo);
-    mRunner = [this](std::unique_ptr<Report> report, bool preview) {
-        runReport(std::move(report), preview ? RunMode::Preview : RunMode::Print, this);
-    };
     build();
     move(2, 1);
     // Nothing is shown until the first activation has set the window up.
@@ -169,16 +133,7 @@ QWidget *Tmobile::buildHeader()
     auto *grid = new QGridLayout(box);
     Label17 = namedLabel("Label17", QString(), box);
     Label2 = namedLabel("Label2", QString(), box);
-    Edit2 = namedEdit("Edit2", box);
-    Edit3 = namedEdit("Edit3", box);
-    Edit23 = namedEdit("Edit23", box);
-    Edit24 = namedEdit("Edit24", box);
-    Edit4 = namedEdit("Edit4", box);
-    Edit9 = namedEdit("Edit9", box);
-    Edit11 = namedEdit("Edit11", box);
-    Edit12 = namedEdit("Edit12", box);
-    Edit13 = namedEdit("Edit13", box);
-    Edit14 = namedEdit("Edit14", box);
+    buildHeaderBoxes(box);
     Button10 = namedButton("Button10", QStringLiteral("ค้น/เพิ่ม"), box);
     grid->addWidget(Label17, 0, 0);
     grid->addWidget(Edit2, 0, 1);
@@ -198,15 +153,6 @@ QWidget *Tmobile::buildHeader()
     grid->addWidget(Edit14, 6, 2);
 
     DBEdit2 = namedEdit("DBEdit2", box);
-    DBEdit1 = new ThaiDateBox(G.english(), box);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    ComboBox1 = new QComboBox(box);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    DBEdit4 = namedEdit("DBEdit4", box);
-    ComboBox3 = new QComboBox(box);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setEditable(true);
     Button27 = namedButton("Button27", QStringLiteral("ค้น"), box);
     DBEdit3 = namedEdit("DBEdit3", box);
     DBEdit6 = namedEdit("DBEdit6", box);
@@ -285,11 +231,7 @@ QWidget *Tmobile::buildLines()
 {
     auto *box = new QWidget(TabSheet1);
     auto *grid = new QGridLayout(box);
-    DBGrid2 = new QTableView(box);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2 = newLineGrid(box);
     mLineModel = new DataSetModel(&mSession->lines(), this);
     mLineModel->setColumns(
         {"pro_no", "pro_name", "attrib", "attrib2", "pro_qty", "pro_unit", "unit_price", "discount", "price"},
@@ -366,39 +308,8 @@ QWidget *Tmobile::buildLines()
 
 QFrame *Tmobile::buildSupervisorPanel()
 {
-    Panel17 = new QFrame(TabSheet1);
-    Panel17->setObjectName(QStringLiteral("Panel17"));
-    Panel17->setFrameShape(QFrame::Box);
-    auto *form = new QFormLayout(Panel17);
-    Edit21 = namedEdit("Edit21", Panel17);
-    Edit22 = namedEdit("Edit22", Panel17);
-    Edit22->setEchoMode(QLineEdit::Password);
-    Button15 = namedButton("Button15", QStringLiteral("เข้าใช้งาน"), Panel17);
-    Button16 = namedButton("Button16", QStringLiteral("เลิก"), Panel17);
-    Button17 =
-        namedButton("Button17", QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), Panel17);
-    form->addRow(QStringLiteral("ชื่อผู้ใช้งาน"), Edit21);
-    form->addRow(QStringLiteral("รหัสผ่าน"), Edit22);
-    auto *row = new QHBoxLayout;
-    row->addWidget(Button15);
-    row->addWidget(Button16);
-    form->addRow(row);
-    form->addRow(Button17);
-    new EnterSequence(this, {Edit21, Edit22}, Button15);
-    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
-    const auto withdraw = [this] {
-        G.CanEditLines = false;
-        Panel17->hide();
-    };
-    connect(Button16, &QPushButton::clicked, this, withdraw);
-    connect(Button17, &QPushButton::clicked, this, withdraw);
+    Panel17 = new SupervisorPanel(mDb, {"Edit21", "Edit22", "Button15", "Button16", "Button17"}, TabSheet1);
     return Panel17;
-}
-
-void Tmobile::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    activate();
 }
 
 bool Tmobile::eventFilter(QObject *watched, QEvent *event)
@@ -570,21 +481,16 @@ void Tmobile::UnlockHeaderEdits()
     DBEdit4->setReadOnly(true);
 }
 
-void Tmobile::showPartyBoxes(const PickedParty &p)
+void Tmobile::showParty(const PickedParty &p)
 {
-    const std::pair<QLineEdit *, QString> boxes[] = {
-        {Edit2, p.CUST_NO},   {Edit3, p.CUST_NAME}, {Edit23, p.CUST_ATTN}, {Edit24, p.CUST_CARD},
-        {Edit4, p.CUST_ADD1}, {Edit9, p.CUST_ADD2}, {Edit11, p.CUST_ADD4}, {Edit12, p.CUST_ZIP},
-        {Edit13, p.CUST_TEL}, {Edit14, p.CUST_FAX}};
-    for (const auto &[box, value] : boxes)
-        box->setText(value);
+    showPartyBoxes(p);
     DBEdit6->setText(p.CUST_DISC.toPlainText());
 }
 
 void Tmobile::ShowHeaderValues()
 {
     const HeaderRow &h = mSession->header();
-    showPartyBoxes(mSession->party());
+    showParty(mSession->party());
     DBEdit2->setText(mSession->number());
     DBEdit1->setDateText(h.text(QStringLiteral("inv_date")));
     ComboBox1->setEditText(h.text(QStringLiteral("cust_cre")));
@@ -777,22 +683,12 @@ qint64 Tmobile::currentLineAuto() const
 
 QString Tmobile::currentLineText(const QString &column) const
 {
-    DataSet &lines = mSession->lines();
-    const int row = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : 0;
-    const int field = lines.fieldIndex(column);
-    if (field < 0 || row >= lines.fetchedCount())
-        return {};
-    return lines.valueAt(row, field).toString();
+    return lineText(mSession->lines(), DBGrid2, column);
 }
 
 void Tmobile::goToLine(qint64 autoKey)
 {
-    DataSet &lines = mSession->lines();
-    const int field = lines.fieldIndex(QStringLiteral("auto"));
-    lines.recordCount();
-    for (int row = 0; field >= 0 && row < lines.fetchedCount(); ++row)
-        if (lines.valueAt(row, field).toLongLong() == autoKey)
-            DBGrid2->setCurrentIndex(mLineModel->index(row, 0));
+    selectLine(mSession->lines(), DBGrid2, mLineModel, autoKey);
 }
 
 SaleLineSetup Tmobile::lineSetup() const
@@ -826,22 +722,10 @@ void Tmobile::openLineEditor()
     Panel8->raise();
 }
 
-void Tmobile::showSupervisorPanel()
-{
-    Edit21->clear();
-    Edit22->clear();
-    Edit21->show();
-    Edit22->show();
-    Button15->show();
-    Button17->hide();
-    Panel17->show();
-    Edit21->setFocus();
-}
-
 void Tmobile::BitBtn3Click()
 {
     if (!G.CanEditLines) {
-        showSupervisorPanel();
+        Panel17->open();
         return;
     }
     if (mSession->lineCount() == 0) {
@@ -860,7 +744,7 @@ void Tmobile::BitBtn3Click()
 void Tmobile::BitBtn2Click()
 {
     if (!G.CanEditLines) {
-        showSupervisorPanel();
+        Panel17->open();
         return;
     }
     const auto result = mSession->deleteLine(currentLineAuto());
@@ -880,21 +764,6 @@ void Tmobile::BitBtn4Click()
         ReloadDocumentLines();
         RecalcHeaderTotals();
     }
-}
-
-void Tmobile::Button15Click()
-{
-    const auto allowed = SupervisorOverride::allows(mDb, Edit21->text(), Edit22->text());
-    G.CanEditLines = allowed.value_or(false);
-    if (G.CanEditLines) {
-        Edit21->hide();
-        Edit22->hide();
-        Button15->hide();
-        Button17->show();
-        return;
-    }
-    Messages::warning(SupervisorOverride::refusedText());
-    Edit21->setFocus();
 }
 
 void Tmobile::amountBoxLeft(QLineEdit *box)
@@ -942,7 +811,7 @@ void Tmobile::takeParty(const PickedParty &party)
 void Tmobile::takePartyFromPages(const PickedParty &party, bool fromSearchPage)
 {
     mSession->setParty(party);
-    showPartyBoxes(party);
+    showParty(party);
     ComboBox1->setEditText(party.CUST_CRE);
     if (fromSearchPage || mSession->mode() == SaleSession::HeaderMode::Add)
         DBEdit3->clear();
@@ -962,31 +831,10 @@ void Tmobile::takeStaff(const PickedStaff &staff)
     ComboBox3->setEditText(staff.SALE_NAME);
 }
 
-void Tmobile::SetDueDateFromTerm()
-{
-    DBEdit4->setText(DueDateFromTerm(DBEdit1->dateText(), ComboBox1->currentText()));
-}
-
-void Tmobile::setPartyCode(const QString &code)
-{
-    Edit2->setText(code);
-    Edit2->setFocus();
-}
-
-void Tmobile::focusStaffBox()
-{
-    ComboBox3->setFocus();
-}
-
 void Tmobile::goToDocument(const QString &number)
 {
     mSession->goTo(number);
     PageControl1->setCurrentIndex(0);
     setToolbarShown(true);
     browseMoved();
-}
-
-void Tmobile::setToolbarShown(bool shown)
-{
-    Panel2->setVisible(shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/documentwindow.h"
 #include "documents/partypages.h"
 #include "documents/salelineeditor.h"
 #include "documents/salesession.h"
@@ -22,6 +23,7 @@ class QTabWidget;
 class QTableView;
 class Report;
 class SaleLineEditor;
+class SupervisorPanel;
 class ThaiDateBox;
 
 // The document-entry window of registrations and sales (kinds 1/2), partial
@@ -40,7 +42,7 @@ class ThaiDateBox;
 // (number), `ComboBox1` (term), `ComboBox3` (staff), navigator
 // `DBNavigator1`, line grid `DBGrid2` with `BitBtn1`..`BitBtn6`, line
 // editor `Panel8`, supervisor panel `Panel17`.
-class Tmobile : public QWidget, public RegisterOpener, public PartyPagesHost
+class Tmobile : public DocumentWindow
 {
     Q_OBJECT
 public:
@@ -49,11 +51,7 @@ public:
 
     SaleSession &session() { return *mSession; }
     // The first activation's set-up; later calls do nothing.
-    void activate();
-
-    // How a print button runs a layout; the program previews or prints it.
-    using ReportRunner = std::function<void(std::unique_ptr<Report>, bool preview)>;
-    void setReportRunner(ReportRunner runner) { mRunner = std::move(runner); }
+    void activate() override;
 
     void ReloadDocumentLines();
     void RecalcHeaderTotals();
@@ -62,18 +60,13 @@ public:
     // RegisterOpener
     void takeParty(const PickedParty &party) override;
     void takeStaff(const PickedStaff &staff) override;
-    void SetDueDateFromTerm() override;
 
     // PartyPagesHost
     QString headerMode() const override { return mSession->modeWord(); }
     void takePartyFromPages(const PickedParty &party, bool fromSearchPage) override;
-    void setPartyCode(const QString &code) override;
-    void focusStaffBox() override;
     void goToDocument(const QString &number) override;
-    void setToolbarShown(bool shown) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -89,7 +82,7 @@ private:
     void LockHeaderEdits();
     void UnlockHeaderEdits();
     void ShowHeaderValues();
-    void showPartyBoxes(const PickedParty &party);
+    void showParty(const PickedParty &party);
     void showDocument();
     void showTotals();
     void browseMoved();
@@ -102,7 +95,6 @@ private:
     SaleLineSetup lineSetup() const;
     void print(SalesPrintButton button);
     void openLineEditor();
-    void showSupervisorPanel();
 
     void SpeedButton1Click();
     void SpeedButton3Click();
@@ -117,7 +109,6 @@ private:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
-    void Button15Click();
     void amountBoxLeft(QLineEdit *box);
 
     SqlConnection mDb;
@@ -125,18 +116,13 @@ private:
     bool mActivated = false;
     QString mStockLot;
     SaleToolbar mToolbar;
-    ReportRunner mRunner;
 
-    QWidget *Panel2;
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     QPushButton *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *SpeedButton11, *Button88;
     QTabWidget *PageControl1;
     QWidget *TabSheet1;
     QLabel *Label17, *Label2;
-    QLineEdit *Edit2, *Edit3, *Edit23, *Edit24, *Edit4, *Edit9, *Edit11, *Edit12, *Edit13, *Edit14;
-    ThaiDateBox *DBEdit1;
-    QLineEdit *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *Edit20, *Edit8, *Edit16;
-    QComboBox *ComboBox1, *ComboBox3;
+    QLineEdit *DBEdit2, *DBEdit3, *DBEdit6, *Edit20, *Edit8, *Edit16;
     QPushButton *Button10, *Button27, *Button22;
     QWidget *DBNavigator1;
     QLabel *Label31, *Label59, *lbl_after_discount, *Label16, *Label60, *Label62, *Label58;
@@ -144,9 +130,7 @@ private:
     QTableView *DBGrid2;
     DataSetModel *mLineModel;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
-    QFrame *Panel17;
-    QLineEdit *Edit21, *Edit22;
-    QPushButton *Button15, *Button16, *Button17;
+    SupervisorPanel *Panel17;
     SaleLineEditor *Panel8 = nullptr;
     PartyPages *mPages = nullptr;
 };

@@ -1,11 +1,9 @@
 #include "documents/salesession.h"
 
-#include "documents/documentdelete.h"
 #include "documents/documentkind.h"
-#include "documents/documentlines.h"
 #include "documents/documentnumber.h"
-#include "documents/linewrite.h"
 #include "documents/registrationtransfer.h"
+#include "documents/sessionsteps.h"
 #include "platform/messages.h"
 #include "platform/sql/dataset.h"
 #include "platform/sql/sqlconnection.h"
@@ -13,15 +11,7 @@
 
 #include <QRandomGenerator>
 
-namespace {
-
-void showAll(const DocMessages &messages)
-{
-    for (DocMessage m : messages)
-        Messages::warning(docMessageText(m));
-}
-
-} // namespace
+using SessionSteps::showAll;
 
 SaleSession::SaleSession(SqlConnection &db, const QString &providerNo)
     : mDb(db), mProviderNo(providerNo), mLines(std::make_unique<DataSet>(db))
@@ -52,19 +42,6 @@ int SaleSession::resolveKind(int requested, const QString &haveVat)
 DocumentContext SaleSession::context() const
 {
     return DocumentContext{mDb, mSettings, mProviderNo};
-}
-
-QString SaleSession::modeWord() const
-{
-    switch (mMode) {
-    case HeaderMode::Add:
-        return QStringLiteral("add");
-    case HeaderMode::Edit:
-        return QStringLiteral("edit");
-    case HeaderMode::Normal:
-        break;
-    }
-    return QStringLiteral("normal");
 }
 
 bool SaleSession::activate(int requestedKind)
@@ -158,10 +135,7 @@ void SaleSession::clearDocument()
 
 void SaleSession::reopenLines()
 {
-    const QString table = QString::fromLatin1(documentKind(mKind).lineTable);
-    mLines->open(
-        SqlText(QStringLiteral(" select * from %1 where inv_no = :pinv_no order by auto ").arg(table)),
-        {{QStringLiteral("pinv_no"), mNumber}});
+    SessionSteps::openLines(*mLines, mKind, mNumber);
 }
 
 void SaleSession::loadCurrent()
@@ -178,29 +152,10 @@ void SaleSession::loadCurrent()
     if (!mHasHeader)
         return;
     const QString custNo = mHeader.text(QStringLiteral("cust_no"));
-    const bool supplier = documentKind(mKind).supplierParty;
-    DataSet party(mDb);
-    if (party.open(SqlText(QStringLiteral(" select * from %1 where cust_no = :pcust_no ")
-                               .arg(supplier ? QStringLiteral("supply") : QStringLiteral("customer"))),
-                   {{QStringLiteral("pcust_no"), custNo}}) &&
-        !party.isEmpty()) {
-        mParty = PickedParty::fromRecord(party.currentRecord(), supplier ? PickedParty::Source::Supplier
-                                                                         : PickedParty::Source::Student);
-        if (party.fieldIndex(QStringLiteral("cust_email")) >= 0)
-            mPartyEmail = party.text(QStringLiteral("cust_email"));
-    } else {
-        mParty.CUST_NO = custNo;
-    }
-    // The term and discount are the document's own.
-    mParty.CUST_CRE = mHeader.text(QStringLiteral("cust_cre"));
-    mParty.CUST_DISC =
-        Money::fromDouble(mHeader.value(QStringLiteral("cust_disc")).toDouble(), RoundingMode::HalfEven)
-            .value_or(Money());
-    DataSet staff(mDb);
-    if (staff.open(SqlText(" select sale_name from sale where sale_no = :psale_no "),
-                   {{QStringLiteral("psale_no"), mHeader.text(QStringLiteral("sale_no"))}}) &&
-        !staff.isEmpty())
-        mStaffName = staff.text(QStringLiteral("sale_name"));
+    SessionSteps::HeaderPeople people = SessionSteps::peopleOf(mDb, mKind, mHeader);
+    mParty = people.party;
+    mPartyEmail = people.partyEmail;
+    mStaffName = people.staffName;
     if (mKind == 1 || mKind == 2)
         mPoints = pointsOf(custNo);
     const auto stored = [this](const char *column) {
@@ -225,18 +180,7 @@ void SaleSession::setParty(const PickedParty &party, const QString &email)
 const DocumentTotals &SaleSession::recalcTotals(const QString &headerDiscount, const QString &earn)
 {
     // The figures of the lines shown: the lines are read once per document.
-    std::vector<LineFigures> lines;
-    if (mLines->isOpen()) {
-        const auto m = RoundingMode::HalfEven;
-        const int count = mLines->recordCount();
-        const int qty = mLines->fieldIndex(QStringLiteral("pro_qty"));
-        const int price = mLines->fieldIndex(QStringLiteral("unit_price"));
-        const int discount = mLines->fieldIndex(QStringLiteral("discount"));
-        const int rate = mLines->fieldIndex(QStringLiteral("tax_rate"));
-        for (int row = 0; row < count; ++row)
-            lines.push_back({mLines->moneyAt(row, qty, m), mLines->moneyAt(row, price, m),
-                             mLines->moneyAt(row, discount, m), mLines->moneyAt(row, rate, m)});
-    }
+    const std::vector<LineFigures> lines = SessionSteps::lineFigures(*mLines);
     const Money discount = std::max(readNumberBox(headerDiscount).value_or(Money()), Money());
     mTotals = headerTotals(mKind, mSettings.TYPE_VAT, lines, discount, readNumberBox(earn));
     return mTotals;
@@ -286,14 +230,7 @@ void SaleSession::cancel()
 
 std::optional<QString> SaleSession::askFirstNumber(const QString &proposal)
 {
-    const auto typed = Messages::input(SaleTexts::firstNumberTitle(english()),
-                                       SaleTexts::firstNumberPrompt(english()), proposal);
-    const QString text = typed.value_or(proposal);
-    const DocMessages wrong = DocumentNumber::checkFirstNumber(text);
-    if (wrong.empty())
-        return text;
-    showAll(wrong);
-    return std::nullopt;
+    return SessionSteps::askFirstNumber(proposal, english());
 }
 
 SaleSession::SaveResult SaleSession::save(const HeaderBoxes &boxes, const QString &officeNo,
@@ -316,20 +253,9 @@ SaleSession::SaveResult SaleSession::save(const HeaderBoxes &boxes, const QStrin
     r.earn = boxes.earn;
     r.officeNo = officeNo;
     r.time = time;
-    const DocumentContext ctx = context();
-    HeaderSaveAnswer a = saveHeader(ctx, r);
-    if (a.outcome == HeaderSaveAnswer::NeedsFirstNumber) {
-        r.firstRunning = askFirstNumber(a.proposal);
-        if (!r.firstRunning) {
-            Messages::warning(docMessageText(DocMessage::NumberingFailed));
-            return SaveResult::Refused;
-        }
-        a = saveHeader(ctx, r);
-    }
-    if (a.outcome != HeaderSaveAnswer::Saved) {
-        showAll(a.messages);
+    const HeaderSaveAnswer a = SessionSteps::saveHeaderAsking(context(), r, english());
+    if (a.outcome != HeaderSaveAnswer::Saved)
         return a.outcome == HeaderSaveAnswer::Failed ? SaveResult::Failed : SaveResult::Refused;
-    }
     mMode = HeaderMode::Normal;
     mBrowse->refresh();
     mBrowse->locate(a.number);
@@ -341,29 +267,8 @@ bool SaleSession::deleteDocument()
 {
     if (mMode != HeaderMode::Normal || !mHasHeader)
         return false;
-    if (!Messages::ask(SaleTexts::deleteQuestion()))
+    if (!SessionSteps::deleteDocumentAsking(context(), mKind, mNumber))
         return false;
-    const DocumentContext ctx = context();
-    const auto lines = DocumentLines::count(mDb, mKind, mNumber);
-    if (!lines) {
-        Messages::warning(docMessageText(DocMessage::Lock));
-        return false;
-    }
-    if (*lines > 0) {
-        Messages::warning(docMessageText(DocMessage::HasLines));
-        return false;
-    }
-    if (!Messages::ask(SaleTexts::deleteConfirm())) {
-        // The counter row is rebuilt from the stored numbers whatever the answer.
-        if (!rebuildCounters(ctx))
-            Messages::warning(docMessageText(DocMessage::RebuildFailed));
-        return false;
-    }
-    const DocumentDeleteAnswer a = ::deleteDocument(ctx, mKind, mNumber);
-    if (a.outcome != DocumentDeleteAnswer::Deleted) {
-        showAll(a.messages);
-        return false;
-    }
     openList();
     return true;
 }
@@ -374,18 +279,10 @@ SaleSession::LineDeleteResult SaleSession::deleteLine(qint64 autoKey)
         Messages::info(docMessageText(DocMessage::LineMissing));
         return LineDeleteResult::NotAsked;
     }
-    if (!Messages::ask(SaleTexts::lineDeleteQuestion()))
-        return LineDeleteResult::Declined;
-    const LineDeleteAnswer a = ::deleteLine(context(), {mKind, mNumber, autoKey});
-    if (a.outcome != LineDeleteAnswer::Deleted) {
-        showAll(a.messages.empty() ? DocMessages{DocMessage::DeleteFailed} : a.messages);
+    const auto result = SessionSteps::deleteLineAsking(context(), {mKind, mNumber, autoKey}, mTotals);
+    if (result != LineDeleteResult::Declined)
         reopenLines();
-        return LineDeleteResult::Failed;
-    }
-    Messages::info(docMessageText(DocMessage::LineDeleted));
-    reopenLines();
-    mTotals = a.totals;
-    return LineDeleteResult::Deleted;
+    return result;
 }
 
 bool SaleSession::transfer(const QString &today, const QString &time)
@@ -417,38 +314,3 @@ bool SaleSession::transfer(const QString &today, const QString &time)
     openList();
     return done;
 }
-
-namespace SaleTexts {
-
-QString deleteQuestion()
-{
-    return QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ");
-}
-
-QString deleteConfirm()
-{
-    return QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
-}
-
-QString lineDeleteQuestion()
-{
-    return lang(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), QStringLiteral("Confirm Delete ?"));
-}
-
-QString firstNumberTitle(bool english)
-{
-    return english ? QStringLiteral("Set Number of The first Bill") : QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
-}
-
-QString firstNumberPrompt(bool english)
-{
-    return english ? QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001")
-                   : QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001");
-}
-
-QString noDocument()
-{
-    return QStringLiteral("ไม่มีรายการ....");
-}
-
-} // namespace SaleTexts

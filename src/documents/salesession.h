@@ -4,6 +4,7 @@
 #include "documents/documentcontext.h"
 #include "documents/documenttotals.h"
 #include "documents/headersave.h"
+#include "documents/sessionsteps.h"
 #include "registers/pickmode.h"
 
 #include <QString>
@@ -21,12 +22,7 @@ class QRandomGenerator;
 class SaleSession
 {
 public:
-    enum class HeaderMode
-    {
-        Normal,
-        Add,
-        Edit
-    };
+    using HeaderMode = SessionSteps::HeaderMode;
 
     // What the header boxes hold when a save or a recompute reads them.
     struct HeaderBoxes
@@ -54,7 +50,7 @@ public:
     QString lastError() const { return mError; }
 
     HeaderMode mode() const { return mMode; }
-    QString modeWord() const;
+    QString modeWord() const { return SessionSteps::modeWord(mMode); }
 
     // Browsing: each move loads the document it lands on; false when there
     // is no such document (or in a mode other than normal).
@@ -104,12 +100,7 @@ public:
     // still exists), with the stored document reloaded.
     void cancel();
 
-    enum class SaveResult
-    {
-        Saved,
-        Refused, // a check or the numbering refused it: nothing written
-        Failed   // rolled back: nothing written, the mode kept
-    };
+    using SaveResult = SessionSteps::SaveResult;
     // Checks and stores the header; a new series asks for its first running
     // number. Saved ends in normal mode on the saved document.
     SaveResult save(const HeaderBoxes &boxes, const QString &officeNo, const QString &time);
@@ -119,13 +110,7 @@ public:
     // answer. True when the header was deleted.
     bool deleteDocument();
 
-    enum class LineDeleteResult
-    {
-        NotAsked, // no lines
-        Declined,
-        Deleted,
-        Failed
-    };
+    using LineDeleteResult = SessionSteps::LineDeleteResult;
     // Deletes the line `autoKey` after its question.
     LineDeleteResult deleteLine(qint64 autoKey);
 
@@ -162,13 +147,3 @@ private:
     double mPoints = 0;
     QString mError;
 };
-
-// Texts of the sales window's questions and its own messages.
-namespace SaleTexts {
-QString deleteQuestion();
-QString deleteConfirm();
-QString lineDeleteQuestion();
-QString firstNumberTitle(bool english);
-QString firstNumberPrompt(bool english);
-QString noDocument();
-} // namespace SaleTexts

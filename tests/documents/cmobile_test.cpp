@@ -1,7 +1,7 @@
 // The sales window driven offscreen: activation per kind, a header added,
 // numbered, saved, browsed, edited, refused, deleted, the supervisor
 // override, the transfer of a partial registration and the Letter print.
-#include "documentfixture.h"
+#include "documentwindowtest.h"
 #include "support/scriptedmessages.h"
 
 #include "core/bahttext.h"
@@ -29,54 +29,9 @@
 
 namespace {
 
-class SalesWindow : public DocumentTest
+class SalesWindow : public DocumentWindowTest<Tmobile>
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        if (!conn)
-            return;
-        resetGlobals();
-        G.ConnString = db->connString();
-        G.ProviderNo = providerNo(GetParam());
-        G.AppPath = db->folder();
-        G.setLanguageFlag(QStringLiteral("0"));
-        G.CurStaffName = QStringLiteral("สมชาย ใจดี");
-        setHaveVat("0");
-    }
-    void TearDown() override
-    {
-        delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetGlobals();
-        DocumentTest::TearDown();
-    }
-
-    void setHaveVat(const char *haveVat)
-    {
-        run(QStringLiteral("update tarnsys set HAVE_VAT = '%1', TYPE_VAT = '0' where OF_ID = 1")
-                .arg(haveVat));
-    }
-    Tmobile *open(int kind)
-    {
-        G.DocKind = kind;
-        window = new Tmobile;
-        window->show();
-        return window;
-    }
-    template <class T = QWidget> T *child(const char *name)
-    {
-        auto *w = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void click(const char *name) { child<QAbstractButton>(name)->click(); }
-    QString boxText(const char *name) { return child<QLineEdit>(name)->text(); }
-    QString labelText(const char *name) { return child<QLabel>(name)->text(); }
-    bool shown(const char *name) { return !child(name)->isHidden(); }
-    bool enabled(const char *name) { return child(name)->isEnabled(); }
-
     // Fills a new header the way a user does: the student from the
     // register, the cash term and the staff box.
     void fillHeader(const QString &staff = QStringLiteral("สมชาย ใจดี"))
@@ -100,8 +55,6 @@ protected:
     }
     QString counter(const char *column) { return text(QStringLiteral("select %1 from que").arg(column)); }
     qlonglong rows(const QString &sql) { return scalar(sql).toLongLong(); }
-
-    QPointer<Tmobile> window;
 };
 
 // The VAT labels follow the kind's VAT each time the totals are shown.
@@ -598,10 +551,7 @@ TEST_P(SalesWindow, TheRegistersOpenedFromTheHeaderHandTheirRowBack)
     child<QComboBox>("ComboBox3")->setEditText(QString());
     click("Button27");
     EXPECT_EQ(G.SalePickMode, "2");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TRef_Sale_Sql *>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeRegisters<TRef_Sale_Sql>();
     EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("สมชาย ใจดี"));
     // What the registers handed back saves as it is.
     messages.answerInput(QStringLiteral("000001"));
