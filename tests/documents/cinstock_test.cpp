@@ -15,6 +15,7 @@
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -403,6 +404,62 @@ TEST_P(PurchaseWindow, ThePrintButtonRunsTheLayoutOfTheKindOnPreparedPages)
         EXPECT_TRUE(pages.texts(0).contains(QStringLiteral("Page 1/%1").arg(n)));
         EXPECT_TRUE(pages.texts(n - 1).contains(QStringLiteral("Page %1/%1").arg(n)));
     }
+}
+
+TEST_P(PurchaseWindow, AVatPurchaseIsEnteredThroughTheLineEditorSavedAndPrinted)
+{
+    run("update tarnsys set TYPE_VAT = '0', VIEW1 = '0', SKIN_RENT = '0' where OF_ID = 1");
+    setHaveVat("1");
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    std::vector<std::unique_ptr<Report>> printed;
+    open(3);
+    ASSERT_EQ(window->session().kind(), 4);
+    window->setReportRunner(
+        [&printed](std::unique_ptr<Report> report, bool) { printed.push_back(std::move(report)); });
+    click("SpeedButton1");
+    fillHeader();
+    messages.answerInput(QStringLiteral("000001"));
+    click("Button88");
+    const QString no = boxText("DBEdit2");
+    ASSERT_EQ(no, "ORV-4000001") << messages.texts().join(' ').toStdString();
+    messages.clear();
+
+    click("BitBtn1");
+    auto *editor = child<PurchaseLineEditor>("Panel8");
+    ASSERT_TRUE(editor->isVisible());
+    const auto box = [editor](const char *name) {
+        return editor->findChild<QLineEdit *>(QLatin1String(name));
+    };
+    const auto type = [&box](const char *name, const QString &typed) {
+        QLineEdit *e = box(name);
+        e->setFocus();
+        e->selectAll();
+        e->insert(typed);
+    };
+    type("MaskEdit1", QStringLiteral("P1"));
+    QTest::keyClick(box("MaskEdit1"), Qt::Key_Return);
+    type("DBEdit17", QStringLiteral("L7"));
+    type("Edit5", QStringLiteral("3"));
+    type("Edit10", QStringLiteral("12.50"));
+    editor->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
+
+    EXPECT_EQ(number(QStringLiteral("select count(*) from order1 where inv_no = '%1'").arg(no)), 1)
+        << messages.texts().join(' ').toStdString();
+    // 3 x 12.50 at the product's 7 %, VAT added to the price.
+    EXPECT_EQ(text(QStringLiteral("select attrib from order1 where inv_no = '%1'").arg(no)), "L7");
+    EXPECT_EQ(text(QStringLiteral("select on_stock from order1 where inv_no = '%1'").arg(no)), "1");
+    EXPECT_EQ(number(QStringLiteral("select tax from order1 where inv_no = '%1'").arg(no)), 2.63);
+    EXPECT_EQ(number(QStringLiteral("select total from order0 where inv_no = '%1'").arg(no)), 37.5);
+    EXPECT_EQ(number(QStringLiteral("select sum_total from order0 where inv_no = '%1'").arg(no)), 40.13);
+    EXPECT_EQ(labelText("Panel3"), "40.13");
+    EXPECT_EQ(child<QTableView>("DBGrid2")->model()->rowCount(), 1);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(enabled("SpeedButton1"));
+
+    click("SpeedButton9");
+    ASSERT_EQ(printed.size(), 1u);
+    const QStringList texts = printed.front()->preparePages().texts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("40.13"))) << texts.join('|').toStdString();
 }
 
 } // namespace
