@@ -38,9 +38,9 @@ QString sideSelect(const SqlDialect &dialect, Side side, const QString &columns,
              dateTest.arg(in ? QStringLiteral("1") : QString()));
 }
 
-Money quantity(const QVariant &value)
+Money quantity(double value)
 {
-    return Money::fromDouble(value.toDouble(), RoundingMode::HalfEven).value_or(Money());
+    return Money::fromDouble(value, RoundingMode::HalfEven).value_or(Money());
 }
 
 bool recreateTable(SqlConnection &work)
@@ -107,17 +107,18 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     if (!server.select(q, opening, openingParams))
         return failed(server.lastError());
     while (q.next())
-        (q.value(0).toInt() == Received ? balances->openingIn : balances->openingOut) += quantity(q.value(1));
+        (q.value(0).toInt() == Received ? balances->openingIn : balances->openingOut) += quantity(q.value(1).toDouble());
     if (server.takeQueryError(q))
         return failed(server.lastError());
     balances->opening = balances->openingIn - balances->openingOut;
 
+    // The columns in the order they are read; the two sort keys come last,
+    // so that they are never fetched.
     const QString lineColumns = QStringLiteral(
         "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as "
-        "due_date, "
-        "h.cust_no as cust_no, h.sum_total as sum_total, h.fg_ok as fg_ok, l.pro_no as pro_no, "
-        "l.pro_name as pro_name, l.pro_qty as pro_qty, l.pro_unit as pro_unit, l.price as price, "
-        "c.cust_name as cust_name, %2 as finv_date, l.auto as line_no");
+        "due_date, h.cust_no as cust_no, l.pro_no as pro_no, l.pro_name as pro_name, l.pro_unit as "
+        "pro_unit, c.cust_name as cust_name, h.sum_total as sum_total, h.fg_ok as fg_ok, "
+        "l.pro_qty as pro_qty, l.price as price, %2 as finv_date, l.auto as line_no");
     const QString key = dialect.dateKey(QStringLiteral("h.inv_date"));
     SqlText period(sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
                               QStringLiteral("between :mBegin%1 and :mEnd%1")));
@@ -137,19 +138,30 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     const QString pack = request.pack.trimmed();
     Transaction t(work);
     QSqlQuery insert(work.database());
+    // Bound by position: the placeholders follow the period columns from
+    // inv_no to price, then the four computed quantities.
     insert.prepare(QStringLiteral(
-        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, "
-        "Pro_No, "
-        "Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, run_balance) values (:pinv_no, :pinv_date, "
-        ":pinv_time, :pdue_date, :pcust_no, :pcust_name, :psum_total, :pfg_ok, :ppro_no, :ppro_name, "
-        ":ppro_qty, "
-        ":ppro_unit, :pprice, :pmin, :pmout, :pmbalance, :prun)"));
+        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Pro_No, Pro_Name, Pro_Unit, "
+        "Cust_Name, Sum_Total, Fg_Ok, Pro_Qty, Price, min, mout, mbalance, run_balance) values (?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    enum Column
+    {
+        SideColumn,
+        FirstText,
+        CustName = 9,
+        SumTotal,
+        FgOk,
+        ProQty,
+        PriceColumn
+    };
+    const QVariant noQuantity{QMetaType(QMetaType::Double)};
     Money runIn, runOut;
     while (q.next()) {
-        const bool received = q.value(QStringLiteral("side")).toInt() == Received;
-        const Money qty = quantity(q.value(QStringLiteral("pro_qty")));
+        const bool received = q.value(SideColumn).toInt() == Received;
+        const double qtyValue = q.value(ProQty).toDouble();
+        const Money qty = quantity(qtyValue);
         (received ? balances->periodIn : balances->periodOut) += qty;
-        QVariant in, out, rowBalance, run; // empty for an unknown PACK
+        QVariant in = noQuantity, out = noQuantity, rowBalance = noQuantity, run = noQuantity;
         if (pack == QLatin1String("1")) {
             const Money i = received ? qty : Money(), o = received ? Money() : qty;
             runIn += i;
@@ -165,25 +177,17 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
             rowBalance = 0.0;
             run = (runIn - runOut).toDouble();
         }
-        const QString cust = q.value(QStringLiteral("cust_name")).toString();
-        const char *const texts[][2] = {{":pinv_no", "inv_no"},     {":pinv_date", "inv_date"},
-                                        {":pinv_time", "inv_time"}, {":pdue_date", "due_date"},
-                                        {":pcust_no", "cust_no"},   {":ppro_no", "pro_no"},
-                                        {":ppro_name", "pro_name"}, {":ppro_unit", "pro_unit"}};
-        for (const auto &text : texts)
-            insert.bindValue(QLatin1String(text[0]), q.value(QLatin1String(text[1])).toString());
-        insert.bindValue(QStringLiteral(":pcust_name"), cust.isNull() ? QString(QLatin1String("")) : cust);
-        insert.bindValue(QStringLiteral(":psum_total"), q.value(QStringLiteral("sum_total")).toDouble());
-        insert.bindValue(QStringLiteral(":pfg_ok"), q.value(QStringLiteral("fg_ok")).toInt());
-        insert.bindValue(QStringLiteral(":ppro_qty"), q.value(QStringLiteral("pro_qty")).toDouble());
-        insert.bindValue(QStringLiteral(":pprice"), q.value(QStringLiteral("price")).toDouble());
-        const auto orNull = [](const QVariant &v) {
-            return v.isValid() ? v : QVariant(QMetaType(QMetaType::Double));
-        };
-        insert.bindValue(QStringLiteral(":pmin"), orNull(in));
-        insert.bindValue(QStringLiteral(":pmout"), orNull(out));
-        insert.bindValue(QStringLiteral(":pmbalance"), orNull(rowBalance));
-        insert.bindValue(QStringLiteral(":prun"), orNull(run));
+        for (int c = FirstText; c < CustName; ++c)
+            insert.bindValue(c - FirstText, q.value(c).toString());
+        const QString cust = q.value(CustName).toString();
+        insert.bindValue(CustName - FirstText, cust.isNull() ? QString(QLatin1String("")) : cust);
+        insert.bindValue(SumTotal - FirstText, q.value(SumTotal).toDouble());
+        insert.bindValue(FgOk - FirstText, q.value(FgOk).toInt());
+        insert.bindValue(ProQty - FirstText, qtyValue);
+        insert.bindValue(PriceColumn - FirstText, q.value(PriceColumn).toDouble());
+        const QVariant computed[] = {in, out, rowBalance, run};
+        for (int c = 0; c < 4; ++c)
+            insert.bindValue(PriceColumn - FirstText + 1 + c, computed[c]);
         if (!insert.exec())
             return failed(insert.lastError().text());
     }
