@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace StockCard {
 
@@ -93,46 +94,42 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
             QStringLiteral("no stock card queries for provider number \"%1\"").arg(request.providerNo));
     const QString begin = SqlDialect::dateKeyOf(request.from), end = SqlDialect::dateKeyOf(request.to);
 
-    // Brought forward: one sum per side.
-    const QString sumColumns = QStringLiteral("%1 as side, sum(l.pro_qty) as qty");
-    SqlText opening(
-        sideSelect(dialect, Received, sumColumns.arg(int(Received)), QStringLiteral("< :mBegin%1")));
-    opening << "union all"
-            << sideSelect(dialect, Issued, sumColumns.arg(int(Issued)), QStringLiteral("< :mBegin%1"));
-    const SqlParams openingParams{{QStringLiteral("mPro1"), request.proNo},
-                                  {QStringLiteral("mBegin1"), begin},
-                                  {QStringLiteral("mPro"), request.proNo},
-                                  {QStringLiteral("mBegin"), begin}};
-    QSqlQuery q;
-    if (!server.select(q, opening, openingParams))
-        return failed(server.lastError());
-    while (q.next())
-        (q.value(0).toInt() == Received ? balances->openingIn : balances->openingOut) += quantity(q.value(1).toDouble());
-    if (server.takeQueryError(q))
-        return failed(server.lastError());
-    balances->opening = balances->openingIn - balances->openingOut;
-
-    // The columns in the order they are read; the two sort keys come last,
-    // so that they are never fetched.
+    // One statement reads the product's lines up to the period's end once:
+    // first the sums brought forward, one row per side (part 0), then every
+    // line of the period (part 1) in card order. The columns are in the
+    // order they are read; the two sort keys come last, so that they are
+    // never fetched.
     const QString lineColumns = QStringLiteral(
         "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as "
         "due_date, h.cust_no as cust_no, l.pro_no as pro_no, l.pro_name as pro_name, l.pro_unit as "
         "pro_unit, c.cust_name as cust_name, h.sum_total as sum_total, h.fg_ok as fg_ok, "
         "l.pro_qty as pro_qty, l.price as price, %2 as finv_date, l.auto as line_no");
     const QString key = dialect.dateKey(QStringLiteral("h.inv_date"));
-    SqlText period(sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
-                              QStringLiteral("between :mBegin%1 and :mEnd%1")));
-    period << "union all"
-           << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key),
-                         QStringLiteral("between :mBegin%1 and :mEnd%1"))
-           << "order by finv_date, inv_time, inv_no, side, line_no";
-    const SqlParams periodParams{
-        {QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mBegin1"), begin},
-        {QStringLiteral("mEnd1"), end},           {QStringLiteral("mPro"), request.proNo},
-        {QStringLiteral("mBegin"), begin},        {QStringLiteral("mEnd"), end}};
+    SqlText card("with x as (");
+    card << sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key), QStringLiteral("<= :mEnd%1"))
+         << "union all"
+         << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key), QStringLiteral("<= :mEnd%1"))
+         << ")"
+         << "select 0 as part, side, null as inv_no, null as inv_date, null as inv_time, null as due_date,"
+         << "  null as cust_no, null as pro_no, null as pro_name, null as pro_unit, null as cust_name,"
+         << "  null as sum_total, null as fg_ok, sum(pro_qty) as pro_qty, null as price, null as finv_date,"
+         << "  null as line_no from x where finv_date < :mBegin group by side"
+         << "union all"
+         << "select 1, side, inv_no, inv_date, inv_time, due_date, cust_no, pro_no, pro_name, pro_unit,"
+         << "  cust_name, sum_total, fg_ok, pro_qty, price, finv_date, line_no from x"
+         << "  where finv_date >= :mBegin1 and finv_date <= :mEnd2"
+         << "order by part, finv_date, inv_time, inv_no, side, line_no";
+    // A period that ends before it begins brings forward what precedes its
+    // beginning: the lines are read up to the later of the two days.
+    const QString last = std::max(begin, end);
+    const SqlParams cardParams{{QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mEnd1"), last},
+                               {QStringLiteral("mPro"), request.proNo},  {QStringLiteral("mEnd"), last},
+                               {QStringLiteral("mBegin"), begin},        {QStringLiteral("mBegin1"), begin},
+                               {QStringLiteral("mEnd2"), end}};
     if (!recreateTable(work))
         return failed(work.lastError());
-    if (!server.select(q, period, periodParams))
+    QSqlQuery q;
+    if (!server.select(q, card, cardParams))
         return failed(server.lastError());
 
     const QString pack = request.pack.trimmed();
@@ -146,9 +143,10 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     enum Column
     {
+        PartColumn,
         SideColumn,
         FirstText,
-        CustName = 9,
+        CustName = 10,
         SumTotal,
         FgOk,
         ProQty,
@@ -160,6 +158,11 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
         const bool received = q.value(SideColumn).toInt() == Received;
         const double qtyValue = q.value(ProQty).toDouble();
         const Money qty = quantity(qtyValue);
+        if (q.value(PartColumn).toInt() == 0) {
+            (received ? balances->openingIn : balances->openingOut) += qty;
+            balances->opening = balances->openingIn - balances->openingOut;
+            continue;
+        }
         (received ? balances->periodIn : balances->periodOut) += qty;
         QVariant in = noQuantity, out = noQuantity, rowBalance = noQuantity, run = noQuantity;
         if (pack == QLatin1String("1")) {
