@@ -1,12 +1,12 @@
 #include "reports/inventorycost.h"
 
 #include "platform/sql/dataset.h"
+#include "platform/sql/rowinsert.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/transaction.h"
 #include "reports/stockreportcsv.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <vector>
 
@@ -151,10 +151,10 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
         return failed(server.lastError());
 
     Transaction t(work);
-    QSqlQuery insert(work.database());
-    // Bound by position, in the order of resultColumns.
-    insert.prepare(QStringLiteral("insert into cost (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(QLatin1String(resultColumns)));
+    RowInsert insert(work, QStringLiteral("cost"),
+                     QString::fromLatin1(resultColumns).split(QStringLiteral(", ")));
+    if (!insert.isValid())
+        return failed(insert.lastError());
     const QString noLot = QString(QLatin1String(""));
     for (const LotRow &r : lots) {
         if (!r.listed)
@@ -183,9 +183,9 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
                                    onHand.toDouble(),
                                    cost.toDouble()};
         for (int c = 0; c < int(std::size(values)); ++c)
-            insert.bindValue(c, values[c]);
+            insert.set(c, values[c]);
         if (!insert.exec())
-            return failed(insert.lastError().text());
+            return failed(insert.lastError());
     }
     if (!t.commit())
         return failed(work.lastError());

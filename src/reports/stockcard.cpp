@@ -1,12 +1,12 @@
 #include "reports/stockcard.h"
 
 #include "platform/sql/dataset.h"
+#include "platform/sql/rowinsert.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/transaction.h"
 #include "reports/stockreportcsv.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -106,7 +106,8 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
         "l.pro_qty as pro_qty, l.price as price, %2 as finv_date, l.auto as line_no");
     const QString key = dialect.dateKey(QStringLiteral("h.inv_date"));
     SqlText card("with x as (");
-    card << sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key), QStringLiteral("<= :mEnd%1"))
+    card << sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
+                       QStringLiteral("<= :mEnd%1"))
          << "union all"
          << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key), QStringLiteral("<= :mEnd%1"))
          << ")"
@@ -122,9 +123,12 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
     // A period that ends before it begins brings forward what precedes its
     // beginning: the lines are read up to the later of the two days.
     const QString last = std::max(begin, end);
-    const SqlParams cardParams{{QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mEnd1"), last},
-                               {QStringLiteral("mPro"), request.proNo},  {QStringLiteral("mEnd"), last},
-                               {QStringLiteral("mBegin"), begin},        {QStringLiteral("mBegin1"), begin},
+    const SqlParams cardParams{{QStringLiteral("mPro1"), request.proNo},
+                               {QStringLiteral("mEnd1"), last},
+                               {QStringLiteral("mPro"), request.proNo},
+                               {QStringLiteral("mEnd"), last},
+                               {QStringLiteral("mBegin"), begin},
+                               {QStringLiteral("mBegin1"), begin},
                                {QStringLiteral("mEnd2"), end}};
     if (!recreateTable(work))
         return failed(work.lastError());
@@ -134,13 +138,14 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
 
     const QString pack = request.pack.trimmed();
     Transaction t(work);
-    QSqlQuery insert(work.database());
-    // Bound by position: the placeholders follow the period columns from
-    // inv_no to price, then the four computed quantities.
-    insert.prepare(QStringLiteral(
-        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Pro_No, Pro_Name, Pro_Unit, "
-        "Cust_Name, Sum_Total, Fg_Ok, Pro_Qty, Price, min, mout, mbalance, run_balance) values (?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // The scratch columns from Inv_no to Price follow the statement's, then
+    // the four computed quantities.
+    RowInsert insert(work, QStringLiteral("stock"),
+                     {"Inv_no", "Inv_Date", "Inv_Time", "Due_Date", "Cust_no", "Pro_No", "Pro_Name",
+                      "Pro_Unit", "Cust_Name", "Sum_Total", "Fg_Ok", "Pro_Qty", "Price", "min", "mout",
+                      "mbalance", "run_balance"});
+    if (!insert.isValid())
+        return failed(insert.lastError());
     enum Column
     {
         PartColumn,
@@ -181,18 +186,18 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
             run = (runIn - runOut).toDouble();
         }
         for (int c = FirstText; c < CustName; ++c)
-            insert.bindValue(c - FirstText, q.value(c).toString());
+            insert.set(c - FirstText, q.value(c).toString());
         const QString cust = q.value(CustName).toString();
-        insert.bindValue(CustName - FirstText, cust.isNull() ? QString(QLatin1String("")) : cust);
-        insert.bindValue(SumTotal - FirstText, q.value(SumTotal).toDouble());
-        insert.bindValue(FgOk - FirstText, q.value(FgOk).toInt());
-        insert.bindValue(ProQty - FirstText, qtyValue);
-        insert.bindValue(PriceColumn - FirstText, q.value(PriceColumn).toDouble());
+        insert.set(CustName - FirstText, cust.isNull() ? QString(QLatin1String("")) : cust);
+        insert.set(SumTotal - FirstText, q.value(SumTotal).toDouble());
+        insert.set(FgOk - FirstText, q.value(FgOk).toInt());
+        insert.set(ProQty - FirstText, qtyValue);
+        insert.set(PriceColumn - FirstText, q.value(PriceColumn).toDouble());
         const QVariant computed[] = {in, out, rowBalance, run};
         for (int c = 0; c < 4; ++c)
-            insert.bindValue(PriceColumn - FirstText + 1 + c, computed[c]);
+            insert.set(PriceColumn - FirstText + 1 + c, computed[c]);
         if (!insert.exec())
-            return failed(insert.lastError().text());
+            return failed(insert.lastError());
     }
     if (server.takeQueryError(q))
         return failed(server.lastError());
