@@ -5,7 +5,8 @@
 // some lots NULL; one product on a line in a hundred), each end to end with
 // the preparation of its printed pages, against one statement computing the
 // same rows read to its end on the same connection. Each benchmark times
-// the report and the raw statement in turn and prints both and their ratio.
+// the report and the raw statement in turn and prints both and their ratio,
+// and whether the two gave the same rows.
 // Runs on SQLite through the ODBC driver in a temporary folder, and on
 // PostgreSQL too when KADRILO_PG_PORT (and _USER, _PASSWORD) name a server.
 #include "core/globals.h"
@@ -32,6 +33,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -143,14 +146,58 @@ Fixture &fixture(bool postgres)
     return postgres ? pg : sqlite;
 }
 
-void rawRows(SqlConnection &c, const QString &sql)
+// The row count and the sum of one quantity column: the report's rows and
+// the raw statement's must agree, or the comparison means nothing.
+struct Digest
+{
+    int rows = 0;
+    double sum = 0;
+};
+
+// Reads the raw statement to its end; its digest on column `column`
+// (counted from the end when negative) when `digest` is given.
+void rawRows(SqlConnection &c, const QString &sql, int column = 0, Digest *digest = nullptr)
 {
     QSqlQuery q(c.database());
     q.setForwardOnly(true);
     if (!c.prepare(q, SqlText(sql), {}) || !q.exec())
         qWarning("raw: %s", qPrintable(c.lastError() + q.lastError().text()));
-    while (q.next())
-        benchmark::DoNotOptimize(q.record());
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        benchmark::DoNotOptimize(r);
+        if (digest) {
+            ++digest->rows;
+            digest->sum += r.value(column < 0 ? r.count() + column : column).toDouble();
+        }
+    }
+}
+
+Digest digestOf(DataSet &rows, const QString &column)
+{
+    Digest d;
+    d.rows = rows.recordCount();
+    const int c = rows.fieldIndex(column);
+    for (int row = 0; row < d.rows; ++row)
+        d.sum += rows.valueAt(row, c).toDouble();
+    return d;
+}
+
+// Times the report and the raw statement as compareWithRaw does, and prints
+// "same_rows" 1 when the rows the report left in `rows` agree with the raw
+// statement's (read on its first run; the sum costs nothing beside the
+// reading).
+void compareRows(benchmark::State &state, const std::function<void(int)> &report, DataSet &rows,
+                 const QString &column, SqlConnection &c, const QString &raw, int rawColumn)
+{
+    Digest theirs;
+    compareWithRaw(state, report, [&](int i) { rawRows(c, raw, rawColumn, i == 0 ? &theirs : nullptr); });
+    const Digest ours = digestOf(rows, column);
+    const bool same = ours.rows == theirs.rows &&
+                      std::abs(ours.sum - theirs.sum) <= 1e-6 * std::max(1.0, std::abs(theirs.sum));
+    if (!same)
+        qWarning("the report's rows differ from the raw statement's: %d rows, sum %.4f against %d, %.4f",
+                 ours.rows, ours.sum, theirs.rows, theirs.sum);
+    state.counters["same_rows"] = same ? 1 : 0;
 }
 
 QString dateKey(const QString &column)
@@ -194,10 +241,10 @@ void BM_StockCard(benchmark::State &state)
             "l.inv_no = h.inv_no left join customer c on c.cust_no = h.cust_no where l.pro_no = "
             "'P00001' and %1 between '25660101' and '25671231' order by k, t, n")
             .arg(key);
-    compareWithRaw(
+    DataSet period(work), printed(work);
+    compareRows(
         state,
         [&](int) {
-            DataSet period(work), printed(work);
             StockCard::Balances b;
             QString error;
             if (!StockCard::build(f.raw, work, period, printed, request, &b, &error))
@@ -207,7 +254,7 @@ void BM_StockCard(benchmark::State &state)
             print.balances = b;
             preparePages(state, printed, makeStockCardReport(print));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        printed, QStringLiteral("Pro_Qty"), f.raw, raw, 9);
 }
 
 void BM_InventoryCost(benchmark::State &state)
@@ -228,10 +275,10 @@ void BM_InventoryCost(benchmark::State &state)
         "(select pro_no, sum(pro_qty) as qty, sum(pro_qty * unit_price) as val from order1 group by pro_no) "
         "pa on "
         "pa.pro_no = b.pro_no order by b.pro_no, b.lot");
-    compareWithRaw(
+    DataSet rows(work);
+    compareRows(
         state,
         [&](int) {
-            DataSet rows(work);
             InventoryCost::Totals totals;
             QString error;
             if (!InventoryCost::build(f.raw, work, rows, {false, {}, InventoryCost::Order::Code}, &totals,
@@ -239,7 +286,7 @@ void BM_InventoryCost(benchmark::State &state)
                 state.SkipWithError("cost failed");
             preparePages(state, rows, makeInventoryCostReport(rows, totals, false));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        rows, QStringLiteral("m_pro_total"), f.raw, raw, 2);
 }
 
 void BM_ReorderPoint(benchmark::State &state)
@@ -255,17 +302,17 @@ void BM_ReorderPoint(benchmark::State &state)
         "pro_no, sum(pro_qty) as qty from invoice1 group by pro_no) s on s.pro_no = p.pro_no where "
         "p.cut_stock = "
         "'1') x where fill > 0 order by pro_no");
-    compareWithRaw(
+    DataSet rows(f.raw);
+    compareRows(
         state,
         [&](int) {
-            DataSet rows(f.raw);
             QString error;
             if (ReorderPoint::run(f.raw, rows, desk, ReorderPoint::Order::Code, &error) !=
                 ReorderPoint::Outcome::Shown)
                 state.SkipWithError("re-order failed");
             preparePages(state, rows, makeReorderPointReport(rows, false));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        rows, QStringLiteral("pro_total"), f.raw, raw, 3);
     ReorderPoint::clear(f.raw, desk);
 }
 
@@ -284,15 +331,15 @@ void BM_MemberPoints(benchmark::State &state)
         "sum(after_discount) as amount from invoice where substr(inv_no, 5, 1) = '1' group by cust_no) a on "
         "a.cust_no = c.cust_no left join (select A, B, C, D, E from point limit 1) r on 1 = 1 order by "
         "c.cust_no");
-    compareWithRaw(
+    DataSet rows(f.raw);
+    compareRows(
         state,
         [&](int) {
-            DataSet rows(f.raw);
             if (MemberPoints::run(f.raw, rows, desk, request) != MemberPoints::Outcome::Shown)
                 state.SkipWithError("points failed");
             preparePages(state, rows, makeMemberPointsReport(rows));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        rows, QStringLiteral("mbath"), f.raw, raw, 2);
     MemberPoints::clear(f.raw, desk);
 }
 
@@ -320,17 +367,17 @@ void BM_Profit(benchmark::State &state)
             "'25670101' and "
             "'25671231' and substr(h.inv_no, 5, 1) = '1' order by h.inv_no, l.auto")
             .arg(dateKey(QStringLiteral("h.inv_date")));
-    compareWithRaw(
+    DataSet rows(f.raw);
+    compareRows(
         state,
         [&](int) {
-            DataSet rows(f.raw);
             ProfitReport::Totals totals;
             QString error;
             if (!ProfitReport::run(rows, request, &totals, &error))
                 state.SkipWithError("profit failed");
             preparePages(state, rows, makeProfitReport(rows, totals, false));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        rows, QStringLiteral("min_price"), f.raw, raw, -1);
 }
 
 // The purchase lines expiring in 2567.
@@ -353,15 +400,15 @@ void BM_Expiry(benchmark::State &state)
             "pro_no, coalesce(attrib, '') as lot, sum(pro_qty) as qty from invoice1 group by pro_no, "
             "coalesce(attrib, '')) s on s.pro_no = d.pro_no and s.lot = d.lot order by d.pro_no")
             .arg(dateKey(QStringLiteral("exp_date")));
-    compareWithRaw(
+    DataSet rows(f.raw);
+    compareRows(
         state,
         [&](int) {
-            DataSet rows(f.raw);
             if (!ExpiryReport::run(rows, request))
                 state.SkipWithError("expiry failed");
             preparePages(state, rows, makeExpiryReport(rows, false));
         },
-        [&](int) { rawRows(f.raw, raw); });
+        rows, QStringLiteral("mtotal"), f.raw, raw, -1);
 }
 
 // First argument 0: SQLite through ODBC, 1: PostgreSQL; second 1: with the

@@ -731,7 +731,8 @@ create table if not exists PBILL (
 );
 
 -- Scratch result of the member points report. Each desk's run keys its rows by its own
--- desk key (sess_no), clears and refills only those, and reads only those back.
+-- desk key (sess_no), clears and refills only those, and reads only those back; the index
+-- gives a desk's rows in code order without a sort.
 create table if not exists rep_point (
     sess_no   varchar(40),
     cust_no   varchar(13),
@@ -741,7 +742,7 @@ create table if not exists rep_point (
     mpoint    REAL,
     mbonus    REAL
 );
-create index if not exists ix_rep_point_sess_no on rep_point (sess_no);
+create index if not exists ix_rep_point_sess_no_cust_no on rep_point (sess_no, cust_no);
 
 -- Scratch result of the re-order point report, keyed by desk as rep_point.
 create table if not exists rep_pro_point (
@@ -752,7 +753,7 @@ create table if not exists rep_pro_point (
     pro_total  REAL,
     pro_fill   REAL
 );
-create index if not exists ix_rep_pro_point_sess_no on rep_pro_point (sess_no);
+create index if not exists ix_rep_pro_point_sess_no_pro_no on rep_pro_point (sess_no, pro_no);
 
 -- Report periods compare the year-month-day key of a header's date text and pick kinds by
 -- the 5th character of its number: indexes on both expressions give the planner their

@@ -1,12 +1,12 @@
 #include "reports/inventorycost.h"
 
 #include "platform/sql/dataset.h"
+#include "platform/sql/rowinsert.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/transaction.h"
 #include "reports/stockreportcsv.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <vector>
 
@@ -23,7 +23,8 @@ SqlText serverSelect(const Request &request, SqlParams &params)
     // first line (the earliest written, of the chosen name when one is
     // chosen), which gives the row its name, unit, document and sale prices.
     // A lot with no line of that name has no first line: it counts in its
-    // product's average but has no row.
+    // product's average but has no row. build() reads the columns by their
+    // place in this list.
     QString firstLine = QStringLiteral("auto");
     if (request.oneProduct) {
         firstLine = QStringLiteral("case when pro_name = :pname then auto end");
@@ -54,10 +55,9 @@ struct LotRow
     Money boughtQty, boughtValue, soldQty;
 };
 
-Money amount(const QSqlQuery &q, const char *column)
+Money amount(const QSqlQuery &q, int column)
 {
-    return Money::fromDouble(q.value(QString::fromLatin1(column)).toDouble(), RoundingMode::HalfEven)
-        .value_or(Money());
+    return Money::fromDouble(q.value(column).toDouble(), RoundingMode::HalfEven).value_or(Money());
 }
 
 // The weighted average price: value / quantity, 0 for a quantity of 0.
@@ -112,23 +112,36 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
     if (!server.select(lines, select, params))
         return failed(server.lastError());
 
-    // The rows, and every product's sums over all its lots.
+    // The rows, and every product's sums over all its lots. Columns are read
+    // by their place in the select.
+    enum Column
+    {
+        ProNo,
+        Lot,
+        FirstLine,
+        ProName,
+        InvNo,
+        Unit,
+        FirstPrice,
+        BoughtQty = FirstPrice + 5,
+        BoughtValue,
+        SoldQty
+    };
     std::vector<LotRow> lots;
     QHash<QString, std::pair<Money, Money>> products; // quantity, value
-    const char *const priceColumns[] = {"pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5"};
     while (lines.next()) {
         LotRow r;
-        r.listed = !lines.value(QStringLiteral("first_line")).isNull();
-        r.proNo = lines.value(QStringLiteral("pro_no"));
-        r.proName = lines.value(QStringLiteral("pro_name"));
-        r.invNo = lines.value(QStringLiteral("inv_no"));
-        r.unit = lines.value(QStringLiteral("pro_unit"));
+        r.proNo = lines.value(ProNo);
+        r.lot = lines.value(Lot).toString();
+        r.listed = !lines.value(FirstLine).isNull();
+        r.proName = lines.value(ProName);
+        r.invNo = lines.value(InvNo);
+        r.unit = lines.value(Unit);
         for (int p = 0; p < 5; ++p)
-            r.prices[p] = lines.value(QLatin1String(priceColumns[p]));
-        r.lot = lines.value(QStringLiteral("lot")).toString();
-        r.boughtQty = amount(lines, "bought_qty");
-        r.boughtValue = amount(lines, "bought_val");
-        r.soldQty = amount(lines, "sold_qty");
+            r.prices[p] = lines.value(FirstPrice + p);
+        r.boughtQty = amount(lines, BoughtQty);
+        r.boughtValue = amount(lines, BoughtValue);
+        r.soldQty = amount(lines, SoldQty);
         auto &product = products[r.proNo.toString()];
         product.first += r.boughtQty;
         product.second += r.boughtValue;
@@ -138,12 +151,11 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
         return failed(server.lastError());
 
     Transaction t(work);
-    QSqlQuery insert(work.database());
-    insert.prepare(
-        QStringLiteral("insert into cost (%1) values (:pro_no, :pro_name, :attrib, :inv_no, :pro_unit, "
-                       ":unit_price, :m_unit_price, :pro_sprice, :pro_sp2, :pro_sp3, :pro_sp4, "
-                       ":pro_sp5, :m_pro_total, :m_sum_price)")
-            .arg(QLatin1String(resultColumns)));
+    RowInsert insert(work, QStringLiteral("cost"),
+                     QString::fromLatin1(resultColumns).split(QStringLiteral(", ")));
+    if (!insert.isValid())
+        return failed(insert.lastError());
+    const QString noLot = QString(QLatin1String(""));
     for (const LotRow &r : lots) {
         if (!r.listed)
             continue;
@@ -156,20 +168,24 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &rows, const Requ
         totals->cost += cost;
         totals->unitCosts += unitCost;
 
-        insert.bindValue(QStringLiteral(":pro_no"), r.proNo);
-        insert.bindValue(QStringLiteral(":pro_name"), r.proName);
-        insert.bindValue(QStringLiteral(":attrib"), r.lot);
-        insert.bindValue(QStringLiteral(":inv_no"),
-                         r.lot.isEmpty() ? QString(QLatin1String("")) : r.invNo.toString());
-        insert.bindValue(QStringLiteral(":pro_unit"), r.unit);
-        insert.bindValue(QStringLiteral(":unit_price"), unitCost.toDouble());
-        insert.bindValue(QStringLiteral(":m_unit_price"), unitCost.toDouble());
-        for (int p = 0; p < 5; ++p)
-            insert.bindValue(QLatin1Char(':') + QLatin1String(priceColumns[p]), r.prices[p]);
-        insert.bindValue(QStringLiteral(":m_pro_total"), onHand.toDouble());
-        insert.bindValue(QStringLiteral(":m_sum_price"), cost.toDouble());
+        const QVariant values[] = {r.proNo,
+                                   r.proName,
+                                   r.lot,
+                                   r.lot.isEmpty() ? noLot : r.invNo.toString(),
+                                   r.unit,
+                                   unitCost.toDouble(),
+                                   unitCost.toDouble(),
+                                   r.prices[0],
+                                   r.prices[1],
+                                   r.prices[2],
+                                   r.prices[3],
+                                   r.prices[4],
+                                   onHand.toDouble(),
+                                   cost.toDouble()};
+        for (int c = 0; c < int(std::size(values)); ++c)
+            insert.set(c, values[c]);
         if (!insert.exec())
-            return failed(insert.lastError().text());
+            return failed(insert.lastError());
     }
     if (!t.commit())
         return failed(work.lastError());

@@ -1,13 +1,14 @@
 #include "reports/stockcard.h"
 
 #include "platform/sql/dataset.h"
+#include "platform/sql/rowinsert.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/transaction.h"
 #include "reports/stockreportcsv.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace StockCard {
 
@@ -38,9 +39,9 @@ QString sideSelect(const SqlDialect &dialect, Side side, const QString &columns,
              dateTest.arg(in ? QStringLiteral("1") : QString()));
 }
 
-Money quantity(const QVariant &value)
+Money quantity(double value)
 {
-    return Money::fromDouble(value.toDouble(), RoundingMode::HalfEven).value_or(Money());
+    return Money::fromDouble(value, RoundingMode::HalfEven).value_or(Money());
 }
 
 bool recreateTable(SqlConnection &work)
@@ -107,63 +108,82 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
             QStringLiteral("no stock card queries for provider number \"%1\"").arg(request.providerNo));
     const QString begin = SqlDialect::dateKeyOf(request.from), end = SqlDialect::dateKeyOf(request.to);
 
-    // Brought forward: one sum per side.
-    const QString sumColumns = QStringLiteral("%1 as side, sum(l.pro_qty) as qty");
-    SqlText opening(
-        sideSelect(dialect, Received, sumColumns.arg(int(Received)), QStringLiteral("< :mBegin%1")));
-    opening << "union all"
-            << sideSelect(dialect, Issued, sumColumns.arg(int(Issued)), QStringLiteral("< :mBegin%1"));
-    const SqlParams openingParams{{QStringLiteral("mPro1"), request.proNo},
-                                  {QStringLiteral("mBegin1"), begin},
-                                  {QStringLiteral("mPro"), request.proNo},
-                                  {QStringLiteral("mBegin"), begin}};
-    QSqlQuery q;
-    if (!server.select(q, opening, openingParams))
-        return failed(server.lastError());
-    while (q.next())
-        (q.value(0).toInt() == Received ? balances->openingIn : balances->openingOut) += quantity(q.value(1));
-    if (server.takeQueryError(q))
-        return failed(server.lastError());
-    balances->opening = balances->openingIn - balances->openingOut;
-
+    // One statement reads the product's lines up to the period's end once:
+    // first the sums brought forward, one row per side (part 0), then every
+    // line of the period (part 1) in card order. The columns are in the
+    // order they are read; the two sort keys come last, so that they are
+    // never fetched.
     const QString lineColumns = QStringLiteral(
         "%1 as side, h.inv_no as inv_no, h.inv_date as inv_date, h.inv_time as inv_time, h.due_date as "
-        "due_date, "
-        "h.cust_no as cust_no, h.sum_total as sum_total, h.fg_ok as fg_ok, l.pro_no as pro_no, "
-        "l.pro_name as pro_name, l.pro_qty as pro_qty, l.pro_unit as pro_unit, l.price as price, "
-        "c.cust_name as cust_name, %2 as finv_date, l.auto as line_no");
+        "due_date, h.cust_no as cust_no, l.pro_no as pro_no, l.pro_name as pro_name, l.pro_unit as "
+        "pro_unit, c.cust_name as cust_name, h.sum_total as sum_total, h.fg_ok as fg_ok, "
+        "l.pro_qty as pro_qty, l.price as price, %2 as finv_date, l.auto as line_no");
     const QString key = dialect.dateKey(QStringLiteral("h.inv_date"));
-    SqlText period(sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
-                              QStringLiteral("between :mBegin%1 and :mEnd%1")));
-    period << "union all"
-           << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key),
-                         QStringLiteral("between :mBegin%1 and :mEnd%1"))
-           << "order by finv_date, inv_time, inv_no, side, line_no";
-    const SqlParams periodParams{
-        {QStringLiteral("mPro1"), request.proNo}, {QStringLiteral("mBegin1"), begin},
-        {QStringLiteral("mEnd1"), end},           {QStringLiteral("mPro"), request.proNo},
-        {QStringLiteral("mBegin"), begin},        {QStringLiteral("mEnd"), end}};
+    SqlText card("with x as (");
+    card << sideSelect(dialect, Received, lineColumns.arg(int(Received)).arg(key),
+                       QStringLiteral("<= :mEnd%1"))
+         << "union all"
+         << sideSelect(dialect, Issued, lineColumns.arg(int(Issued)).arg(key), QStringLiteral("<= :mEnd%1"))
+         << ")"
+         << "select 0 as part, side, null as inv_no, null as inv_date, null as inv_time, null as due_date,"
+         << "  null as cust_no, null as pro_no, null as pro_name, null as pro_unit, null as cust_name,"
+         << "  null as sum_total, null as fg_ok, sum(pro_qty) as pro_qty, null as price, null as finv_date,"
+         << "  null as line_no from x where finv_date < :mBegin group by side"
+         << "union all"
+         << "select 1, side, inv_no, inv_date, inv_time, due_date, cust_no, pro_no, pro_name, pro_unit,"
+         << "  cust_name, sum_total, fg_ok, pro_qty, price, finv_date, line_no from x"
+         << "  where finv_date >= :mBegin1 and finv_date <= :mEnd2"
+         << "order by part, finv_date, inv_time, inv_no, side, line_no";
+    // A period that ends before it begins brings forward what precedes its
+    // beginning: the lines are read up to the later of the two days.
+    const QString last = std::max(begin, end);
+    const SqlParams cardParams{{QStringLiteral("mPro1"), request.proNo},
+                               {QStringLiteral("mEnd1"), last},
+                               {QStringLiteral("mPro"), request.proNo},
+                               {QStringLiteral("mEnd"), last},
+                               {QStringLiteral("mBegin"), begin},
+                               {QStringLiteral("mBegin1"), begin},
+                               {QStringLiteral("mEnd2"), end}};
     if (!recreateTable(work))
         return failed(work.lastError());
-    if (!server.select(q, period, periodParams))
+    QSqlQuery q;
+    if (!server.select(q, card, cardParams))
         return failed(server.lastError());
 
     const QString pack = request.pack.trimmed();
     Transaction t(work);
-    QSqlQuery insert(work.database());
-    insert.prepare(QStringLiteral(
-        "insert into stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, "
-        "Pro_No, "
-        "Pro_Name, Pro_Qty, Pro_Unit, Price, min, mout, mbalance, run_balance) values (:pinv_no, :pinv_date, "
-        ":pinv_time, :pdue_date, :pcust_no, :pcust_name, :psum_total, :pfg_ok, :ppro_no, :ppro_name, "
-        ":ppro_qty, "
-        ":ppro_unit, :pprice, :pmin, :pmout, :pmbalance, :prun)"));
+    // The scratch columns from Inv_no to Price follow the statement's, then
+    // the four computed quantities.
+    RowInsert insert(work, QStringLiteral("stock"),
+                     {"Inv_no", "Inv_Date", "Inv_Time", "Due_Date", "Cust_no", "Pro_No", "Pro_Name",
+                      "Pro_Unit", "Cust_Name", "Sum_Total", "Fg_Ok", "Pro_Qty", "Price", "min", "mout",
+                      "mbalance", "run_balance"});
+    if (!insert.isValid())
+        return failed(insert.lastError());
+    enum Column
+    {
+        PartColumn,
+        SideColumn,
+        FirstText,
+        CustName = 10,
+        SumTotal,
+        FgOk,
+        ProQty,
+        PriceColumn
+    };
+    const QVariant noQuantity{QMetaType(QMetaType::Double)};
     Money runIn, runOut;
     while (q.next()) {
-        const bool received = q.value(QStringLiteral("side")).toInt() == Received;
-        const Money qty = quantity(q.value(QStringLiteral("pro_qty")));
+        const bool received = q.value(SideColumn).toInt() == Received;
+        const double qtyValue = q.value(ProQty).toDouble();
+        const Money qty = quantity(qtyValue);
+        if (q.value(PartColumn).toInt() == 0) {
+            (received ? balances->openingIn : balances->openingOut) += qty;
+            balances->opening = balances->openingIn - balances->openingOut;
+            continue;
+        }
         (received ? balances->periodIn : balances->periodOut) += qty;
-        QVariant in, out, rowBalance, run; // empty for an unknown PACK
+        QVariant in = noQuantity, out = noQuantity, rowBalance = noQuantity, run = noQuantity;
         if (pack == QLatin1String("1")) {
             const Money i = received ? qty : Money(), o = received ? Money() : qty;
             runIn += i;
@@ -179,27 +199,19 @@ bool build(SqlConnection &server, SqlConnection &work, DataSet &periodRows, Data
             rowBalance = 0.0;
             run = (runIn - runOut).toDouble();
         }
-        const QString cust = q.value(QStringLiteral("cust_name")).toString();
-        const char *const texts[][2] = {{":pinv_no", "inv_no"},     {":pinv_date", "inv_date"},
-                                        {":pinv_time", "inv_time"}, {":pdue_date", "due_date"},
-                                        {":pcust_no", "cust_no"},   {":ppro_no", "pro_no"},
-                                        {":ppro_name", "pro_name"}, {":ppro_unit", "pro_unit"}};
-        for (const auto &text : texts)
-            insert.bindValue(QLatin1String(text[0]), q.value(QLatin1String(text[1])).toString());
-        insert.bindValue(QStringLiteral(":pcust_name"), cust.isNull() ? QString(QLatin1String("")) : cust);
-        insert.bindValue(QStringLiteral(":psum_total"), q.value(QStringLiteral("sum_total")).toDouble());
-        insert.bindValue(QStringLiteral(":pfg_ok"), q.value(QStringLiteral("fg_ok")).toInt());
-        insert.bindValue(QStringLiteral(":ppro_qty"), q.value(QStringLiteral("pro_qty")).toDouble());
-        insert.bindValue(QStringLiteral(":pprice"), q.value(QStringLiteral("price")).toDouble());
-        const auto orNull = [](const QVariant &v) {
-            return v.isValid() ? v : QVariant(QMetaType(QMetaType::Double));
-        };
-        insert.bindValue(QStringLiteral(":pmin"), orNull(in));
-        insert.bindValue(QStringLiteral(":pmout"), orNull(out));
-        insert.bindValue(QStringLiteral(":pmbalance"), orNull(rowBalance));
-        insert.bindValue(QStringLiteral(":prun"), orNull(run));
+        for (int c = FirstText; c < CustName; ++c)
+            insert.set(c - FirstText, q.value(c).toString());
+        const QString cust = q.value(CustName).toString();
+        insert.set(CustName - FirstText, cust.isNull() ? QString(QLatin1String("")) : cust);
+        insert.set(SumTotal - FirstText, q.value(SumTotal).toDouble());
+        insert.set(FgOk - FirstText, q.value(FgOk).toInt());
+        insert.set(ProQty - FirstText, qtyValue);
+        insert.set(PriceColumn - FirstText, q.value(PriceColumn).toDouble());
+        const QVariant computed[] = {in, out, rowBalance, run};
+        for (int c = 0; c < 4; ++c)
+            insert.set(PriceColumn - FirstText + 1 + c, computed[c]);
         if (!insert.exec())
-            return failed(insert.lastError().text());
+            return failed(insert.lastError());
     }
     if (server.takeQueryError(q))
         return failed(server.lastError());

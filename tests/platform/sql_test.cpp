@@ -1,5 +1,6 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
+#include "platform/sql/rowinsert.h"
 #include "platform/sql/sqlconnection.h"
 #include "platform/sql/sqldialect.h"
 #include "platform/sql/sqlscript.h"
@@ -495,6 +496,43 @@ TEST_P(SqlLayer, DataSetReadToTheEndLetsItsConnectionClose)
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_EQ(set.recordCount(), 3);
+}
+
+TEST_P(SqlLayer, RowInsertPutsEachValueInItsColumn)
+{
+    makeTable(0);
+    // Columns named out of the table's order: a value must land in the
+    // column at its own place, and one left unset keeps the last row's.
+    RowInsert insert(*conn, QStringLiteral("t"), {"qty", "code", "name"});
+    ASSERT_TRUE(insert.isValid()) << insert.lastError().toStdString();
+    const QString thai = QStringLiteral("ปากกา ๑");
+    insert.set(0, 2.5);
+    insert.set(1, QStringLiteral("A"));
+    insert.set(2, thai);
+    ASSERT_TRUE(insert.exec()) << insert.lastError().toStdString();
+    insert.set(1, QStringLiteral("B"));
+    insert.set(2, QVariant(QMetaType(QMetaType::QString)));
+    ASSERT_TRUE(insert.exec()) << insert.lastError().toStdString();
+    // A key already there fails with the reason.
+    EXPECT_FALSE(insert.exec());
+    EXPECT_FALSE(insert.lastError().isEmpty());
+
+    DataSet set(*conn);
+    ASSERT_TRUE(set.open(SqlText("select code, name, qty from t order by code")));
+    EXPECT_EQ(set.text("code"), "A");
+    EXPECT_EQ(set.text("name"), thai);
+    EXPECT_EQ(set.value("qty").toDouble(), 2.5);
+    set.next();
+    EXPECT_EQ(set.text("code"), "B");
+    EXPECT_TRUE(set.value("name").isNull());
+    EXPECT_EQ(set.value("qty").toDouble(), 2.5);
+    EXPECT_EQ(set.recordCount(), 2);
+
+    // A driver may prepare without the server: a missing table fails at the
+    // latest when a row goes in.
+    RowInsert missing(*conn, QStringLiteral("no_such_table"), {"code"});
+    EXPECT_FALSE(missing.isValid() && missing.exec());
+    EXPECT_FALSE(missing.lastError().isEmpty());
 }
 
 KADRILO_ON_BOTH_BACKENDS(SqlLayer);
