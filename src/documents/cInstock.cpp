@@ -95,6 +95,11 @@ Tinstock::~Tinstock()
 void Tinstock::build()
 {
     auto *root = new QVBoxLayout(this);
+    // The title panel closes the window when clicked.
+    Panel5 = namedButton("Panel5", QString(), this);
+    Panel5->setFlat(true);
+    connect(Panel5, &QPushButton::clicked, this, &QWidget::close);
+    root->addWidget(Panel5);
     root->addWidget(buildToolbar());
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -204,14 +209,7 @@ QWidget *Tinstock::buildHeader()
             mPages)
             mPages->lookupPartyCode(Edit2->text().trimmed());
     });
-    const auto termChosen = [this] {
-        if (mSession->mode() == InstockSession::HeaderMode::Normal)
-            return;
-        mSession->setStaffName(ComboBox3->currentText());
-        SetDueDateFromTerm();
-        DBEdit4->setFocus();
-    };
-    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, termChosen);
+    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &Tinstock::termChosen);
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] {
         if (mSession->mode() != InstockSession::HeaderMode::Normal)
             SetDueDateFromTerm();
@@ -225,7 +223,49 @@ QWidget *Tinstock::buildHeader()
     // The discount box is offered only where the kind shows it (hidden
     // boxes are passed over); save ends the sequence.
     new EnterSequence(this, {ComboBox3, DBEdit3, DBEdit6}, Button88);
+    // Installed after the sequences, so these boxes see their keys first.
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, ComboBox3, DBEdit3, DBEdit4})
+        w->installEventFilter(this);
     return box;
+}
+
+bool Tinstock::eventFilter(QObject *watched, QEvent *event)
+{
+    // While browsing the term is only shown: the focus passes on.
+    if (watched == ComboBox1 && event->type() == QEvent::FocusIn &&
+        mSession->mode() == InstockSession::HeaderMode::Normal)
+        DBEdit4->setFocus();
+    if (watched == ComboBox3 && event->type() == QEvent::FocusOut) {
+        QPalette white = ComboBox3->palette();
+        white.setColor(QPalette::Base, Qt::white);
+        ComboBox3->setPalette(white);
+    }
+    if (!isEnterKey(event))
+        return DocumentWindow::eventFilter(watched, event);
+    if (watched == ComboBox1) {
+        termChosen();
+        return true;
+    }
+    if (watched == DBEdit4) {
+        // On to the open line editor's lot; without one the focus stays.
+        auto *lot = Panel8 ? Panel8->findChild<QLineEdit *>(QStringLiteral("DBEdit17")) : nullptr;
+        if (lot && lot->isVisible() && lot->isEnabled())
+            lot->setFocus();
+        return true;
+    }
+    // The header discount follows the reference only in a shop without VAT.
+    if (watched == DBEdit3 && mSession->settings().HAVE_VAT.trimmed() != QLatin1String("0"))
+        return true;
+    return DocumentWindow::eventFilter(watched, event);
+}
+
+void Tinstock::termChosen()
+{
+    if (mSession->mode() == InstockSession::HeaderMode::Normal)
+        return;
+    mSession->setStaffName(ComboBox3->currentText());
+    SetDueDateFromTerm();
+    DBEdit4->setFocus();
 }
 
 QWidget *Tinstock::buildNavigation()
@@ -323,6 +363,7 @@ void Tinstock::activate()
     mActivated = true;
     BusyCursor busy;
     Panel17->hide();
+    Panel5->hide();
     LockHeaderEdits();
     if (!mSession->activate(G.DocKind) && !mSession->lastError().isEmpty())
         Messages::error(mSession->lastError());
@@ -371,6 +412,7 @@ void Tinstock::applyCaptions()
     const int kind = mSession->kind();
     const InstockCaptions c = captionsOf(kind, captionsInEnglish(kind, mSession->settings().LANGQUE));
     setWindowTitle(c.title);
+    Panel5->setText(c.title);
     SpeedButton9->setText(c.printButton);
     // Kinds 3 and 5 take a header discount; kind 6 shows only its total.
     const bool discountBox = kind == 3 || kind == 5;

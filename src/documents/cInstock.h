@@ -29,7 +29,7 @@ class ThaiDateBox;
 // all its rules. The work is InstockSession's; the window copies its boxes
 // into the session's requests and shows what it holds.
 //
-// Components: toolbar `Panel2` (`SpeedButton1` add, `SpeedButton4` edit,
+// Components: title panel `Panel5`, toolbar `Panel2` (`SpeedButton1` add, `SpeedButton4` edit,
 // `SpeedButton3` delete, `SpeedButton5` search, `SpeedButton6` discard,
 // `Button88` save, print `SpeedButton9`, the hidden receipt `SpeedButton10`
 // and document set `SpeedButton7`, `SpeedButton2` exit), main page
@@ -66,6 +66,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -83,6 +84,8 @@ private:
     void showDocument();
     void showTotals();
     void navigate(void (InstockSession::*move)());
+    // A term chosen in add or edit: the staff code and the due date follow.
+    void termChosen();
     InstockSession::HeaderBoxes headerBoxes() const;
     qint64 currentLineAuto() const;
     void goToLine(qint64 autoKey);
@@ -112,6 +115,7 @@ private:
 
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
     QPushButton *SpeedButton7, *SpeedButton9, *SpeedButton10, *Button88;
+    QPushButton *Panel5;
     QTabWidget *PageControl1;
     QWidget *TabSheet1;
     QLabel *Label17, *Label2;

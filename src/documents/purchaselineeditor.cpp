@@ -286,12 +286,16 @@ void PurchaseLineEditor::openLineEditor(int mode)
         w->setVisible(!ordersOnly());
 
     if (mode == 1) {
+        // The lookup shows the line's balance; a product gone from the
+        // register leaves this one.
+        Edit1->setText(QStringLiteral("1"));
         const auto fill = lookup(mLine.proNo);
         if (fill && fill->found) {
             showFill(*fill);
             MaskEdit1->setText(searchByName() ? mLine.proName : mLine.proNo);
             mLookedUp = true;
-        }
+        } else if (fill)
+            Edit10->setText(QStringLiteral("0"));
         MaskEdit1->setFocus();
         return;
     }

@@ -310,6 +310,95 @@ TEST_P(PurchaseWindow, TheSupplierComesFromItsRegisterOrItsCodeAndTheVatKindsTak
     EXPECT_EQ(text("select fg_ok from order0 where inv_no = 'ORD-3000002'").toInt(), 0);
 }
 
+// Where the focus is after Enter in `from` (nullptr: nothing focused).
+QString focusAfterEnter(QWidget *from)
+{
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Return);
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+TEST_P(PurchaseWindow, EnterInTheHeaderMovesAlongItsBoxesByModeAndVat)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    struct Case
+    {
+        const char *haveVat;
+        bool adding;
+        const char *from, *to;
+    };
+    const Case cases[] = {
+        {"0", true, "DBEdit2", "DBEdit1"},
+        {"0", true, "DBEdit1", "ComboBox1"},
+        {"0", true, "ComboBox3", "DBEdit3"},
+        {"0", true, "DBEdit3", "DBEdit6"},
+        {"0", true, "DBEdit6", "Button88"},
+        // Browsing, the discount has no save to go on to.
+        {"0", false, "DBEdit6", "DBEdit6"},
+        // With VAT the reference is the last box.
+        {"1", true, "DBEdit3", "DBEdit3"},
+        // No line editor open: the due date keeps the focus.
+        {"0", true, "DBEdit4", "DBEdit4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.haveVat << (c.adding ? " add " : " browse ") << c.from);
+        setHaveVat(c.haveVat);
+        reopen(3);
+        QApplication::setActiveWindow(window);
+        if (c.adding)
+            click("SpeedButton1");
+        EXPECT_EQ(focusAfterEnter(child(c.from)), c.to);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(' ').toStdString();
+}
+
+TEST_P(PurchaseWindow, TheTermBoxIsPassedWhileBrowsingAndSetsTheDueDateOnEnter)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(3);
+    QApplication::setActiveWindow(window);
+    auto *term = child<QComboBox>("ComboBox1");
+    term->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "DBEdit4");
+
+    click("SpeedButton1");
+    fillHeader();
+    term->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), term);
+    const QString cashDue = boxText("DBEdit4");
+    term->setCurrentIndex(term->findText(QStringLiteral("30 ว.")));
+    EXPECT_EQ(focusAfterEnter(term), "DBEdit4");
+    EXPECT_FALSE(boxText("DBEdit4").isEmpty());
+    EXPECT_NE(boxText("DBEdit4"), cashDue);
+
+    // Leaving the staff box gives it back its white.
+    auto *staff = child<QComboBox>("ComboBox3");
+    QPalette yellow = staff->palette();
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    staff->setPalette(yellow);
+    staff->setFocus();
+    child("DBEdit3")->setFocus();
+    EXPECT_EQ(staff->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(' ').toStdString();
+}
+
+TEST_P(PurchaseWindow, TheDueDateGoesOnToTheOpenLineEditorsLotAndTheTitlePanelCloses)
+{
+    ScriptedMessages messages(ScriptedMessages::Strict);
+    open(3);
+    QApplication::setActiveWindow(window);
+    EXPECT_FALSE(shown("Panel5"));
+    click("BitBtn1");
+    ASSERT_TRUE(child("Panel8")->isVisible());
+    EXPECT_EQ(focusAfterEnter(child("DBEdit4")), "DBEdit17");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(' ').toStdString();
+
+    click("Panel5");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(G.InstockOpen);
+}
+
 TEST_P(PurchaseWindow, TheSupervisorOverrideNeedsTheLineRightAndTheRightPassword)
 {
     run(QStringLiteral(

@@ -182,6 +182,39 @@ TEST_P(PurchaseEditorWindow, LineAddedAndChangedThroughTheBoxes)
     }
 }
 
+TEST_P(PurchaseEditorWindow, ChangingALineShowsTheLookupsBalanceOrOneWhenTheProductIsGone)
+{
+    const QString no = startLine(3, "B1");
+    type("Edit5", "4");
+    click("Button2");
+    ASSERT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+    const qint64 key = db("select max(auto) from order1 where inv_no = '" + no + "'").toLongLong();
+    const struct
+    {
+        const char *name;
+        bool productKept;
+        const char *balance, *unitPrice;
+    } cases[] = {// The lot holds what this line brought in.
+                 {"kept", true, "4", "0.00"},
+                 {"gone from the register", false, "1", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.productKept)
+            run("delete from product where pro_no = 'B1'");
+        editor->openForEdit(setup(3, no), key);
+        ASSERT_EQ(editor->mode(), PurchaseLineEditor::Mode::Edit);
+        EXPECT_EQ(text("Edit1"), c.balance);
+        EXPECT_TRUE(edit("Edit1")->isEnabled());
+        EXPECT_EQ(text("Edit10"), c.unitPrice);
+        // The product list only points at products; it edits none.
+        auto *products = editor->findChild<QTableView *>("DBGrid3");
+        EXPECT_EQ(products->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_FALSE(products->model()->flags(products->model()->index(0, 1)) & Qt::ItemIsEditable);
+        editor->cancel();
+    }
+    EXPECT_TRUE(box.texts().isEmpty()) << box.texts().join("|").toStdString();
+}
+
 TEST_P(PurchaseEditorWindow, RefusedLineKeepsItsBoxesAndTheEditorOpen)
 {
     const QString no = startLine(3, "B1");
