@@ -15,7 +15,6 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/datasetmodel.h"
 #include "platform/text/language.h"
-#include "platform/ui/busycursor.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
@@ -24,8 +23,8 @@
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -73,10 +72,9 @@ InstockCaptions captionsOf(int kind, bool english)
 
 } // namespace
 
-Tinstock::Tinstock(QWidget *parent) : DocumentWindow(parent)
+Tinstock::Tinstock(QWidget *parent) : DocumentWindow(G.InstockOpen, parent)
 {
     setObjectName(QStringLiteral("instock"));
-    mDb.openOdbc(G.ConnString);
     mSession = std::make_unique<InstockSession>(mDb, G.ProviderNo);
     build();
     move(2, 1);
@@ -89,7 +87,6 @@ Tinstock::~Tinstock()
 {
     // The parts that work on the session and its connection go before them.
     qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
-    G.InstockOpen = false;
 }
 
 void Tinstock::build()
@@ -349,19 +346,8 @@ QWidget *Tinstock::buildLines()
     return box;
 }
 
-void Tinstock::closeEvent(QCloseEvent *event)
+void Tinstock::firstActivation()
 {
-    G.InstockOpen = false;
-    mDb.close();
-    QWidget::closeEvent(event);
-}
-
-void Tinstock::activate()
-{
-    if (mActivated)
-        return;
-    mActivated = true;
-    BusyCursor busy;
     Panel17->hide();
     Panel5->hide();
     LockHeaderEdits();
@@ -373,7 +359,6 @@ void Tinstock::activate()
     G.DocKind = mSession->kind();
     mOfficeNo = G.OfficeNo.isEmpty() ? s.OF_NO.trimmed() : G.OfficeNo;
     mStockLot = G.SysSettings.FG_STOCK != QLatin1String("0") ? s.OF_NO.trimmed() : QStringLiteral("0");
-    G.InstockOpen = true;
 
     const DocumentContext ctx = mSession->context();
     mPages = new PartyPages(PageControl1, *this, ctx, mSession->kind(), PartyPages::Window::Purchase, this);

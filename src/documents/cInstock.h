@@ -48,8 +48,6 @@ public:
     ~Tinstock() override;
 
     InstockSession &session() { return *mSession; }
-    // The first activation's set-up; later calls do nothing.
-    void activate() override;
 
     void ReloadDocumentLines();
     void RecalcHeaderTotals();
@@ -65,7 +63,7 @@ public:
     void goToDocument(const QString &number) override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void firstActivation() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,9 +103,7 @@ private:
     void BitBtn2Click();
     void BitBtn3Click();
 
-    SqlConnection mDb;
     std::unique_ptr<InstockSession> mSession;
-    bool mActivated = false;
     QString mOfficeNo;
     QString mStockLot;
     InstockToolbar mToolbar;

@@ -14,7 +14,6 @@
 #include "platform/sql/datasetmodel.h"
 #include "platform/text/language.h"
 #include "platform/text/thaidate.h"
-#include "platform/ui/busycursor.h"
 #include "platform/ui/editbuttons.h"
 #include "platform/ui/entersequence.h"
 #include "platform/ui/helppicture.h"
@@ -25,8 +24,8 @@
 #include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Supply_Sql.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QDate>
 #include <QFormLayout>
 #include <QFrame>
@@ -50,10 +49,9 @@ using namespace DocumentWindowParts;
 
 } // namespace
 
-Tmobile::Tmobile(QWidget *parent) : DocumentWindow(parent)
+Tmobile::Tmobile(QWidget *parent) : DocumentWindow(G.MobileOpen, parent)
 {
     setObjectName(QStringLiteral("mobile"));
-    mDb.openOdbc(G.ConnString);
     mSession = std::make_unique<SaleSession>(mDb, G.ProviderNo);
     build();
     move(2, 1);
@@ -67,7 +65,6 @@ Tmobile::~Tmobile()
     // The parts that work on the session and its connection (the line grid's
     // model, the line editor, the shared pages) go before them.
     qDeleteAll(findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
-    G.MobileOpen = false;
 }
 
 void Tmobile::build()
@@ -329,19 +326,8 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tmobile::closeEvent(QCloseEvent *event)
+void Tmobile::firstActivation()
 {
-    G.MobileOpen = false;
-    mDb.close();
-    QWidget::closeEvent(event);
-}
-
-void Tmobile::activate()
-{
-    if (mActivated)
-        return;
-    mActivated = true;
-    BusyCursor busy;
     Panel17->hide();
     LockHeaderEdits();
     if (!mSession->activate(G.DocKind) && !mSession->lastError().isEmpty())
@@ -357,7 +343,6 @@ void Tmobile::activate()
     G.OfficeNo = s.OF_NO;
     G.DocKind = mSession->kind();
     mStockLot = G.SysSettings.FG_STOCK != QLatin1String("0") ? G.OfficeNo : QStringLiteral("0");
-    G.MobileOpen = true;
 
     const DocumentContext ctx = mSession->context();
     mPages = new PartyPages(PageControl1, *this, ctx, mSession->kind(), this);

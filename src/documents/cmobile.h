@@ -50,8 +50,6 @@ public:
     ~Tmobile() override;
 
     SaleSession &session() { return *mSession; }
-    // The first activation's set-up; later calls do nothing.
-    void activate() override;
 
     void ReloadDocumentLines();
     void RecalcHeaderTotals();
@@ -68,7 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void firstActivation() override;
 
 private:
     void build();
@@ -111,9 +109,7 @@ private:
     void BitBtn4Click();
     void amountBoxLeft(QLineEdit *box);
 
-    SqlConnection mDb;
     std::unique_ptr<SaleSession> mSession;
-    bool mActivated = false;
     QString mStockLot;
     SaleToolbar mToolbar;
 

@@ -5,6 +5,7 @@
 #include "documents/documentwindowparts.h"
 #include "platform/report/report.h"
 #include "platform/sql/dataset.h"
+#include "platform/ui/busycursor.h"
 #include "platform/ui/runreport.h"
 #include "platform/ui/thaidatebox.h"
 
@@ -40,11 +41,34 @@ void DocumentWindow::showEvent(QShowEvent *event)
     activate();
 }
 
-DocumentWindow::DocumentWindow(QWidget *parent) : QWidget(parent)
+void DocumentWindow::closeEvent(QCloseEvent *event)
 {
+    mOpenFlag = false;
+    mDb.close();
+    QWidget::closeEvent(event);
+}
+
+void DocumentWindow::activate()
+{
+    if (mActivated)
+        return;
+    mActivated = true;
+    BusyCursor busy;
+    mOpenFlag = true;
+    firstActivation();
+}
+
+DocumentWindow::DocumentWindow(bool &openFlag, QWidget *parent) : QWidget(parent), mOpenFlag(openFlag)
+{
+    mDb.openOdbc(G.ConnString);
     mRunner = [this](std::unique_ptr<Report> report, bool preview) {
         runReport(std::move(report), preview ? RunMode::Preview : RunMode::Print, this);
     };
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    mOpenFlag = false;
 }
 
 void DocumentWindow::buildHeaderBoxes(QWidget *box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/partypages.h"
+#include "platform/sql/sqlconnection.h"
 #include "registers/pickmode.h"
 
 #include <QWidget>
@@ -19,16 +20,19 @@ class ThaiDateBox;
 // code, date, term, due-date and staff boxes and the toolbar panel, which
 // the registers and the shared pages reach through the opener and host
 // interfaces. Each window builds the boxes and sets the pointers; the
-// first show runs its activation.
+// first show runs its activation. The window has its own connection to the
+// business database and tells through its open flag (`G.MobileOpen`, ...)
+// that it exists, from its first activation until it closes.
 class DocumentWindow : public QWidget, public RegisterOpener, public PartyPagesHost
 {
     Q_OBJECT
 public:
     // The runner previews or prints through the report window.
-    explicit DocumentWindow(QWidget *parent = nullptr);
+    explicit DocumentWindow(bool &openFlag, QWidget *parent = nullptr);
+    ~DocumentWindow() override;
 
     // The first activation's set-up; later calls do nothing.
-    virtual void activate() = 0;
+    void activate();
 
     // RegisterOpener: due date from the term, as the date box and term box hold them.
     void SetDueDateFromTerm() override;
@@ -44,6 +48,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // The window's own set-up, run once under the busy cursor.
+    virtual void firstActivation() = 0;
 
     // Creates the party boxes `Edit2` (code) .. `Edit14` (fax) and the date
     // `DBEdit1`, term `ComboBox1`, due-date `DBEdit4` and staff `ComboBox3`
@@ -60,6 +67,7 @@ protected:
     // Puts the grid on the line whose `auto` is `autoKey`.
     static void selectLine(DataSet &lines, QTableView *grid, QAbstractItemModel *model, qint64 autoKey);
 
+    SqlConnection mDb;
     ReportRunner mRunner;
     QWidget *Panel2 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr, *Edit4 = nullptr;
@@ -67,4 +75,8 @@ protected:
     ThaiDateBox *DBEdit1 = nullptr;
     QLineEdit *DBEdit4 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
+
+private:
+    bool &mOpenFlag;
+    bool mActivated = false;
 };
